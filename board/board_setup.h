@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvane {
+
+struct Module1;
+class BoardView;
+
+// The board window's load step: the starting position goes into the square
+// table and every board cell is hidden.
+void LoadBoard(Module1& state, BoardView& view);
+
+// Start Game: a fresh journal with its two seed records, then the starting
+// position in the table and on screen. When the journal cannot be replaced the
+// view is told why and the board, the table and the old journal stay as they
+// were; the result is then false.
+bool StartGame(Module1& state, BoardView& view);
+
+}  // namespace orvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// The ten bitmap files the cells show, under the names they have on disk.
+inline constexpr std::string_view kImageFiles[] = {
+    "board3.bmp",   "board2.bmp",  "YellowB.bmp", "WhiteB.bmp",   "YellowBK.bmp",
+    "WhiteBk.bmp",  "YellowR.bmp", "WhiteR.bmp",  "YellowRK.bmp", "WhiteRK.bmp",
+};
+
+// The file name on disk for a name as the game stores it ("WhiteRk.bmp" gives
+// "WhiteRK.bmp"), or nothing when the name is not one of the ten images. This
+// is the only way a stored name reaches the file system.
+std::optional<std::string> ImageFileFor(std::string_view storedName);
+
+// The image of an empty square of the given colour code (5 or 10).
+std::string EmptySquareImage(int color);
+// The image of a piece code 1..8, written as the move rules store it.
+std::string PieceImage(int code);
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#include "shell/fonts.h"
+
+namespace orvane {
+
+QFont DesignFont(const QString& family, double points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif"});
+}
+
+}  // namespace orvane

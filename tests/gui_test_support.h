@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "board/square_table.h"
+#include "shell/app_context.h"
+#include "shell/message_sink.h"
+
+void PrintTo(const QString& text, std::ostream* os);
+
+namespace orvane::testing {
+
+// Remembers every message box and beep instead of showing them.
+class RecordingMessageSink final : public MessageSink {
+public:
+    void ShowMessage(QWidget*, const QString& text) override { Messages << text; }
+    void Beep() override { ++Beeps; }
+    QStringList Messages;
+    int Beeps = 0;
+};
+
+// A program's worth of shared state for one test: the state object, a
+// recording message sink, the images of the build's program folder, and a
+// journal in a temporary folder of its own.
+struct TestApp {
+    TestApp();
+    QTemporaryDir JournalFolder;
+    Module1 State;
+    RecordingMessageSink Messages;
+    AppContext Context;
+};
+
+}  // namespace orvane::testing
