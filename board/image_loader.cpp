@@ -1,1 +1,65 @@
-// placeholder
+#include "board/image_loader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <utility>
+
+#include "board/image_files.h"
+
+namespace orvane {
+
+ImageLoader::ImageLoader(QString folder) : m_folder(std::move(folder)) {}
+
+QString ImageLoader::ResolvePath(const std::string& storedName, QString* failure) const
+{
+    const auto fileName = ImageFileFor(storedName);
+    if (!fileName) {
+        if (failure)
+            *failure = QStringLiteral("it is not one of the game's pictures");
+        return {};
+    }
+
+    const QDir folder(m_folder);
+    const QString wanted = QString::fromStdString(*fileName);
+    const QString exact = folder.filePath(wanted);
+    if (QFileInfo(exact).isFile())
+        return exact;
+
+    // A file system that tells letter case apart: look for the same name in
+    // another case. The entries are compared as plain text, never as a pattern.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+
+    if (failure)
+        *failure = QStringLiteral("the file is missing in %1").arg(QDir::toNativeSeparators(m_folder));
+    return {};
+}
+
+ImageLoad ImageLoader::Load(const std::string& storedName) const
+{
+    ImageLoad result;
+    const QString path = ResolvePath(storedName, &result.Failure);
+    if (path.isEmpty())
+        return result;
+
+    // Read as a bitmap whatever the content looks like: a picture in another
+    // format under a bitmap's name is as unusable as a damaged one.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        result.Failure = QStringLiteral("the file %1 is not a readable bitmap")
+                             .arg(QDir::toNativeSeparators(path));
+        return result;
+    }
+    result.Picture = QPixmap::fromImage(image);
+    return result;
+}
+
+}  // namespace orvane

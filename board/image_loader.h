@@ -1,1 +1,36 @@
 #pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+
+namespace orvane {
+
+// The outcome of loading one picture: the pixmap, or why there is none in
+// words a player can act on.
+struct ImageLoad {
+    QPixmap Picture;
+    QString Failure;  // empty when the picture was loaded
+
+    bool Loaded() const { return Failure.isEmpty(); }
+};
+
+// Finds and reads the board pictures in the program's folder. Names come as
+// the game stores them, in any letter case; only the ten pictures of the game
+// are ever looked up, so a stored name never reaches any other file.
+class ImageLoader {
+public:
+    explicit ImageLoader(QString folder);
+
+    // The file on disk for a stored name, matched without regard to letter
+    // case, or an empty text with `failure` set.
+    QString ResolvePath(const std::string& storedName, QString* failure = nullptr) const;
+
+    ImageLoad Load(const std::string& storedName) const;
+
+private:
+    QString m_folder;
+};
+
+}  // namespace orvane

@@ -55,6 +55,8 @@ public:
     const std::optional<std::string>& Error() const { return m_error; }
     bool AtEnd();
     CellValue Next();
+    // Goes on reading from a byte offset where a value starts.
+    bool SeekToByte(std::int64_t offset);
 
 private:
     bool ReadLine(std::string& line);
