@@ -1,0 +1,124 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board_setup.h"
+#include "board/square_table.h"
+#include "moves/drop_handling.h"
+#include "tests/recording_view.h"
+
+namespace orvane::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Lines as the journal writes them: each one ends in CR LF.
+inline std::string CrLfLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The lines of a journal; fails the test when a line does not end in CR LF.
+inline std::vector<std::string> SplitCrLf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "journal ends in a line without CR LF: " << bytes.substr(start);
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// A non-negative number as the journal writes it: sign space, digits, space.
+inline std::string JournalNumber(int n)
+{
+    return " " + std::to_string(n) + " ";
+}
+
+inline bool SameTable(const SquareTable& a, const SquareTable& b)
+{
+    return a.SquareNo == b.SquareNo && a.SquareColor == b.SquareColor &&
+           a.PieceCode == b.PieceCode && a.ImageName == b.ImageName;
+}
+
+// A fresh state object, a recording view and a folder of its own for the journal.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        Folder = fs::temp_directory_path() /
+                 ("orvane-core-" + name + "-" + std::to_string(std::random_device{}()) + "-" +
+                  std::to_string(counter++));
+        fs::create_directories(Folder);
+        State.JournalPath = Folder / "LastMove.dat";
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+
+    // The board window loaded and Start Game pressed, with the view's record emptied.
+    void StartFresh()
+    {
+        LoadBoard(State, View);
+        ASSERT_TRUE(StartGame(State, View));
+        ASSERT_TRUE(View.Messages.empty());
+        View.ForgetCalls();
+    }
+
+    void Drag(int from, int to) { HandleDrop(State, View, to, from); }
+
+    // Puts a piece (or an empty square, code 0) on a cell, picture included.
+    void Place(int cell, int code, const std::string& image)
+    {
+        State.Table.PieceCode[cell] = CellValue::Number(code);
+        State.Table.ImageName[cell] = CellValue::Text(image);
+        View.Shown[cell] = image;
+    }
+
+    std::string Journal() const { return ReadBytes(State.JournalPath); }
+    std::vector<std::string> JournalLines() const { return SplitCrLf(Journal()); }
+
+    fs::path Folder;
+    Module1 State;
+    RecordingView View;
+};
+
+}  // namespace orvane::test
