@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
 #include <utility>
 
 #include "board/image_files.h"
@@ -37,7 +36,8 @@ QString ImageLoader::ResolvePath(const std::string& storedName, QString* failure
     }
 
     if (failure)
-        *failure = QStringLiteral("the file is missing in %1").arg(QDir::toNativeSeparators(m_folder));
+        *failure =
+            QStringLiteral("the file is missing in %1").arg(QDir::toNativeSeparators(m_folder));
     return {};
 }
 

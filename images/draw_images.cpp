@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
-
 #include <algorithm>
 #include <cmath>
 
