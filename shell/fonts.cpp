@@ -1,5 +1,7 @@
 #include "shell/fonts.h"
 
+#include <QStringList>
+
 namespace orvane {
 
 QFont DesignFont(const QString& family, double points, bool bold, bool italic)

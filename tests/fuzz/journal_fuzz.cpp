@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to everything that reads the move journal: the reader,
+// Cancel Last Move (twice, and a drop after it) and the journal dump, on a
+// fresh game. Traps when a name that is not one of the ten pictures reaches
+// the view, or a cell number outside the table is kept.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "board/board_setup.h"
+#include "board/image_files.h"
+#include "journal/cancel_last_move.h"
+#include "journal/move_journal.h"
+#include "moves/drop_handling.h"
+#include "tests/recording_view.h"
+#include "tools/diagnostics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CheckingView final : public orvane::RecordingView {
+public:
+    bool LoadCellPicture(int n, const std::string& name) override
+    {
+        if (n < 0 || n >= orvane::kPictureCells || !orvane::ImageFileFor(name))
+            __builtin_trap();
+        return true;
+    }
+};
+
+void CheckCells(const orvane::Module1& state)
+{
+    for (const orvane::CellValue* cell : {&state.FromSquare, &state.ToSquare}) {
+        const int index = orvane::CellIndexOf(*cell);
+        if (index < 0 || index >= orvane::kTableEntries)
+            __builtin_trap();
+    }
+}
+
+const fs::path& JournalFolder()
+{
+    static const fs::path folder = [] {
+        fs::path path = fs::temp_directory_path() / ("orvane-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    orvane::Module1 state;
+    state.JournalPath = JournalFolder() / "LastMove.dat";
+    CheckingView view;
+    orvane::LoadBoard(state, view);
+    orvane::StartGame(state, view);
+
+    if (std::FILE* file = std::fopen(state.JournalPath.c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+
+    (void)orvane::ReadJournalTail(state.JournalPath, 16);
+    (void)orvane::JournalDumpText(state.JournalPath);
+    orvane::CancelLastMove(state, view);
+    CheckCells(state);
+    orvane::CancelLastMove(state, view);
+    CheckCells(state);
+    orvane::HandleDrop(state, view, 18, 9);
+    CheckCells(state);
+    (void)orvane::MatrixText(state.Table, "00:00:00");
+    return 0;
+}
