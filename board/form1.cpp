@@ -7,8 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
+#include <string_view>
 
 #include "board/board_setup.h"
+#include "board/image_files.h"
 #include "board/picture_cell.h"
 #include "journal/cancel_last_move.h"
 #include "moves/drop_handling.h"
@@ -102,10 +104,19 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
 }
 
 // A tally reads as a number, gains one and is written back in its shortest form.
-void AddOneTo(QLabel* tally)
+QString OneMore(const QLabel* tally)
 {
     const double sum = tally->text().toDouble() + 1;
-    tally->setText(QString::number(sum, 'f', QLocale::FloatingPointShortest));
+    return QString::number(sum, 'f', QLocale::FloatingPointShortest);
+}
+
+// What a screen reader says for a board cell: its number and what stands on it.
+QString CellName(int n, std::string_view imageName)
+{
+    const std::string what = PieceDescription(imageName);
+    if (what.empty())
+        return QStringLiteral("Cell %1").arg(n);
+    return QStringLiteral("Cell %1: %2").arg(n).arg(QString::fromStdString(what));
 }
 
 }  // namespace
@@ -139,6 +150,7 @@ void Form1::BuildControls()
     m_text1Box = findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     m_text2Box = findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
     m_text1 = m_text1Box->toPlainText().toStdString();
+    NameScoreBoard();
 
     using Handler = void (Form1::*)();
     const std::pair<const char*, Handler> clicks[] = {
@@ -159,6 +171,8 @@ void Form1::BuildCells()
         auto* cell = new PictureCell(n, this);
         cell->setGeometry(CellRect(n));
         cell->setVisible(n < kBoardCells);
+        if (n < kBoardCells)
+            cell->setAccessibleName(CellName(n, {}));
         connect(cell, &PictureCell::Dropped, this, &Form1::DropOnCell);
         m_cells[n] = cell;
     }
@@ -204,20 +218,41 @@ void Form1::Command1Click()
     ShowPictureFailures();
 }
 
+// The score board's captions say little when read out alone: "While" over
+// a bare number, two buttons both called "Win". Screen readers get names that
+// say whose is which.
+void Form1::NameScoreBoard()
+{
+    findChild<QLabel*>(QStringLiteral("Label1"))->setAccessibleName(QStringLiteral("White"));
+    findChild<QPushButton*>(QStringLiteral("Command2"))
+        ->setAccessibleName(QStringLiteral("Win for White"));
+    findChild<QPushButton*>(QStringLiteral("Command3"))
+        ->setAccessibleName(QStringLiteral("Win for Yellow"));
+    SetTally(m_label3, m_label3->text());
+    SetTally(m_label4, m_label4->text());
+}
+
+void Form1::SetTally(QLabel* tally, const QString& count)
+{
+    tally->setText(count);
+    const QString side = tally == m_label3 ? QStringLiteral("White") : QStringLiteral("Yellow");
+    tally->setAccessibleName(QStringLiteral("%1 wins: %2").arg(side, count));
+}
+
 void Form1::Command2Click()
 {
-    AddOneTo(m_label3);
+    SetTally(m_label3, OneMore(m_label3));
 }
 
 void Form1::Command3Click()
 {
-    AddOneTo(m_label4);
+    SetTally(m_label4, OneMore(m_label4));
 }
 
 void Form1::Command4Click()
 {
-    m_label3->setText(QStringLiteral("0"));
-    m_label4->setText(QStringLiteral("0"));
+    SetTally(m_label3, QStringLiteral("0"));
+    SetTally(m_label4, QStringLiteral("0"));
 }
 
 void Form1::Command5Click()
@@ -258,6 +293,8 @@ bool Form1::LoadCellPicture(int n, const std::string& name)
         return false;
     const ImageLoad load = m_images.Load(name);
     m_cells[n]->SetPicture(load.Picture);
+    if (n < kBoardCells)
+        m_cells[n]->setAccessibleName(CellName(n, name));
     if (load.Loaded())
         return true;
     const QString failure = QStringLiteral("The picture file %1 could not be shown: %2.")
@@ -269,8 +306,11 @@ bool Form1::LoadCellPicture(int n, const std::string& name)
 
 void Form1::ClearCellPicture(int n)
 {
-    if (n >= 0 && n < kPictureCells)
-        m_cells[n]->ClearPicture();
+    if (n < 0 || n >= kPictureCells)
+        return;
+    m_cells[n]->ClearPicture();
+    if (n < kBoardCells)
+        m_cells[n]->setAccessibleName(CellName(n, {}));
 }
 
 void Form1::SetCellVisible(int n, bool shown)

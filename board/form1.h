@@ -64,6 +64,9 @@ private:
     void mnuDirClick();
     void mnuExitClick();
     void ShowPictureFailures();
+    void NameScoreBoard();
+    // Sets a score tally and the name a screen reader says for it.
+    void SetTally(QLabel* tally, const QString& count);
 
     AppContext m_context;
     Navigator& m_navigator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "board/square_table.h"
 
@@ -38,6 +39,24 @@ std::string PieceImage(int code)
     if (code < 1 || code > 8)
         return {};
     return std::string(kNames[code]);
+}
+
+std::string PieceDescription(std::string_view imageName)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kDescriptions[] = {
+        {"board3.bmp", "empty"},         {"board2.bmp", "empty"},
+        {"YellowB.bmp", "Yellow man"},   {"WhiteB.bmp", "White man"},
+        {"YellowBK.bmp", "Yellow king"}, {"WhiteBk.bmp", "White king"},
+        {"YellowR.bmp", "Yellow man"},   {"WhiteR.bmp", "White man"},
+        {"YellowRK.bmp", "Yellow king"}, {"WhiteRK.bmp", "White king"},
+    };
+    const auto file = ImageFileFor(imageName);
+    if (!file)
+        return {};
+    for (const auto& [name, description] : kDescriptions)
+        if (name == *file)
+            return std::string(description);
+    return {};
 }
 
 }  // namespace orvane

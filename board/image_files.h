@@ -22,4 +22,9 @@ std::string EmptySquareImage(int color);
 // The image of a piece code 1..8, written as the move rules store it.
 std::string PieceImage(int code);
 
+// What a cell showing the image `imageName` holds, in words a screen reader
+// can say: "Yellow man", "White king", "empty". Letter case does not matter;
+// a name that is not one of the ten images gives an empty text.
+std::string PieceDescription(std::string_view imageName);
+
 }  // namespace orvane

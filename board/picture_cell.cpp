@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "board/square_table.h"
@@ -40,7 +41,7 @@ PictureCell::PictureCell(int index, QWidget* parent) : QWidget(parent), m_index(
 void PictureCell::SetPicture(const QPixmap& picture)
 {
     m_picture = picture;
-    m_screenPicture = QPixmap();
+    m_scaledPicture = QPixmap();
     update();
 }
 
@@ -50,27 +51,30 @@ void PictureCell::ClearPicture()
 }
 
 // The pictures are 32 pixels square; on a high-density screen they are
-// enlarged pixel by pixel so they stay crisp instead of being smoothed.
-const QPixmap& PictureCell::PictureForScreen()
+// enlarged pixel by pixel so they stay crisp instead of being smoothed. The
+// ratio is the painted device's: the window's backing store, or an image the
+// cell is rendered into.
+const QPixmap& PictureCell::PictureAt(qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || ratio == 1.0)
         return m_picture;
-    if (m_screenPicture.isNull() || m_screenPicture.devicePixelRatio() != ratio) {
-        m_screenPicture = m_picture.scaled(m_picture.size() * ratio, Qt::IgnoreAspectRatio,
+    if (m_scaledPicture.isNull() || m_scaledPicture.devicePixelRatio() != ratio) {
+        m_scaledPicture = m_picture.scaled(m_picture.size() * ratio, Qt::IgnoreAspectRatio,
                                            Qt::FastTransformation);
-        m_screenPicture.setDevicePixelRatio(ratio);
+        m_scaledPicture.setDevicePixelRatio(ratio);
     }
-    return m_screenPicture;
+    return m_scaledPicture;
 }
 
 void PictureCell::paintEvent(QPaintEvent*)
 {
-    const QPixmap& picture = PictureForScreen();
-    if (picture.isNull())
+    if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
+    // The painter names the widget as its device; the engine knows the one
+    // really painted on.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    painter.drawPixmap(0, 0, PictureAt(ratio));
 }
 
 void PictureCell::mousePressEvent(QMouseEvent* event)
@@ -82,7 +86,7 @@ void PictureCell::mousePressEvent(QMouseEvent* event)
     auto* drag = new QDrag(this);
     drag->setMimeData(NewCellDragData(m_index));
     if (!m_picture.isNull()) {
-        drag->setPixmap(PictureForScreen());
+        drag->setPixmap(PictureAt(devicePixelRatioF()));
         drag->setHotSpot(event->position().toPoint());
     }
     drag->exec(Qt::MoveAction);

@@ -38,11 +38,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    const QPixmap& PictureForScreen();
+    const QPixmap& PictureAt(qreal ratio);
 
     int m_index;
     QPixmap m_picture;
-    QPixmap m_screenPicture;  // m_picture at the screen's pixel ratio
+    QPixmap m_scaledPicture;  // m_picture at the last pixel ratio painted
 };
 
 }  // namespace orvane

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# Checks the installed program and its Debian package.
+#
+#   test_install.sh CHECK BUILD_DIR SOURCE_DIR [PREFIX_ROOT]
+#
+# CHECK is one of:
+#   install   installs BUILD_DIR into PREFIX_ROOT/usr (the fixture the next four use)
+#   layout    the program's folder, the command, the launcher and the icons are in place
+#   command   the command starts the real program, which keeps its journal in the
+#             user's data folder when its own folder is read-only
+#   desktop   desktop-file-validate accepts the launcher
+#   appstream appstreamcli accepts the metadata and finds its launcher
+#   package   cpack -G DEB builds a package with the right contents and dependencies
+#
+# Exits 77 (reported as skipped) when a tool the check needs is missing;
+# scripts/install-deps installs them all.
+set -euo pipefail
+
+check=$1
+build=$2
+source=$3
+root=${4:-}
+
+readonly images=(board3.bmp board2.bmp YellowB.bmp WhiteB.bmp YellowBK.bmp
+                 WhiteBk.bmp YellowR.bmp WhiteR.bmp YellowRK.bmp WhiteRK.bmp)
+readonly icon_sizes=(48 128 256)
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+need_tool() {
+  if ! command -v "$1" > /dev/null; then
+    echo "SKIPPED: $1 is not installed ($2 provides it; scripts/install-deps installs it)"
+    exit 77
+  fi
+}
+
+# Width and height of a PNG, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+check_layout() {
+  local usr=$root/usr
+  local folder=$usr/lib/orvane
+
+  [ -f "$folder/orvane" ] && [ ! -L "$folder/orvane" ] && [ -x "$folder/orvane" ] ||
+    fail "lib/orvane/orvane is not an executable file"
+  for image in "${images[@]}"; do
+    cmp -s "$source/images/$image" "$folder/$image" || fail "lib/orvane/$image differs or is missing"
+  done
+  local expected actual
+  expected=$(printf '%s\n' orvane "${images[@]}" | sort)
+  actual=$(ls -A "$folder" | sort)
+  [ "$expected" = "$actual" ] || fail "lib/orvane holds other files: $(echo "$actual" | tr '\n' ' ')"
+
+  [ -L "$usr/bin/orvane" ] || fail "bin/orvane is not a symbolic link"
+  [ "$(readlink -f "$usr/bin/orvane")" = "$(readlink -f "$folder/orvane")" ] ||
+    fail "bin/orvane does not lead to lib/orvane/orvane"
+  case $(readlink "$usr/bin/orvane") in
+    /*) fail "bin/orvane points to an absolute path: the prefix could not move" ;;
+  esac
+
+  local desktop=$usr/share/applications/orvane.desktop
+  [ -f "$desktop" ] || fail "share/applications/orvane.desktop is missing"
+  [ -f "$usr/share/metainfo/org.example.orvane.metainfo.xml" ] ||
+    fail "share/metainfo/org.example.orvane.metainfo.xml is missing"
+
+  # The launcher's command and icon are the ones installed.
+  local exec icon
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ "$exec" = orvane ] || fail "the launcher runs '$exec', not orvane"
+  [ "$icon" = orvane ] || fail "the launcher's icon is '$icon', not orvane"
+  for size in "${icon_sizes[@]}"; do
+    local png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [ -f "$png" ]; then
+      [ "$(png_size "$png")" = "${size}x${size}" ] || fail "$png is $(png_size "$png")"
+    else
+      fail "$png is missing"
+    fi
+  done
+  [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the scalable icon is missing"
+  finish
+}
+
+check_command() {
+  # An install of its own, in a folder any user can read, so that the program
+  # can run as an unprivileged user whose program folder is read-only.
+  work=$(mktemp -d)
+  trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  chmod 755 "$work"
+  cmake --install "$build" --prefix "$work/usr" > /dev/null
+  mkdir -p "$work/home" "$work/data" "$work/run"
+  chmod 700 "$work/run"
+
+  local as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    need_tool setpriv util-linux
+    chown nobody:nogroup "$work/home" "$work/data" "$work/run"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  else
+    chmod a-w "$work/usr/lib/orvane"
+  fi
+
+  env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
+    "${as_user[@]}" "$work/usr/bin/orvane" > "$work/output" 2>&1 &
+  local pid=$!
+
+  # The program picks its journal's folder while it starts: with its own
+  # folder read-only, it makes the user's data folder for it.
+  local journal_folder=$work/data/Orvane
+  local tries=0
+  while [ ! -d "$journal_folder" ] && kill -0 "$pid" 2> /dev/null && [ $tries -lt 300 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+
+  if kill -0 "$pid" 2> /dev/null; then
+    [ "$(readlink "/proc/$pid/exe")" = "$work/usr/lib/orvane/orvane" ] ||
+      fail "the command runs $(readlink "/proc/$pid/exe"), not lib/orvane/orvane"
+    [ -d "$journal_folder" ] || fail "no journal folder in the user's data folder"
+    kill "$pid"
+    wait "$pid" 2> /dev/null || true
+  else
+    wait "$pid" && status=0 || status=$?
+    fail "the program ended at once with status $status: $(cat "$work/output")"
+  fi
+  [ -z "$(ls -A "$work/usr/lib/orvane" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
+    fail "the program wrote into its read-only folder"
+  finish
+}
+
+check_desktop() {
+  need_tool desktop-file-validate desktop-file-utils
+  desktop-file-validate "$root/usr/share/applications/orvane.desktop" || fail "desktop-file-validate"
+  finish
+}
+
+check_appstream() {
+  need_tool appstreamcli appstream
+  appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.orvane.metainfo.xml" ||
+    fail "appstreamcli validate"
+  # The tree as a whole: the metadata's launcher is found beside it.
+  appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+  finish
+}
+
+check_package() {
+  need_tool dpkg-deb dpkg
+  need_tool dpkg-shlibdeps dpkg-dev
+  need_tool file file
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB"
+    finish
+  fi
+  local debs=("$work"/orvane_*.deb)
+  [ -f "${debs[0]}" ] || { fail "no orvane_*.deb in $(ls "$work")"; finish; }
+  local deb=${debs[0]}
+
+  [ "$(dpkg-deb -f "$deb" Package)" = orvane ] || fail "package name"
+  [ "$(dpkg-deb -f "$deb" Version)" = 3.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+  [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+  [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+
+  # The declared dependencies, names only.
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g' | sort -u)
+  for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
+    fonts-liberation2; do
+    grep -q -x -- "$package" <<< "$depends" || fail "Depends lacks $package: $(echo $depends)"
+  done
+  dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6 (>= 6' ||
+    fail "Depends gives no least version of Qt 6 Widgets"
+
+  # Contents: every file with its mode (and a link's target), nothing more.
+  local expected=("-rwxr-xr-x /usr/lib/orvane/orvane"
+                  "lrwxrwxrwx /usr/bin/orvane -> ../lib/orvane/orvane"
+                  "-rw-r--r-- /usr/share/applications/orvane.desktop"
+                  "-rw-r--r-- /usr/share/metainfo/org.example.orvane.metainfo.xml"
+                  "-rw-r--r-- /usr/share/icons/hicolor/scalable/apps/orvane.svg")
+  for image in "${images[@]}"; do
+    expected+=("-rw-r--r-- /usr/lib/orvane/$image")
+  done
+  for size in "${icon_sizes[@]}"; do
+    expected+=("-rw-r--r-- /usr/share/icons/hicolor/${size}x${size}/apps/orvane.png")
+  done
+  local wanted actual
+  wanted=$(printf '%s\n' "${expected[@]}" | sort)
+  actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); $2 = $3 = $4 = $5 = ""; print }' |
+           sed 's/  */ /g; s/ $//' | sort)
+  if [ "$wanted" != "$actual" ]; then
+    diff <(echo "$wanted") <(echo "$actual") | grep '^[<>]' | sed 's/^</missing:/; s/^>/extra:  /' >&2
+    fail "the package's files differ from the install layout"
+  fi
+
+  # A journal that root left in the program's folder goes with the package.
+  dpkg-deb -I "$deb" postrm | grep -q 'rm -f /usr/lib/orvane/LastMove.dat' ||
+    fail "the package has no postrm that removes a journal left in its folder"
+
+  # The packaged program carries no debugging symbols and no run path.
+  dpkg-deb -x "$deb" "$work/tree"
+  file "$work/tree/usr/lib/orvane/orvane" | grep -q ', stripped' || fail "the program is not stripped"
+  if readelf -d "$work/tree/usr/lib/orvane/orvane" 2> /dev/null | grep -q -E 'RPATH|RUNPATH'; then
+    fail "the program carries a run path"
+  fi
+  finish
+}
+
+case $check in
+  install)
+    rm -rf "$root"
+    cmake --install "$build" --prefix "$root/usr" > /dev/null
+    echo "installed into $root/usr"
+    ;;
+  layout) check_layout ;;
+  command) check_command ;;
+  desktop) check_desktop ;;
+  appstream) check_appstream ;;
+  package) check_package ;;
+  *)
+    echo "unknown check: $check" >&2
+    exit 2
+    ;;
+esac
