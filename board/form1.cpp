@@ -83,9 +83,16 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
             control = label;
             break;
         }
-        case Kind::Frame:
-            control = new QGroupBox(text, parent);
+        case Kind::Frame: {
+            // The caption sits on the frame's top border, as the board was
+            // designed, rather than above it as some styles draw it.
+            auto* frame = new QGroupBox(text, parent);
+            frame->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            control = frame;
             break;
+        }
         case Kind::TextBox: {
             auto* box = new QPlainTextEdit(text, parent);
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
