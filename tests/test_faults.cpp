@@ -1,1 +1,410 @@
-// placeholder
+// Journals damaged in every way a crash, a full disk or a hand edit can leave
+// them, read by everything that reads the journal; and a journal far larger
+// than memory should hold.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+#include "journal/cancel_last_move.h"
+#include "journal/move_journal.h"
+#include "moves/drop_handling.h"
+#include "tests/core_fixture.h"
+#include "tools/diagnostics.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+enum class Outcome {
+    NothingToCancel,  // fewer than 24 values: the game's own refusal
+    Damaged,          // refused with a message naming the file
+    Restored,         // both drops of the last pair taken back
+};
+
+// The journal of a short game, as lines: two seed records, a White move, then
+// two Yellow moves whose records pair (lines 24..31 and 32..39); each case
+// turns it into the bytes on disk.
+struct DamageCase {
+    std::string Name;
+    std::string (*Damage)(std::vector<std::string> lines);
+    Outcome Expected;
+    std::string Reason;  // part of the message, for Damaged
+};
+
+std::string Joined(const std::vector<std::string>& lines, const char* end)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+std::string WithLine(std::vector<std::string> lines, std::size_t index, std::string line)
+{
+    lines.at(index) = std::move(line);
+    return CrLfLines(lines);
+}
+
+// The values a reader must find: one per line, a last line without its line
+// end included.
+std::int64_t LinesIn(const std::string& bytes)
+{
+    std::int64_t lines = 0;
+    for (char c : bytes)
+        lines += c == '\n' ? 1 : 0;
+    if (!bytes.empty() && bytes.back() != '\n')
+        ++lines;
+    return lines;
+}
+
+std::vector<DamageCase> DamageCases()
+{
+    std::vector<DamageCase> cases = {
+        {"SingleDigit", [](auto) { return std::string("7"); }, Outcome::NothingToCancel, ""},
+        {"SingleLineFeed", [](auto) { return std::string("\n"); }, Outcome::NothingToCancel, ""},
+        {"SingleByteNotText", [](auto) { return std::string("\xff"); }, Outcome::NothingToCancel,
+         ""},
+        {"SingleNulByte", [](auto) { return std::string(1, '\0'); }, Outcome::NothingToCancel, ""},
+        // A crash between the last value and its line end.
+        {"LastLineEndMissing",
+         [](auto lines) {
+             std::string bytes = CrLfLines(lines);
+             bytes.resize(bytes.size() - 2);
+             return bytes;
+         },
+         Outcome::Restored, ""},
+        {"CrLfAndLfMixed",
+         [](auto lines) {
+             std::string bytes;
+             for (std::size_t i = 0; i < lines.size(); ++i)
+                 bytes += lines[i] + (i % 3 == 0 ? "\n" : "\r\n");
+             return bytes;
+         },
+         Outcome::Restored, ""},
+        {"LfOnlyAfterACrLfPart",
+         [](auto lines) {
+             const std::vector<std::string> head(lines.begin(), lines.begin() + 16);
+             const std::vector<std::string> tail(lines.begin() + 16, lines.end());
+             return Joined(head, "\r\n") + Joined(tail, "\n");
+         },
+         Outcome::Restored, ""},
+        // Spaces around a value mean nothing, however many there are.
+        {"MegabyteOfSpacesAroundACellNumber",
+         [](auto lines) {
+             return WithLine(lines, 32,
+                             std::string(kMegabyte, ' ') + "11" + std::string(kMegabyte, ' '));
+         },
+         Outcome::Restored, ""},
+        {"MegabyteImageName",
+         [](auto lines) { return WithLine(lines, 33, std::string(kMegabyte, 'A')); },
+         Outcome::Damaged, "not one of the game's pictures"},
+        {"MegabyteOfDigitsAsACellNumber",
+         [](auto lines) { return WithLine(lines, 32, std::string(kMegabyte, '9')); },
+         Outcome::Damaged, "not a cell number"},
+        {"ImageNameInAnotherEncoding",
+         [](auto lines) { return WithLine(lines, 33, "Yellow\xc3\xb6.bmp"); }, Outcome::Damaged,
+         "not one of the game's pictures"},
+        {"ImageNameInLatin1",
+         [](auto lines) {
+             return WithLine(lines, 37,
+                             "b\xf6"
+                             "ard3.bmp");
+         },
+         Outcome::Damaged, "not one of the game's pictures"},
+        // A NUL byte is just another byte of its line: the line is still one
+        // value, and the values after it keep their places.
+        // KNOWN FAULT, these three rows fail: JournalReader::ReadLine drops the
+        // rest of a line after a NUL byte and runs on into the next line.
+        {"NulByteInsideALastRecordName",
+         [](auto lines) {
+             return WithLine(lines, 33, std::string("YellowB.bmp\0../../etc/passwd", 28));
+         },
+         Outcome::Damaged, "not one of the game's pictures"},
+        {"NulByteStartingALastRecordName",
+         [](auto lines) { return WithLine(lines, 37, std::string("\0board3.bmp", 11)); },
+         Outcome::Damaged, "not one of the game's pictures"},
+        {"NulByteInASeedRecord",
+         [](auto lines) { return WithLine(lines, 1, std::string(1, '\0')); }, Outcome::Restored,
+         ""},
+        // Bytes of every value but the line feed, on 48 lines: no cell number
+        // survives among them.
+        {"BytesThatAreNotText",
+         [](auto) {
+             std::mt19937 random(20240601);
+             std::uniform_int_distribution<int> length(1, 40);
+             std::uniform_int_distribution<int> byte(1, 255);
+             std::string bytes;
+             for (int line = 0; line < 48; ++line) {
+                 bytes += static_cast<char>('a' + line % 26);  // never a number
+                 for (int i = length(random); i > 0; --i) {
+                     const int b = byte(random);
+                     bytes += static_cast<char>(b == '\n' ? 0x80 : b);
+                 }
+                 bytes += "\r\n";
+             }
+             return bytes;
+         },
+         Outcome::Damaged, "not a cell number"},
+    };
+    // The last record cut short after each of its first seven values.
+    for (int kept = 1; kept <= 7; ++kept) {
+        const std::string name = "LastRecordCutAfter" + std::to_string(kept) + "Values";
+        cases.push_back({name, nullptr, Outcome::Damaged, "no whole number of moves"});
+    }
+    return cases;
+}
+
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DamagedJournal : public CoreTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    static int CutLength(const std::string& name)
+    {
+        const std::string prefix = "LastRecordCutAfter";
+        return name.starts_with(prefix) ? name[prefix.size()] - '0' : 0;
+    }
+};
+
+TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
+{
+    const DamageCase& c = GetParam();
+    StartFresh();
+    Drag(54, 45);
+    const SquareTable beforeYellowMoves = State.Table;
+    Drag(9, 18);
+    Drag(11, 20);
+    std::vector<std::string> lines = JournalLines();
+    ASSERT_EQ(lines.size(), 40u);
+
+    std::string bytes;
+    if (const int kept = CutLength(c.Name); kept > 0) {
+        lines.resize(32 + static_cast<std::size_t>(kept));
+        bytes = CrLfLines(lines);
+    } else {
+        bytes = c.Damage(lines);
+    }
+    WriteBytes(State.JournalPath, bytes);
+    const std::int64_t values = LinesIn(bytes);
+
+    // Every reader sees one value per line.
+    {
+        JournalReader reader(State.JournalPath);
+        std::int64_t read = 0;
+        while (!reader.AtEnd()) {
+            reader.Next();
+            ++read;
+        }
+        EXPECT_FALSE(reader.Error());
+        EXPECT_EQ(read, values) << "the reader's values";
+    }
+    const JournalTail tail = ReadJournalTail(State.JournalPath, 16);
+    EXPECT_FALSE(tail.Error) << *tail.Error;
+    EXPECT_EQ(tail.Count, values) << "the count before Cancel Last Move";
+    const JournalDump dump = JournalDumpText(State.JournalPath);
+    EXPECT_FALSE(dump.Error);
+    const std::string separator = "--------";
+    std::int64_t listed = 0;
+    for (std::size_t at = dump.Text.find(separator); at != std::string::npos;
+         at = dump.Text.find(separator, at + 1))
+        ++listed;
+    EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
+
+    View.ForgetCalls();
+    View.Text1Value = "before";
+    const SquareTable before = State.Table;
+    const CellValue fromBefore = State.FromSquare;
+    const CellValue toBefore = State.ToSquare;
+
+    CancelLastMove(State, View);
+
+    EXPECT_EQ(ReadBytes(State.JournalPath), bytes) << "a reader changed the journal";
+    switch (c.Expected) {
+        case Outcome::NothingToCancel:
+        case Outcome::Damaged: {
+            ASSERT_EQ(View.Messages.size(), 1u);
+            const std::string& message = View.Messages[0];
+            if (c.Expected == Outcome::NothingToCancel) {
+                EXPECT_EQ(message, "Cancel Not Now Posible");
+            } else {
+                EXPECT_NE(message.find(State.JournalPath.string()), std::string::npos) << message;
+                EXPECT_NE(message.find(c.Reason), std::string::npos) << message.substr(0, 300);
+                // A player must be able to read it: the damaged value is not
+                // repeated at any length.
+                // KNOWN FAULT, the two megabyte rows fail: the message quotes the
+                // whole damaged value.
+                EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
+            }
+            EXPECT_TRUE(SameTable(State.Table, before));
+            EXPECT_EQ(State.FromSquare, fromBefore);
+            EXPECT_EQ(State.ToSquare, toBefore);
+            EXPECT_EQ(View.Text1Value, "before");
+            EXPECT_TRUE(View.Loads.empty());
+            break;
+        }
+        case Outcome::Restored:
+            EXPECT_TRUE(View.Messages.empty()) << View.Messages[0].substr(0, 300);
+            EXPECT_TRUE(SameTable(State.Table, beforeYellowMoves));
+            EXPECT_EQ(View.Text1Value, "40\r\n 16done");
+            EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{11, "YellowB.bmp"},
+                                                            {20, "board3.bmp"},
+                                                            {9, "YellowB.bmp"},
+                                                            {18, "board3.bmp"}}));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, DamagedJournal, ::testing::ValuesIn(DamageCases()),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+                             return info.param.Name;
+                         });
+
+#ifdef __linux__
+using JournalNotAFile = CoreTest;
+
+// KNOWN FAULT, this test fails: opening a named pipe waits for a writer (or a
+// reader) that never comes, so each of these freezes the program.
+TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
+{
+    StartFresh();
+    Drag(9, 18);
+    Drag(54, 45);
+    fs::remove(State.JournalPath);
+    ASSERT_EQ(mkfifo(State.JournalPath.c_str(), 0600), 0);
+
+    const struct {
+        const char* Name;
+        void (*Run)(Module1&, RecordingView&);
+    } actions[] = {
+        {"Cancel Last Move", [](Module1& s, RecordingView& v) { CancelLastMove(s, v); }},
+        {"Start Game", [](Module1& s, RecordingView& v) { StartGame(s, v); }},
+        {"a drop", [](Module1& s, RecordingView& v) { HandleDrop(s, v, 27, 18); }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.Name);
+        // In a child process, so a wait that never ends cannot hold up the tests.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            View.ForgetCalls();
+            const SquareTable before = State.Table;
+            action.Run(State, View);
+            const bool told =
+                View.Messages.size() == 1 &&
+                View.Messages[0].find(State.JournalPath.string()) != std::string::npos;
+            _exit(told && SameTable(State.Table, before) ? 0 : 1);
+        }
+        int status = 0;
+        pid_t done = 0;
+        for (int waited = 0; waited < 200 && done == 0; ++waited) {
+            done = waitpid(child, &status, WNOHANG);
+            if (done == 0)
+                usleep(10000);
+        }
+        if (done == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "still waiting on the pipe after 2 s";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "no single message naming the journal, or the table changed";
+    }
+}
+#endif
+
+#ifdef __linux__
+// Brings the process's peak resident memory down to what is resident now.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A figure in kB from /proc/self/status: "VmHWM" is the peak, "VmRSS" now.
+long MemoryKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field + ":"))
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+#endif
+
+using HugeJournal = CoreTest;
+
+TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "measures memory through /proc";
+#else
+    StartFresh();
+    Drag(9, 18);
+    const std::vector<std::string> lines = JournalLines();
+    const std::string seeds = CrLfLines({lines.begin(), lines.begin() + 16});
+    const std::string move = CrLfLines({lines.begin() + 16, lines.end()});
+
+    // The seed records, then the same move over and over to 100 MB; the board
+    // already shows that move made.
+    std::int64_t values = 16;
+    {
+        std::string chunk;
+        while (chunk.size() + move.size() <= kMegabyte)
+            chunk += move;
+        const std::int64_t movesPerChunk = static_cast<std::int64_t>(chunk.size() / move.size());
+        std::FILE* file = std::fopen(State.JournalPath.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::uintmax_t written = std::fwrite(seeds.data(), 1, seeds.size(), file);
+        while (written < 100 * kMegabyte) {
+            ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), file), chunk.size());
+            written += chunk.size();
+            values += 8 * movesPerChunk;
+        }
+        ASSERT_EQ(std::fclose(file), 0);
+    }
+    ASSERT_GE(fs::file_size(State.JournalPath), 100 * kMegabyte);
+
+    const SquareTable beforeWhiteMove = State.Table;
+    Drag(54, 45);  // appended to the big journal like any other move
+    values += 8;
+    ASSERT_TRUE(View.Messages.empty());
+    View.ForgetCalls();
+
+    ResetPeakMemory();
+    const long peakBefore = MemoryKb("VmHWM");
+    const long residentBefore = MemoryKb("VmRSS");
+    if (peakBefore < 0 || peakBefore > residentBefore + 1024)
+        GTEST_SKIP() << "this system cannot reset the peak memory figure";
+
+    CancelLastMove(State, View);
+
+    const long growthKb = MemoryKb("VmHWM") - peakBefore;
+    EXPECT_LT(growthKb, 8 * 1024) << "Cancel Last Move held " << growthKb << " kB of a "
+                                  << fs::file_size(State.JournalPath) / 1024 << " kB journal";
+    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_EQ(View.Text1Value, std::to_string(values) + "\r\n" + SignedText(values - 24) + "done");
+    EXPECT_TRUE(SameTable(State.Table, beforeWhiteMove));
+    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
+    EXPECT_EQ(State.FromSquare, CellValue::Number(54));
+    EXPECT_EQ(State.ToSquare, CellValue::Number(45));
+#endif
+}
+
+}  // namespace
+}  // namespace orvane::test
