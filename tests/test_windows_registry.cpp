@@ -1,0 +1,235 @@
+// GetKeyValue and StartSysInfo on the system's own registry. Before the tests
+// run, scripts/check-windows writes each row's values with the system's
+// `reg add`, below a key named after the row.
+#include <gtest/gtest.h>
+
+// sddl.h needs the types windows.h declares.
+// clang-format off
+#include <windows.h>
+#include <sddl.h>
+// clang-format on
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/program_starter.h"
+#include "shell/registry.h"
+#include "shell/sys_info.h"
+
+namespace orvane {
+namespace {
+
+// The layer's own constants must be the platform's.
+static_assert(kKeyRead == KEY_READ);
+static_assert(kRegString == REG_SZ && kRegBinary == REG_BINARY && kRegNumber == REG_DWORD);
+static_assert(kRegSuccess == ERROR_SUCCESS && kRegNotFound == ERROR_FILE_NOT_FOUND &&
+              kRegInvalidHandle == ERROR_INVALID_HANDLE && kRegMoreData == ERROR_MORE_DATA);
+
+constexpr std::uint32_t kHkeyCurrentUser = 0x80000001u;
+constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kTestKeys = "SOFTWARE\\Orvane Tests\\";
+
+// The system's registry, with every key looked up below Folder (none: the
+// real keys), remembering the access asked for, the values read and the keys
+// left open.
+class SystemRegistryUnder final : public Registry {
+public:
+    explicit SystemRegistryUnder(std::string folder) : m_folder(std::move(folder)) {}
+
+    long OpenKey(std::uint32_t Root, const std::string& KeyName, std::uint32_t Access,
+                 RegistryKey& Key) override
+    {
+        Accesses.push_back(Access);
+        const std::string name = m_folder.empty() ? KeyName : m_folder + "\\" + KeyName;
+        const long status = m_system->OpenKey(Root, name, Access, Key);
+        if (status == kRegSuccess)
+            ++OpenKeys;
+        return status;
+    }
+    long QueryValue(RegistryKey Key, const std::string& ValueName, std::uint32_t& Type,
+                    unsigned char* Data, std::uint32_t& Size) override
+    {
+        Queried.push_back(ValueName);
+        return m_system->QueryValue(Key, ValueName, Type, Data, Size);
+    }
+    long CloseKey(RegistryKey Key) override
+    {
+        const long status = m_system->CloseKey(Key);
+        if (status == kRegSuccess)
+            --OpenKeys;
+        return status;
+    }
+
+    std::vector<std::uint32_t> Accesses;
+    std::vector<std::string> Queried;
+    int OpenKeys = 0;
+
+private:
+    std::string m_folder;
+    std::unique_ptr<Registry> m_system = SystemRegistry();
+};
+
+// Remembers what would be started; asks the system whether files exist.
+class RecordingStarter final : public ProgramStarter {
+public:
+    bool Start(const std::string& ProgramPath, std::string&) override
+    {
+        Started.push_back(ProgramPath);
+        return true;
+    }
+    bool FileExists(const std::string& Path) override { return m_system->FileExists(Path); }
+
+    std::vector<std::string> Started;
+
+private:
+    std::unique_ptr<ProgramStarter> m_system = SystemProgramStarter();
+};
+
+struct RegistryCase {
+    const char* Name;
+    // The two keys lie where the about box looks for them, not below
+    // "HKLM\SOFTWARE\Orvane Tests\<Name>".
+    bool AboutBoxKeys;
+    // GetKeyValue on PATH, entered with KeyVal "incoming".
+    bool PathRead;
+    bool PathThrows;
+    std::string PathText;
+    // StartSysInfo.
+    std::vector<std::string> Queried;
+    std::vector<std::string> Started;
+    bool Message;
+};
+
+const std::string kToolPath =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string kSystemTool = "C:\\windows\\system32\\MSINFO32.EXE";
+const std::string kFittingText(1023, 'f');  // 1024 bytes with its zero
+
+// Every row's folder value is C:\windows\system32, which holds the system's
+// msinfo32.exe, unless said otherwise.
+const RegistryCase kRegistryCases[] = {
+    // PATH is a string.
+    {"String", false, true, false, kToolPath, {"PATH"}, {kToolPath}, false},
+    // The real keys: the system's own MSINFO key holds no PATH.
+    {"MissingValue", true, false, false, "", {"PATH", "MSINFO"}, {kSystemTool}, false},
+    // PATH is a string of 1100 characters; the folder value names C:\windows.
+    {"LongerThanBuffer", false, false, false, "", {"PATH", "MSINFO"}, {}, true},
+    // PATH is a string of 1023 characters.
+    {"FillingBufferWithItsZero", false, true, false, kFittingText, {"PATH"}, {kFittingText}, false},
+    // PATH is 1024 bytes of binary data, none of them zero: the error ends the
+    // attempt before the folder value is consulted.
+    {"FullBufferWithoutZero", false, false, true, "", {"PATH"}, {}, true},
+    // PATH is the number 305419896.
+    {"Number", false, true, false, "305419896", {"PATH"}, {"305419896"}, false},
+    // Neither key exists.
+    {"NoKeys", false, false, false, "", {}, {}, true},
+};
+
+TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
+{
+    for (const RegistryCase& row : kRegistryCases) {
+        SCOPED_TRACE(row.Name);
+        const std::string folder = row.AboutBoxKeys ? "" : kTestKeys + std::string(row.Name);
+
+        SystemRegistryUnder lookup(folder);
+        std::string keyVal = "incoming";
+        if (row.PathThrows) {
+            EXPECT_THROW(GetKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+                         std::runtime_error);
+        } else {
+            EXPECT_EQ(GetKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+                      row.PathRead);
+            EXPECT_EQ(keyVal, row.PathText);
+        }
+        EXPECT_EQ(lookup.OpenKeys, 0) << "a key was left open";
+
+        SystemRegistryUnder registry(folder);
+        RecordingStarter starter;
+        std::vector<std::string> messages;
+        StartSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
+        EXPECT_EQ(registry.Queried, row.Queried);
+        EXPECT_EQ(starter.Started, row.Started);
+        EXPECT_EQ(messages, row.Message ? std::vector<std::string>{kSysInfoUnavailable}
+                                        : std::vector<std::string>{});
+        EXPECT_EQ(registry.OpenKeys, 0) << "a key was left open";
+        for (std::uint32_t access : registry.Accesses)
+            EXPECT_EQ(access, kKeyRead) << "keys are opened for reading only";
+    }
+}
+
+// A key of the current user that nobody may write, not even its owner. The
+// current user's root keeps the test runnable without administrator rights on
+// Windows; under Wine every user is an administrator, so the key's own
+// permissions are what refuse the writes.
+class ReadOnlyKey : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_name = std::string(kTestKeys) + "ReadOnly " + std::to_string(GetCurrentProcessId());
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, m_name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::string text = "C:\\Tools\\msinfo32.exe";
+        EXPECT_EQ(
+            RegSetValueExA(key, "PATH", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                           static_cast<DWORD>(text.size() + 1)),
+            ERROR_SUCCESS);
+        EXPECT_EQ(SetAccess(key, "D:P(A;;KR;;;WD)"), ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+
+    void TearDown() override
+    {
+        // The owner may always change the permissions, and so may delete it.
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_name.c_str(), 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
+            SetAccess(key, "D:P(A;;KA;;;WD)");
+            RegCloseKey(key);
+        }
+        RegDeleteKeyA(HKEY_CURRENT_USER, m_name.c_str());
+        const std::string folder(kTestKeys, std::strlen(kTestKeys) - 1);
+        RegDeleteKeyA(HKEY_CURRENT_USER, folder.c_str());  // only when nothing else is left in it
+    }
+
+    static LONG SetAccess(HKEY key, const char* sddl)
+    {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1,
+                                                                  &descriptor, nullptr))
+            return static_cast<LONG>(GetLastError());
+        const LONG status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
+        LocalFree(descriptor);
+        return status;
+    }
+
+    LONG OpenStatus(REGSAM access) const
+    {
+        HKEY key = nullptr;
+        const LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, m_name.c_str(), 0, access, &key);
+        if (status == ERROR_SUCCESS)
+            RegCloseKey(key);
+        return status;
+    }
+
+    std::string m_name;
+};
+
+TEST_F(ReadOnlyKey, IsReadByGetKeyValue)
+{
+    ASSERT_EQ(OpenStatus(KEY_SET_VALUE), ERROR_ACCESS_DENIED) << "the key can be written";
+    // Read access together with the rights to set values and make subkeys.
+    EXPECT_EQ(OpenStatus(0x2003F), ERROR_ACCESS_DENIED);
+
+    SystemRegistryUnder registry("");
+    std::string keyVal;
+    EXPECT_TRUE(GetKeyValue(registry, kHkeyCurrentUser, m_name, "PATH", keyVal));
+    EXPECT_EQ(keyVal, "C:\\Tools\\msinfo32.exe");
+    EXPECT_EQ(registry.OpenKeys, 0);
+}
+
+}  // namespace
+}  // namespace orvane
