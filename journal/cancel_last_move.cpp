@@ -27,16 +27,26 @@ bool IsCellNumber(const CellValue& value)
     return value.IsNumber() && value.AsNumber() >= 0 && value.AsNumber() < kTableEntries;
 }
 
+// A value as a message quotes it: a damaged line may be a megabyte long.
+std::string Quoted(const CellValue& value)
+{
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.TextOrEmpty();
+    if (text.size() > kLongest)
+        text = text.substr(0, kLongest) + "...";
+    return "\"" + text + "\"";
+}
+
 // What is wrong with a record about to be restored, or nothing. Names from the
 // journal reach the screen only when they are the names of the ten pictures.
 std::optional<std::string> RecordFault(const MoveRecord& record)
 {
     for (int field : {0, 4})
         if (!IsCellNumber(record[field]))
-            return "\"" + record[field].TextOrEmpty() + "\" is not a cell number";
+            return Quoted(record[field]) + " is not a cell number";
     for (int field : {1, 5})
         if (!ImageFileFor(record[field].TextOrEmpty()))
-            return "\"" + record[field].TextOrEmpty() + "\" is not one of the game's pictures";
+            return Quoted(record[field]) + " is not one of the game's pictures";
     return std::nullopt;
 }
 

@@ -81,11 +81,17 @@ fs::path RealJournalPath(const fs::path& path)
     return path;
 }
 
-std::optional<std::string> NotAFolder(const fs::path& path)
+// Why the journal's place cannot hold a journal, or nothing. A folder is
+// refused; so are pipes and sockets, which would hold the program waiting.
+// Devices are written as they are (a full disk shows itself there).
+std::optional<std::string> NotAJournal(const fs::path& path)
 {
     std::error_code ec;
-    if (fs::is_directory(path, ec))
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status))
         return std::string("it is a folder, not a file");
+    if (fs::is_fifo(status) || fs::is_socket(status))
+        return std::string("it is a pipe or socket, not a file");
     return std::nullopt;
 }
 
@@ -130,7 +136,7 @@ MoveRecord RecordOf(const SquareTable& table, const CellValue& first, const Cell
 std::optional<std::string> SaveLastMove(const Module1& state)
 {
     const fs::path& path = state.JournalPath;
-    if (auto reason = NotAFolder(path))
+    if (auto reason = NotAJournal(path))
         return FileErrorText("The move could not be recorded in the journal", path, *reason);
 
     // Remember how long a regular journal was, so a failed append can be cut back.
@@ -162,7 +168,7 @@ std::optional<std::string> ResetJournal(const Module1& state)
     const char* what = "A new game could not be started: the journal could not be written";
 
     const fs::path target = RealJournalPath(path);
-    if (auto reason = NotAFolder(target))
+    if (auto reason = NotAJournal(target))
         return FileErrorText(what, path, *reason);
 
     std::error_code ec;
@@ -197,8 +203,9 @@ JournalReader::JournalReader(const fs::path& path) : m_path(path)
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status))
         return;  // a missing journal holds no values
-    if (auto reason = NotAFolder(path)) {
-        m_error = FileErrorText("The journal could not be read", path, *reason);
+    if (!fs::is_regular_file(status)) {
+        m_error = FileErrorText("The journal could not be read", path,
+                                NotAJournal(path).value_or("it is not a regular file"));
         return;
     }
     errno = 0;
@@ -232,23 +239,10 @@ bool JournalReader::ReadLine(std::string& line)
     line.clear();
     if (!m_file)
         return false;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, m_file)) {
-        const std::size_t length = std::strlen(buffer);
-        // fgets stops at a NUL byte as well; the rest of such a line is read
-        // on the next turn.
-        line.append(buffer, length);
-        if (length > 0 && buffer[length - 1] == '\n')
-            break;
-        if (length == 0) {
-            const int c = std::getc(m_file);  // a NUL byte: keep it and go on
-            if (c == EOF)
-                break;
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
+    // Byte by byte, so NUL bytes and lines of any length read as they are.
+    int c = 0;
+    while ((c = std::getc(m_file)) != EOF && c != '\n')
+        line.push_back(static_cast<char>(c));
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;

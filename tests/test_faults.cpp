@@ -126,8 +126,6 @@ std::vector<DamageCase> DamageCases()
          Outcome::Damaged, "not one of the game's pictures"},
         // A NUL byte is just another byte of its line: the line is still one
         // value, and the values after it keep their places.
-        // KNOWN FAULT, these three rows fail: JournalReader::ReadLine drops the
-        // rest of a line after a NUL byte and runs on into the next line.
         {"NulByteInsideALastRecordName",
          [](auto lines) {
              return WithLine(lines, 33, std::string("YellowB.bmp\0../../etc/passwd", 28));
@@ -246,8 +244,6 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
                 EXPECT_NE(message.find(c.Reason), std::string::npos) << message.substr(0, 300);
                 // A player must be able to read it: the damaged value is not
                 // repeated at any length.
-                // KNOWN FAULT, the two megabyte rows fail: the message quotes the
-                // whole damaged value.
                 EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
             }
             EXPECT_TRUE(SameTable(State.Table, before));
@@ -277,8 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Journal, DamagedJournal, ::testing::ValuesIn(DamageCase
 #ifdef __linux__
 using JournalNotAFile = CoreTest;
 
-// KNOWN FAULT, this test fails: opening a named pipe waits for a writer (or a
-// reader) that never comes, so each of these freezes the program.
+// Opening a named pipe would wait for a writer (or a reader) that never comes.
 TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
 {
     StartFresh();
