@@ -3,7 +3,7 @@
 // fresh game. Traps when a name that is not one of the ten pictures reaches
 // the view, or a cell number outside the table is kept.
 #include <cstdint>
-#include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -59,10 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvane::LoadBoard(state, view);
     orvane::StartGame(state, view);
 
-    if (std::FILE* file = std::fopen(state.JournalPath.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
+    std::ofstream(state.JournalPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     (void)orvane::ReadJournalTail(state.JournalPath, 16);
     (void)orvane::JournalDumpText(state.JournalPath);
