@@ -28,7 +28,7 @@ enum class Kind { Button, Label, Frame, TextBox };
 // The window's controls as designed, in twips; controls in the frame are
 // placed relative to it. Earlier rows lie beneath later ones, and the cells
 // come last, so the Start Game button and the top row of cells cover Label5.
-struct ControlSpec {
+struct ControlDesign {
     const char* Name;
     Kind Type;
     const char* Text;
@@ -38,7 +38,7 @@ struct ControlSpec {
     bool InFrame;
 };
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlDesign kControls[] = {
     {"Label5", Kind::Label, "", 3480, 1320, 5175, 975, 18, true, false},
     {"Frame1", Kind::Frame, "Score Board", 8880, 2640, 2055, 1815, 12, true, false},
     {"Label1", Kind::Label, "While", 120, 360, 855, 255, 9.75, true, true},
@@ -69,11 +69,11 @@ QRect CellRect(int n)
     return TwipsRect(kHiddenCellLefts[n - kBoardCells], kHiddenRowTop, kCellSize, kCellSize);
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeControl(const ControlDesign& design, QWidget* parent)
 {
-    const QString text = QString::fromLatin1(spec.Text);
+    const QString text = QString::fromLatin1(design.Text);
     QWidget* control = nullptr;
-    switch (spec.Type) {
+    switch (design.Type) {
         case Kind::Button:
             control = new QPushButton(text, parent);
             break;
@@ -102,11 +102,11 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
             break;
         }
     }
-    control->setObjectName(QString::fromLatin1(spec.Name));
-    control->setGeometry(TwipsRect(spec.Left, spec.Top, spec.Width, spec.Height));
-    if (spec.Points > 0)
-        control->setFont(DesignFont(QStringLiteral("MS Sans Serif"), spec.Points, true));
-    control->setVisible(spec.Shown);
+    control->setObjectName(QString::fromLatin1(design.Name));
+    control->setGeometry(TwipsRect(design.Left, design.Top, design.Width, design.Height));
+    if (design.Points > 0)
+        control->setFont(DesignFont(QStringLiteral("MS Sans Serif"), design.Points, true));
+    control->setVisible(design.Shown);
     return control;
 }
 
@@ -146,9 +146,9 @@ Form1::Form1(const AppContext& context, Navigator& navigator, QWidget* parent)
 void Form1::BuildControls()
 {
     QWidget* frame = nullptr;
-    for (const ControlSpec& spec : kControls) {
-        QWidget* control = MakeControl(spec, spec.InFrame ? frame : this);
-        if (spec.Type == Kind::Frame)
+    for (const ControlDesign& design : kControls) {
+        QWidget* control = MakeControl(design, design.InFrame ? frame : this);
+        if (design.Type == Kind::Frame)
             frame = control;
     }
     m_label3 = findChild<QLabel*>(QStringLiteral("Label3"));
