@@ -1,19 +1,21 @@
-// What a player waits for, measured on the game's core with a view that does
-// nothing: a drop (journal append included), Start Game, and Cancel Last Move
-// on journals of growing length.
+// What a player waits for, measured on the game's core: a drop (journal append
+// included), Start Game, and Cancel Last Move on journals of growing length.
+// Each runs with a view that does nothing and with the tests' recording view,
+// which stores every call it gets.
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "bench/bench_support.h"
 #include "board/board_setup.h"
 #include "board/board_view.h"
 #include "board/square_table.h"
 #include "journal/cancel_last_move.h"
 #include "journal/move_journal.h"
 #include "moves/drop_handling.h"
+#include "tests/recording_view.h"
 
 namespace {
 
@@ -35,6 +37,15 @@ private:
     std::string m_text1;
 };
 
+// The recording view remembers every call; it forgets them now and then so a
+// long run measures the calls, not an ever larger list.
+void Trim(NullView&) {}
+void Trim(orvane::RecordingView& view)
+{
+    if (view.Loads.size() >= 4096)
+        view.ForgetCalls();
+}
+
 fs::path BenchFolder()
 {
     static const fs::path folder = [] {
@@ -45,84 +56,102 @@ fs::path BenchFolder()
     return folder;
 }
 
+// Every game starts the journal afresh; a drop benchmark appends to it for as
+// long as it runs.
+template <class View>
 struct Game {
     orvane::Module1 State;
-    NullView View;
+    View Board;
     Game()
     {
         State.JournalPath = BenchFolder() / "LastMove.dat";
-        orvane::LoadBoard(State, View);
-        orvane::StartGame(State, View);
+        orvane::LoadBoard(State, Board);
+        orvane::StartGame(State, Board);
     }
 };
 
 // A Yellow man 9 -> 18 and back, so the board never runs out of moves.
+template <class View>
 void BM_DropOrdinaryMove(benchmark::State& bench)
 {
-    Game game;
+    Game<View> game;
     bool there = false;
     for (auto _ : bench) {
-        orvane::HandleDrop(game.State, game.View, there ? 9 : 18, there ? 18 : 9);
+        orvane::HandleDrop(game.State, game.Board, there ? 9 : 18, there ? 18 : 9);
         there = !there;
+        Trim(game.Board);
     }
     bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK(BM_DropOrdinaryMove);
+BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, NullView);
+BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, orvane::RecordingView);
 
-// The first drag of a capture (a Yellow king onto a White man), with the board
-// put back outside the timing.
+// The first drag of a capture, a Yellow man onto a White man (the rule that
+// also writes a trace), with the two cells put back outside the timing.
+template <class View>
 void BM_DropCapture(benchmark::State& bench)
 {
-    Game game;
+    Game<View> game;
     auto& t = game.State.Table;
     for (auto _ : bench) {
         bench.PauseTiming();
-        t.PieceCode[27] = orvane::CellValue::Number(orvane::kYellowKingB);
+        t.PieceCode[27] = orvane::CellValue::Number(orvane::kYellowManB);
+        t.ImageName[27] = orvane::CellValue::Text("YellowB.bmp");
         t.PieceCode[36] = orvane::CellValue::Number(orvane::kWhiteManB);
+        t.ImageName[36] = orvane::CellValue::Text("WhiteB.bmp");
+        Trim(game.Board);
         bench.ResumeTiming();
-        orvane::HandleDrop(game.State, game.View, 36, 27);
+        orvane::HandleDrop(game.State, game.Board, 36, 27);
     }
 }
-BENCHMARK(BM_DropCapture);
+BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
+BENCHMARK_TEMPLATE(BM_DropCapture, orvane::RecordingView);
 
+template <class View>
 void BM_StartGame(benchmark::State& bench)
 {
-    Game game;
-    for (auto _ : bench)
-        orvane::StartGame(game.State, game.View);
+    Game<View> game;
+    for (auto _ : bench) {
+        orvane::StartGame(game.State, game.Board);
+        Trim(game.Board);
+    }
 }
-BENCHMARK(BM_StartGame);
+BENCHMARK_TEMPLATE(BM_StartGame, NullView);
+BENCHMARK_TEMPLATE(BM_StartGame, orvane::RecordingView);
 
-// A journal of the two seed records and `records` moves.
-fs::path JournalOf(std::int64_t records)
-{
-    const fs::path path = BenchFolder() / ("journal-" + std::to_string(records) + ".dat");
-    if (fs::exists(path))
-        return path;
-    const std::string seed = " 69 \r\n\r\n 5 \r\n 1 \r\n\r\n\r\n 5 \r\n 1 \r\n";
-    const std::string there = " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
-    const std::string back = " 18 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 9 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fputs(seed.c_str(), file);
-    std::fputs(seed.c_str(), file);
-    for (std::int64_t i = 0; i < records; ++i)
-        std::fputs((i % 2 == 0 ? there : back).c_str(), file);
-    std::fclose(file);
-    return path;
-}
-
+// Timed in real time: reading the journal is part of the wait. Memory that
+// does not grow with the journal shows as a peak that stays where it was
+// before the first cancel, whatever the journal's size.
 void BM_CancelLastMove(benchmark::State& bench)
 {
-    Game game;
-    game.State.JournalPath = JournalOf(bench.range(0));
+    Game<NullView> game;
+    game.State.JournalPath = orvane::bench::JournalOf(BenchFolder(), bench.range(0));
     const auto bytes = static_cast<std::int64_t>(fs::file_size(game.State.JournalPath));
+    orvane::bench::RestartPeakMemory();
+    const std::int64_t residentBefore = orvane::bench::StatusKb("VmRSS");
     for (auto _ : bench)
-        orvane::CancelLastMove(game.State, game.View);
+        orvane::CancelLastMove(game.State, game.Board);
     bench.SetBytesProcessed(bench.iterations() * bytes);
     bench.counters["journal_MB"] = static_cast<double>(bytes) / 1e6;
+    bench.counters["peak_growth_kB"] =
+        static_cast<double>(orvane::bench::StatusKb("VmHWM") - residentBefore);
 }
-BENCHMARK(BM_CancelLastMove)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CancelLastMove)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(BenchFolder());
+    return 0;
+}
