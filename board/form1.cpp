@@ -1,6 +1,7 @@
 #include "board/form1.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -157,6 +158,9 @@ void Form1::BuildControls()
     m_text1Box = findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     m_text2Box = findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
     m_text1 = m_text1Box->toPlainText().toStdString();
+    m_text2 = m_text2Box->toPlainText().toStdString();
+    m_text1Box->installEventFilter(this);
+    m_text2Box->installEventFilter(this);
     NameScoreBoard();
 
     using Handler = void (Form1::*)();
@@ -327,15 +331,31 @@ void Form1::SetCellVisible(int n, bool shown)
         m_cells[n]->setVisible(shown && n < kBoardCells);
 }
 
+// Laying out a box's text costs more than all the rest of a drop, and the
+// trace boxes are never shown: a box takes its text when it is shown.
 void Form1::SetText1(const std::string& text)
 {
     m_text1 = text;
-    m_text1Box->setPlainText(QString::fromStdString(text));
+    if (m_text1Box->isVisible())
+        m_text1Box->setPlainText(QString::fromStdString(text));
 }
 
 void Form1::SetText2(const std::string& text)
 {
-    m_text2Box->setPlainText(QString::fromStdString(text));
+    m_text2 = text;
+    if (m_text2Box->isVisible())
+        m_text2Box->setPlainText(QString::fromStdString(text));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (watched == m_text1Box)
+            m_text1Box->setPlainText(QString::fromStdString(m_text1));
+        else if (watched == m_text2Box)
+            m_text2Box->setPlainText(QString::fromStdString(m_text2));
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void Form1::SetLabel5(const std::string& text)

@@ -48,6 +48,9 @@ public:
     void Beep() override;
     void MessageBox(const std::string& text) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildCells();
@@ -82,6 +85,7 @@ private:
     // The trace box keeps its text exactly as written (CR LF included), which
     // the text widget would not.
     std::string m_text1;
+    std::string m_text2;
     // Pictures that failed during the current event, reported together at its end.
     QStringList m_pictureFailures;
 };

@@ -1,6 +1,8 @@
 #include "board/image_loader.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -48,17 +50,33 @@ ImageLoad ImageLoader::Load(const std::string& storedName) const
     if (path.isEmpty())
         return result;
 
+    const QString unreadable =
+        QStringLiteral("the file %1 is not a readable bitmap").arg(QDir::toNativeSeparators(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Failure = unreadable;
+        return result;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const auto known = m_decoded.constFind(path);
+    if (known != m_decoded.constEnd() && known->Bytes == bytes) {
+        result.Picture = known->Picture;
+        return result;
+    }
+
     // Read as a bitmap whatever the content looks like: a picture in another
     // format under a bitmap's name is as unusable as a damaged one.
-    QImageReader reader(path, "bmp");
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull()) {
-        result.Failure = QStringLiteral("the file %1 is not a readable bitmap")
-                             .arg(QDir::toNativeSeparators(path));
+        result.Failure = unreadable;
         return result;
     }
     result.Picture = QPixmap::fromImage(image);
+    m_decoded.insert(path, {bytes, result.Picture});
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <string>
@@ -29,7 +31,14 @@ public:
     ImageLoad Load(const std::string& storedName) const;
 
 private:
+    // The last picture decoded from each file, with the bytes it came from.
+    // Every load still reads the file; the same bytes are not decoded again.
+    struct Decoded {
+        QByteArray Bytes;
+        QPixmap Picture;
+    };
     QString m_folder;
+    mutable QHash<QString, Decoded> m_decoded;
 };
 
 }  // namespace orvane
