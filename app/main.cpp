@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "board/square_table.h"
 #include "journal/journal_location.h"
@@ -33,9 +32,6 @@ int main(int argc, char** argv)
     state.JournalPath = orvane::ChooseJournalPath(context.ProgramFolder);
 
     orvane::MDIForm1 frame(context);
-    // Where no window manager honours the maximised state, the frame still
-    // covers the screen.
-    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     frame.showMaximized();
     return app.exec();
 }

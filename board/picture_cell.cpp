@@ -8,15 +8,29 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include "board/square_table.h"
 
 namespace orvane {
 
+namespace {
+
+// Every drag carries this run's mark, so a cell dragged out of another copy of
+// the game, or a drag another program makes up, is no move on this board.
+const QByteArray& RunMark()
+{
+    static const QByteArray mark = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    return mark;
+}
+
+}  // namespace
+
 QMimeData* NewCellDragData(int sourceCell)
 {
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kCellMimeType), QByteArray::number(sourceCell));
+    data->setData(QString::fromLatin1(kCellMimeType),
+                  RunMark() + ':' + QByteArray::number(sourceCell));
     return data;
 }
 
@@ -25,8 +39,12 @@ std::optional<int> CellDragSource(const QMimeData* data)
     const QString format = QString::fromLatin1(kCellMimeType);
     if (!data || !data->hasFormat(format))
         return std::nullopt;
+    const QByteArray payload = data->data(format);
+    const qsizetype colon = payload.indexOf(':');
+    if (colon < 0 || payload.first(colon) != RunMark())
+        return std::nullopt;
     bool ok = false;
-    const int cell = data->data(format).toInt(&ok);
+    const int cell = payload.sliced(colon + 1).toInt(&ok);
     if (!ok || cell < 0 || cell >= kPictureCells)
         return std::nullopt;
     return cell;

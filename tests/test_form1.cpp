@@ -269,15 +269,20 @@ TEST_F(Form1Test, DragsThatAreNotBoardCellsAreRefused)
         return data;
     };
     const QString cellType = QString::fromLatin1(kCellMimeType);
+    // This run's mark, as a real drag of a cell carries it.
+    const std::unique_ptr<QMimeData> own(NewCellDragData(0));
+    const QByteArray mark = own->data(cellType).split(':').front();
     const struct {
         const char* Case;
         int Target;
         QMimeData* Data;
     } cases[] = {
         {"plain text", 18, withData("text/plain", "9")},
-        {"no number", 18, withData(cellType, "nine")},
-        {"number out of range", 18, withData(cellType, "74")},
-        {"negative number", 18, withData(cellType, "-1")},
+        {"no number", 18, withData(cellType, mark + ":nine")},
+        {"number out of range", 18, withData(cellType, mark + ":74")},
+        {"negative number", 18, withData(cellType, mark + ":-1")},
+        {"no mark", 18, withData(cellType, "9")},
+        {"a cell of another copy of the game", 18, withData(cellType, "5eed:9")},
         {"onto a hidden cell", 69, NewCellDragData(9)},
     };
     for (const auto& c : cases) {
