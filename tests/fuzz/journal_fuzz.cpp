@@ -62,8 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(state.JournalPath, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    (void)orvane::ReadJournalTail(state.JournalPath, 16);
-    (void)orvane::JournalDumpText(state.JournalPath);
+    // The one-pass count and the value-by-value reader must agree on every
+    // byte string, and the dump lists every whole record.
+    const orvane::JournalTail tail = orvane::ReadJournalTail(state.JournalPath, 16);
+    std::int64_t values = 0;
+    for (orvane::JournalReader reader(state.JournalPath); !reader.AtEnd(); reader.Next())
+        ++values;
+    if (!tail.Error && values != tail.Count)
+        __builtin_trap();
+    const orvane::JournalDump dump = orvane::JournalDumpText(state.JournalPath);
+    std::int64_t lines = 0;  // each whole record is ten lines, each after a CR LF
+    for (std::size_t at = dump.Text.find("\r\n"); at != std::string::npos;
+         at = dump.Text.find("\r\n", at + 2))
+        ++lines;
+    if (!tail.Error && lines != 10 * (values / orvane::kRecordFields))
+        __builtin_trap();
     orvane::CancelLastMove(state, view);
     CheckCells(state);
     orvane::CancelLastMove(state, view);
