@@ -11,9 +11,8 @@ namespace orvane {
 namespace {
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 }  // namespace
 
@@ -33,8 +32,8 @@ std::string EmptySquareImage(int color)
 std::string PieceImage(int code)
 {
     static constexpr std::string_view kNames[] = {
-        "",           "YellowB.bmp", "WhiteB.bmp",   "YellowBK.bmp", "WhiteBk.bmp",
-        "YellowR.bmp", "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp",
+        "",           "YellowB.bmp",  "WhiteB.bmp",  "YellowBK.bmp", "WhiteBk.bmp", "YellowR.bmp",
+        "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp",
     };
     if (code < 1 || code > 8)
         return {};

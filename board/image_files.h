@@ -8,8 +8,8 @@ namespace orvane {
 
 // The ten bitmap files the cells show, under the names they have on disk.
 inline constexpr std::string_view kImageFiles[] = {
-    "board3.bmp",   "board2.bmp",  "YellowB.bmp", "WhiteB.bmp",   "YellowBK.bmp",
-    "WhiteBk.bmp",  "YellowR.bmp", "WhiteR.bmp",  "YellowRK.bmp", "WhiteRK.bmp",
+    "board3.bmp",  "board2.bmp",  "YellowB.bmp", "WhiteB.bmp",   "YellowBK.bmp",
+    "WhiteBk.bmp", "YellowR.bmp", "WhiteR.bmp",  "YellowRK.bmp", "WhiteRK.bmp",
 };
 
 // The file name on disk for a name as the game stores it ("WhiteRk.bmp" gives

@@ -12,9 +12,9 @@ namespace orvane {
 // n % 8 (column 0 at the left); (row + column) even is a B square, odd an R
 // square.
 inline constexpr int kBoardCells = 64;
-inline constexpr int kTableEntries = 71;   // the 64 squares and seven spare entries
-inline constexpr int kPictureCells = 74;   // the board cells and ten hidden ones
-inline constexpr int kSeedCell = 69;       // the from-cell of the journal's seed records
+inline constexpr int kTableEntries = 71;  // the 64 squares and seven spare entries
+inline constexpr int kPictureCells = 74;  // the board cells and ten hidden ones
+inline constexpr int kSeedCell = 69;      // the from-cell of the journal's seed records
 
 inline constexpr int kColorB = 5;   // shown black
 inline constexpr int kColorR = 10;  // shown red
@@ -31,9 +31,18 @@ enum PieceCodes : int {
     kWhiteKingR = 8,
 };
 
-constexpr int RowOf(int cell) { return cell / 8; }
-constexpr int ColumnOf(int cell) { return cell % 8; }
-constexpr int ColorOf(int cell) { return (RowOf(cell) + ColumnOf(cell)) % 2 == 0 ? kColorB : kColorR; }
+constexpr int RowOf(int cell)
+{
+    return cell / 8;
+}
+constexpr int ColumnOf(int cell)
+{
+    return cell % 8;
+}
+constexpr int ColorOf(int cell)
+{
+    return (RowOf(cell) + ColumnOf(cell)) % 2 == 0 ? kColorB : kColorR;
+}
 
 // The whole state of a game: four parallel tables of exactly 71 entries.
 struct SquareTable {

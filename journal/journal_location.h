@@ -11,6 +11,7 @@ namespace orvane {
 std::filesystem::path ChooseJournalPath(const QString& programFolder);
 
 // The same choice with the fallback folder given, for tests.
-std::filesystem::path ChooseJournalPath(const QString& programFolder, const QString& fallbackFolder);
+std::filesystem::path ChooseJournalPath(const QString& programFolder,
+                                        const QString& fallbackFolder);
 
 }  // namespace orvane

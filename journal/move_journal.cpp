@@ -48,7 +48,8 @@ std::string EncodeRecord(const MoveRecord& record)
 
 // Writes `text` to a file opened with `mode` and closes it; the system's
 // reason on failure.
-std::optional<std::string> WriteWhole(const fs::path& path, const char* mode, const std::string& text)
+std::optional<std::string> WriteWhole(const fs::path& path, const char* mode,
+                                      const std::string& text)
 {
     errno = 0;
     std::FILE* file = OpenFile(path, mode);
@@ -283,7 +284,8 @@ JournalTail ReadJournalTail(const fs::path& path, int wanted)
         std::size_t i = 0;
         while (i < got) {
             if (atLineStart) {
-                starts[static_cast<std::size_t>(tail.Count % static_cast<std::int64_t>(starts.size()))] =
+                starts[static_cast<std::size_t>(tail.Count %
+                                                static_cast<std::int64_t>(starts.size()))] =
                     position + static_cast<std::int64_t>(i);
                 ++tail.Count;
                 atLineStart = false;
@@ -313,13 +315,15 @@ JournalTail ReadJournalTail(const fs::path& path, int wanted)
 
     JournalReader tailReader(path);
     if (tailReader.Error() || !tailReader.SeekToByte(offset)) {
-        tail.Error = FileErrorText("The journal could not be read", path, "it changed while being read");
+        tail.Error =
+            FileErrorText("The journal could not be read", path, "it changed while being read");
         return tail;
     }
     for (std::int64_t i = 0; i < keep && !tailReader.AtEnd(); ++i)
         tail.Last.push_back(tailReader.Next());
     if (static_cast<std::int64_t>(tail.Last.size()) != keep)
-        tail.Error = FileErrorText("The journal could not be read", path, "it changed while being read");
+        tail.Error =
+            FileErrorText("The journal could not be read", path, "it changed while being read");
     return tail;
 }
 

@@ -9,7 +9,8 @@ namespace orvane {
 
 void HandleDrop(Module1& state, BoardView& view, int targetCell, int draggedCell)
 {
-    if (targetCell < 0 || targetCell >= kBoardCells || draggedCell < 0 || draggedCell >= kBoardCells)
+    if (targetCell < 0 || targetCell >= kBoardCells || draggedCell < 0 ||
+        draggedCell >= kBoardCells)
         return;  // only board cells take part in a drag
 
     state.FromSquare = CellValue::Number(draggedCell);

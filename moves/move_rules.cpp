@@ -50,7 +50,8 @@ const MoveRule* FindMoveRule(int branchColor, int sourceCode, int targetCode, in
     if (targetColor != branchColor)
         return nullptr;
     for (const MoveRule& rule : kRules)
-        if (rule.Color == branchColor && rule.MoverCode == sourceCode && rule.TargetCode == targetCode)
+        if (rule.Color == branchColor && rule.MoverCode == sourceCode &&
+            rule.TargetCode == targetCode)
             return &rule;
     return nullptr;
 }

@@ -22,9 +22,9 @@ struct AppContext {
     MessageSink* Messages = nullptr;
     Registry* SystemRegistry = nullptr;
     ProgramStarter* Starter = nullptr;
-    QString ProgramFolder;      // the folder that holds the program and its images
-    QString MoreSoftwareLink;   // opened by the general-information screen
-    QString PublisherLink;      // opened by the about box
+    QString ProgramFolder;     // the folder that holds the program and its images
+    QString MoreSoftwareLink;  // opened by the general-information screen
+    QString PublisherLink;     // opened by the about box
 };
 
 }  // namespace orvane

@@ -15,7 +15,8 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic)
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif"});
 }
 

@@ -70,7 +70,8 @@ protected:
     std::size_t JournalLines() const
     {
         std::ifstream in(m_app.State.JournalPath, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
 

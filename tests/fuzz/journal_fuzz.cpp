@@ -2,11 +2,12 @@
 // Cancel Last Move (twice, and a drop after it) and the journal dump, on a
 // fresh game. Traps when a name that is not one of the ten pictures reaches
 // the view, or a cell number outside the table is kept.
-#include <cstdint>
-#include <fstream>
-#include <filesystem>
-#include <string>
 #include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "board/board_setup.h"
 #include "board/image_files.h"
