@@ -53,8 +53,14 @@ std::optional<std::string> WriteWhole(const fs::path& path, const char* mode,
 {
     errno = 0;
     std::FILE* file = OpenFile(path, mode);
-    if (!file)
-        return ErrnoText(errno);
+    if (!file) {
+        const int error = errno;
+        std::error_code ec;
+        const fs::path folder = path.parent_path();
+        if (!folder.empty() && !fs::exists(folder, ec))
+            return ErrnoText(error) + " (the folder " + folder.string() + " does not exist)";
+        return ErrnoText(error);
+    }
     // One buffer for the whole text, so it reaches the file in one write.
     std::setvbuf(file, nullptr, _IOFBF, text.size() + 1);
     int error = 0;

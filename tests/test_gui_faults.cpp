@@ -774,7 +774,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Permission denied"},
                       // The data folder cannot be made, so the journal's folder is missing.
                       UnwritableCase{"NoWritablePlace", Unwritable::NoWritablePlace,
-                                     "No such file or directory"}),
+                                     "No such file or directory (the folder "}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) {
         return std::string(info.param.Name);
     });
