@@ -263,37 +263,24 @@ CellValue JournalReader::Next()
     return DecodeJournalValue(line);
 }
 
-JournalTail ReadJournalTail(const fs::path& path, int wanted)
+std::int64_t JournalReader::CountToEnd(std::vector<std::int64_t>& starts)
 {
-    JournalTail tail;
-    JournalReader reader(path);
-    if (reader.Error()) {
-        tail.Error = reader.Error();
-        return tail;
-    }
-    if (reader.AtEnd())
-        return tail;
-
-    // One pass over the bytes: count the values (a value starts wherever a line
-    // does) and keep where the last `wanted` of them start.
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file) {
-        tail.Error = FileErrorText("The journal could not be read", path, ErrnoText(errno));
-        return tail;
-    }
-    std::vector<std::int64_t> starts(static_cast<std::size_t>(wanted > 0 ? wanted : 1));
+    // A value starts wherever a line does; `starts` keeps, as a ring, where
+    // the last starts.size() of them begin.
+    std::int64_t count = 0;
+    if (!m_file || starts.empty())
+        return count;
     std::vector<char> buffer(1 << 16);
     std::int64_t position = 0;
     bool atLineStart = true;
     std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), m_file)) > 0) {
         std::size_t i = 0;
         while (i < got) {
             if (atLineStart) {
-                starts[static_cast<std::size_t>(tail.Count %
-                                                static_cast<std::int64_t>(starts.size()))] =
+                starts[static_cast<std::size_t>(count % static_cast<std::int64_t>(starts.size()))] =
                     position + static_cast<std::int64_t>(i);
-                ++tail.Count;
+                ++count;
                 atLineStart = false;
             }
             const void* newline = std::memchr(buffer.data() + i, '\n', got - i);
@@ -304,29 +291,36 @@ JournalTail ReadJournalTail(const fs::path& path, int wanted)
         }
         position += static_cast<std::int64_t>(got);
     }
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        tail.Error = FileErrorText("The journal could not be read", path, ErrnoText(error));
+    if (std::ferror(m_file) && !m_error)
+        m_error = FileErrorText("The journal could not be read", m_path, ErrnoText(errno));
+    return count;
+}
+
+JournalTail ReadJournalTail(const fs::path& path, int wanted)
+{
+    JournalTail tail;
+    if (wanted <= 0)
+        return tail;
+    // One opening and one pass over the bytes to count, then back to where
+    // the last `wanted` values start.
+    JournalReader reader(path);
+    std::vector<std::int64_t> starts(static_cast<std::size_t>(wanted));
+    tail.Count = reader.CountToEnd(starts);
+    if (reader.Error()) {
+        tail.Error = reader.Error();
+        tail.Count = 0;
         return tail;
     }
-
     const std::int64_t keep = std::min<std::int64_t>(tail.Count, wanted);
-    if (keep <= 0)
+    if (keep == 0)
         return tail;
     const std::int64_t firstKept = tail.Count - keep;
-    const std::int64_t offset =
-        starts[static_cast<std::size_t>(firstKept % static_cast<std::int64_t>(starts.size()))];
-
-    JournalReader tailReader(path);
-    if (tailReader.Error() || !tailReader.SeekToByte(offset)) {
-        tail.Error =
-            FileErrorText("The journal could not be read", path, "it changed while being read");
+    if (!reader.SeekToByte(starts[static_cast<std::size_t>(firstKept % wanted)])) {
+        tail.Error = FileErrorText("The journal could not be read", path, ErrnoText(errno));
         return tail;
     }
-    for (std::int64_t i = 0; i < keep && !tailReader.AtEnd(); ++i)
-        tail.Last.push_back(tailReader.Next());
+    for (std::int64_t i = 0; i < keep && !reader.AtEnd(); ++i)
+        tail.Last.push_back(reader.Next());
     if (static_cast<std::int64_t>(tail.Last.size()) != keep)
         tail.Error =
             FileErrorText("The journal could not be read", path, "it changed while being read");
@@ -335,7 +329,10 @@ JournalTail ReadJournalTail(const fs::path& path, int wanted)
 
 bool JournalReader::SeekToByte(std::int64_t offset)
 {
-    return m_file && SeekTo(m_file, offset);
+    if (!m_file)
+        return false;
+    std::clearerr(m_file);  // the count read to the end
+    return SeekTo(m_file, offset);
 }
 
 }  // namespace orvane

@@ -57,6 +57,9 @@ public:
     CellValue Next();
     // Goes on reading from a byte offset where a value starts.
     bool SeekToByte(std::int64_t offset);
+    // Reads on to the end and counts the values, keeping in `starts` (used as
+    // a ring) the byte offsets where the last starts.size() values begin.
+    std::int64_t CountToEnd(std::vector<std::int64_t>& starts);
 
 private:
     bool ReadLine(std::string& line);

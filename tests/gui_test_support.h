@@ -7,11 +7,28 @@
 
 #include "board/square_table.h"
 #include "shell/app_context.h"
+#include "shell/child_window.h"
 #include "shell/message_sink.h"
 
 void PrintTo(const QString& text, std::ostream* os);
 
+class QMimeData;
+class QWidget;
+
 namespace orvane::testing {
+
+// The events a real drag brings to `target` (enter, move, drop), sent through
+// the event system as the window system would; true when the target took the drop.
+bool DeliverDrag(QWidget* target, const QMimeData* data);
+// The same for a board cell dragged from cell `sourceCell` of this run.
+bool DeliverCellDrag(QWidget* target, int sourceCell);
+
+// A navigator for windows tested without the frame.
+class NullNavigator final : public Navigator {
+public:
+    void LoadWindow(WindowId) override {}
+    void UnloadWindow(WindowId) override {}
+};
 
 // Remembers every message box and beep instead of showing them.
 class RecordingMessageSink final : public MessageSink {

@@ -51,12 +51,6 @@ TEST(PieceDescriptionTest, SaysWhatStandsOnACellShowingAnImage)
     }
 }
 
-class NoNavigation final : public Navigator {
-public:
-    void LoadWindow(WindowId) override {}
-    void UnloadWindow(WindowId) override {}
-};
-
 QString AccessibleName(QObject* object)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -88,7 +82,7 @@ protected:
     }
 
     testing::TestApp m_app;
-    NoNavigation m_navigator;
+    testing::NullNavigator m_navigator;
     std::unique_ptr<Form1> m_form;
 };
 

@@ -34,6 +34,14 @@ protected:
         EXPECT_EQ(View.Text1Value, s.Text1);
         EXPECT_TRUE(View.Loads.empty());
     }
+    // One message naming the journal, and nothing else changed.
+    void ExpectRefusedNamingTheJournal(const Snapshot& before) const
+    {
+        ASSERT_EQ(View.Messages.size(), 1u);
+        EXPECT_NE(View.Messages[0].find(State.JournalPath.string()), std::string::npos)
+            << View.Messages[0];
+        ExpectUnchanged(before);
+    }
     // Every board cell shows the picture its table entry names.
     void ExpectPicturesAgreeWithTable() const
     {
@@ -250,10 +258,7 @@ TEST_P(DamagedJournal, IsRefusedWithAMessageNamingTheFile)
 
     Cancel();
 
-    ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_NE(View.Messages[0].find(State.JournalPath.string()), std::string::npos)
-        << View.Messages[0];
-    ExpectUnchanged(before);
+    ExpectRefusedNamingTheJournal(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,10 +288,7 @@ TEST_F(CancelTest, AJournalThatIsAFolderIsRefused)
 
     Cancel();
 
-    ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_NE(View.Messages[0].find(State.JournalPath.string()), std::string::npos)
-        << View.Messages[0];
-    ExpectUnchanged(before);
+    ExpectRefusedNamingTheJournal(before);
 }
 
 }  // namespace

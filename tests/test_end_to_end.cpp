@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -47,21 +43,11 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton);
     }
 
-    // The events a real drag of `from` onto `to` brings to the target cell.
+    // A real drag of `from` onto `to`, as the window system delivers it.
     void Drag(int from, int to) const
     {
-        SCOPED_TRACE(::testing::Message() << "drag " << from << " -> " << to);
-        PictureCell* target = m_board->Picture1(to);
-        std::unique_ptr<QMimeData> data(NewCellDragData(from));
-        const QPoint at(10, 10);
-        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
-        ASSERT_TRUE(drop.isAccepted());
+        ASSERT_TRUE(testing::DeliverCellDrag(m_board->Picture1(to), from))
+            << "drag " << from << " -> " << to;
     }
 
     std::int64_t Code(int cell) const { return m_app.State.Table.PieceCode[cell].NumberOrZero(); }

@@ -34,20 +34,7 @@ public:
     std::vector<WindowId> Unloaded;
 };
 
-// Sends the events a real drag brings to `target`; true when the cell took the drop.
-bool DeliverDrag(PictureCell* target, QMimeData* data)
-{
-    const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
+using testing::DeliverDrag;
 
 class Form1Test : public ::testing::Test {
 protected:

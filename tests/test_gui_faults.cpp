@@ -135,28 +135,8 @@ private:
     QString m_path;
 };
 
-class NullNavigator final : public Navigator {
-public:
-    void LoadWindow(WindowId) override {}
-    void UnloadWindow(WindowId) override {}
-};
-
-// The events a real drag of `source` onto `target` brings; true when the
-// cell took the drop.
-bool DeliverDrag(PictureCell* target, int source)
-{
-    std::unique_ptr<QMimeData> data(NewCellDragData(source));
-    const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
+using testing::DeliverCellDrag;
+using testing::NullNavigator;
 
 // The board window alone, on a program folder of its own with the journal in it.
 class BoardTest : public ::testing::Test {
@@ -184,7 +164,7 @@ protected:
     }
     void StartGame() const { Click("Command1"); }
     void Cancel() const { Click("Command6"); }
-    bool Drag(int from, int to) const { return DeliverDrag(m_form->Picture1(to), from); }
+    bool Drag(int from, int to) const { return DeliverCellDrag(m_form->Picture1(to), from); }
 
     QStringList TakeMessages()
     {
@@ -807,7 +787,7 @@ TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
     auto* board = qobject_cast<Form1*>(loaded(WindowId::Form1));
     ASSERT_NE(board, nullptr);
     const auto drag = [&](int from, int to) {
-        EXPECT_TRUE(DeliverDrag(board->Picture1(to), from));
+        EXPECT_TRUE(DeliverCellDrag(board->Picture1(to), from));
     };
     const auto code = [&](int cell) { return app.State.Table.PieceCode[cell].NumberOrZero(); };
     QTest::mouseClick(board->findChild<QPushButton*>("Command1"), Qt::LeftButton);
