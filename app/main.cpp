@@ -1,37 +1,37 @@
 #include <QApplication>
 
-#include "board/square_table.h"
-#include "journal/journal_location.h"
-#include "shell/app_context.h"
-#include "shell/fonts.h"
-#include "shell/mdiform1.h"
-#include "shell/message_sink.h"
-#include "shell/program_starter.h"
-#include "shell/registry.h"
+#include "core/game_state.h"
+#include "platform/program_starter.h"
+#include "platform/registry.h"
+#include "ui/app_context.h"
+#include "ui/fonts.h"
+#include "ui/journal_location.h"
+#include "ui/main_frame.h"
+#include "ui/message_sink.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(orvane::ApplicationTitle());
-    orvane::InstallFontSubstitutions();
+    QCoreApplication::setApplicationName(orvane::applicationTitle());
+    orvane::installFontSubstitutions();
 
     // Everything the windows share lives here, for the whole run.
-    orvane::Module1 state;
+    orvane::GameState state;
     orvane::QtMessageSink messages;
-    const std::unique_ptr<orvane::Registry> registry = orvane::SystemRegistry();
-    const std::unique_ptr<orvane::ProgramStarter> starter = orvane::SystemProgramStarter();
+    const std::unique_ptr<orvane::Registry> registry = orvane::systemRegistry();
+    const std::unique_ptr<orvane::ProgramStarter> starter = orvane::systemProgramStarter();
 
     orvane::AppContext context;
-    context.State = &state;
-    context.Messages = &messages;
-    context.SystemRegistry = registry.get();
-    context.Starter = starter.get();
-    context.ProgramFolder = QCoreApplication::applicationDirPath();
-    context.MoreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
-    context.PublisherLink = QStringLiteral("https://orvane.example.org/");
-    state.JournalPath = orvane::ChooseJournalPath(context.ProgramFolder);
+    context.state = &state;
+    context.messages = &messages;
+    context.systemRegistry = registry.get();
+    context.starter = starter.get();
+    context.programFolder = QCoreApplication::applicationDirPath();
+    context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
+    context.publisherLink = QStringLiteral("https://orvane.example.org/");
+    state.journalPath = orvane::chooseJournalPath(context.programFolder);
 
-    orvane::MDIForm1 frame(context);
+    orvane::MainFrame frame(context);
     frame.showMaximized();
     return app.exec();
 }

@@ -12,7 +12,7 @@ namespace orvane::bench {
 
 // A journal in `folder` of the two seed records and `records` moves of a
 // Yellow man between cells 9 and 18, made once and kept for the run.
-inline std::filesystem::path JournalOf(const std::filesystem::path& folder, std::int64_t records)
+inline std::filesystem::path journalOf(const std::filesystem::path& folder, std::int64_t records)
 {
     const auto path = folder / ("journal-" + std::to_string(records) + ".dat");
     if (std::filesystem::exists(path))
@@ -32,7 +32,7 @@ inline std::filesystem::path JournalOf(const std::filesystem::path& folder, std:
 }
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-inline std::int64_t StatusKb(const char* field)
+inline std::int64_t statusKb(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -44,7 +44,7 @@ inline std::int64_t StatusKb(const char* field)
 }
 
 // Starts a new peak (VmHWM) from what is resident now.
-inline void RestartPeakMemory()
+inline void restartPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }

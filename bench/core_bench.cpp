@@ -1,5 +1,5 @@
 // What a player waits for, measured on the game's core: a drop (journal append
-// included), Start Game, and Cancel Last Move on journals of growing length.
+// included), start Game, and cancel last Move on journals of growing length.
 // Each runs with a view that does nothing and with the tests' recording view,
 // which stores every call it gets.
 #include <benchmark/benchmark.h>
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "board/board_setup.h"
-#include "board/board_view.h"
-#include "board/square_table.h"
-#include "journal/cancel_last_move.h"
-#include "journal/move_journal.h"
-#include "moves/drop_handling.h"
+#include "core/board_setup.h"
+#include "core/board_view.h"
+#include "core/cancel_last_move.h"
+#include "core/drop_handling.h"
+#include "core/game_state.h"
+#include "core/move_journal.h"
 #include "tests/recording_view.h"
 
 namespace {
@@ -23,30 +23,29 @@ namespace fs = std::filesystem;
 
 class NullView final : public orvane::BoardView {
 public:
-    bool LoadCellPicture(int, const std::string&) override { return true; }
-    void ClearCellPicture(int) override {}
-    void SetCellVisible(int, bool) override {}
-    std::string Text1() const override { return m_text1; }
-    void SetText1(const std::string& text) override { m_text1 = text; }
-    void SetText2(const std::string&) override {}
-    void SetLabel5(const std::string&) override {}
-    void Beep() override {}
-    void MessageBox(const std::string&) override {}
+    bool loadCellPicture(int, const std::string&) override { return true; }
+    void clearCellPicture(int) override {}
+    void setCellVisible(int, bool) override {}
+    void setMoveTrace(const std::string& text) override { m_moveTrace = text; }
+    void setDropTrace(const std::string&) override {}
+    void setStatusLine(const std::string&) override {}
+    void beep() override {}
+    void messageBox(const std::string&) override {}
 
 private:
-    std::string m_text1;
+    std::string m_moveTrace;
 };
 
 // The recording view remembers every call; it forgets them now and then so a
 // long run measures the calls, not an ever larger list.
-void Trim(NullView&) {}
-void Trim(orvane::RecordingView& view)
+void trim(NullView&) {}
+void trim(orvane::RecordingView& view)
 {
     if (view.Loads.size() >= 4096)
-        view.ForgetCalls();
+        view.forgetCalls();
 }
 
-fs::path BenchFolder()
+fs::path benchFolder()
 {
     static const fs::path folder = [] {
         fs::path path = fs::temp_directory_path() / ("orvane-bench-" + std::to_string(::getpid()));
@@ -60,13 +59,13 @@ fs::path BenchFolder()
 // long as it runs.
 template <class View>
 struct Game {
-    orvane::Module1 State;
+    orvane::GameState state;
     View Board;
     Game()
     {
-        State.JournalPath = BenchFolder() / "LastMove.dat";
-        orvane::LoadBoard(State, Board);
-        orvane::StartGame(State, Board);
+        state.journalPath = benchFolder() / "LastMove.dat";
+        orvane::loadBoard(state, Board);
+        orvane::startGame(state, Board);
     }
 };
 
@@ -77,9 +76,9 @@ void BM_DropOrdinaryMove(benchmark::State& bench)
     Game<View> game;
     bool there = false;
     for (auto _ : bench) {
-        orvane::HandleDrop(game.State, game.Board, there ? 9 : 18, there ? 18 : 9);
+        orvane::handleDrop(game.state, game.Board, there ? 9 : 18, there ? 18 : 9);
         there = !there;
-        Trim(game.Board);
+        trim(game.Board);
     }
     bench.SetItemsProcessed(bench.iterations());
 }
@@ -92,16 +91,16 @@ template <class View>
 void BM_DropCapture(benchmark::State& bench)
 {
     Game<View> game;
-    auto& t = game.State.Table;
+    auto& t = game.state.table;
     for (auto _ : bench) {
         bench.PauseTiming();
-        t.PieceCode[27] = orvane::CellValue::Number(orvane::kYellowManB);
-        t.ImageName[27] = orvane::CellValue::Text("YellowB.bmp");
-        t.PieceCode[36] = orvane::CellValue::Number(orvane::kWhiteManB);
-        t.ImageName[36] = orvane::CellValue::Text("WhiteB.bmp");
-        Trim(game.Board);
+        t.pieceCode[27] = orvane::CellValue::fromNumber(orvane::kYellowManB);
+        t.imageName[27] = orvane::CellValue::fromText("YellowB.bmp");
+        t.pieceCode[36] = orvane::CellValue::fromNumber(orvane::kWhiteManB);
+        t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
+        trim(game.Board);
         bench.ResumeTiming();
-        orvane::HandleDrop(game.State, game.Board, 36, 27);
+        orvane::handleDrop(game.state, game.Board, 36, 27);
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
@@ -112,8 +111,8 @@ void BM_StartGame(benchmark::State& bench)
 {
     Game<View> game;
     for (auto _ : bench) {
-        orvane::StartGame(game.State, game.Board);
-        Trim(game.Board);
+        orvane::startGame(game.state, game.Board);
+        trim(game.Board);
     }
 }
 BENCHMARK_TEMPLATE(BM_StartGame, NullView);
@@ -125,16 +124,16 @@ BENCHMARK_TEMPLATE(BM_StartGame, orvane::RecordingView);
 void BM_CancelLastMove(benchmark::State& bench)
 {
     Game<NullView> game;
-    game.State.JournalPath = orvane::bench::JournalOf(BenchFolder(), bench.range(0));
-    const auto bytes = static_cast<std::int64_t>(fs::file_size(game.State.JournalPath));
-    orvane::bench::RestartPeakMemory();
-    const std::int64_t residentBefore = orvane::bench::StatusKb("VmRSS");
+    game.state.journalPath = orvane::bench::journalOf(benchFolder(), bench.range(0));
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(game.state.journalPath));
+    orvane::bench::restartPeakMemory();
+    const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)
-        orvane::CancelLastMove(game.State, game.Board);
+        orvane::cancelLastMove(game.state, game.Board);
     bench.SetBytesProcessed(bench.iterations() * bytes);
     bench.counters["journal_MB"] = static_cast<double>(bytes) / 1e6;
     bench.counters["peak_growth_kB"] =
-        static_cast<double>(orvane::bench::StatusKb("VmHWM") - residentBefore);
+        static_cast<double>(orvane::bench::statusKb("VmHWM") - residentBefore);
 }
 BENCHMARK(BM_CancelLastMove)
     ->Arg(1000)
@@ -152,6 +151,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::remove_all(BenchFolder());
+    fs::remove_all(benchFolder());
     return 0;
 }

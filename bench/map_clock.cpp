@@ -1,4 +1,4 @@
-// Start-up clock, from outside the program: launches a program on the X
+// start-up clock, from outside the program: launches a program on the X
 // display in DISPLAY and waits for the X server to report the map of its first
 // top-level window; then, a settling time after the launch, reads the
 // program's memory from /proc and ends it.
@@ -27,12 +27,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start, Clock::time_point end)
+double millisecondsSince(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-long StatusKb(pid_t pid, const char* field)
+long statusKb(pid_t pid, const char* field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -43,7 +43,7 @@ long StatusKb(pid_t pid, const char* field)
     return -1;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
@@ -53,7 +53,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 // The process id a window was tagged with, 0 when it has none.
-pid_t WindowPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAtom)
+pid_t windowPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAtom)
 {
     const auto cookie = xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -63,7 +63,7 @@ pid_t WindowPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pi
     return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply.get())));
 }
 
-void EndChild(pid_t pid)
+void endChild(pid_t pid)
 {
     kill(pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
@@ -75,7 +75,7 @@ void EndChild(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-int Usage()
+int usage()
 {
     std::fprintf(stderr, "usage: map_clock [--settle MS] [--timeout MS] PROGRAM [ARGUMENT...]\n");
     return 2;
@@ -94,10 +94,10 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[first], "--timeout") == 0)
             timeoutMs = std::atoi(argv[first + 1]);
         else
-            return Usage();
+            return usage();
     }
     if (first >= argc)
-        return Usage();
+        return usage();
 
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -109,9 +109,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
-    const xcb_atom_t pidAtom = Atom(connection, "_NET_WM_PID");
+    const xcb_atom_t pidAtom = atom(connection, "_NET_WM_PID");
 
-    // Top-level windows are the root's children: their maps reach us as
+    // top-level windows are the root's children: their maps reach us as
     // substructure events of the root. The request must be in force before
     // the launch, hence the round trip.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -142,9 +142,9 @@ int main(int argc, char** argv)
                 // window does not. A window without a process id is taken as
                 // the program's: the display is the benchmark's own.
                 if (!map->override_redirect) {
-                    const pid_t owner = WindowPid(connection, map->window, pidAtom);
+                    const pid_t owner = windowPid(connection, map->window, pidAtom);
                     if (owner == 0 || owner == pid)
-                        mapMs = MillisecondsSince(launched, now);
+                        mapMs = millisecondsSince(launched, now);
                 }
             }
             std::free(event);
@@ -157,19 +157,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "map_clock: %s ended before it showed a window\n", argv[first]);
             return 1;
         }
-        if (MillisecondsSince(launched, Clock::now()) > timeoutMs) {
+        if (millisecondsSince(launched, Clock::now()) > timeoutMs) {
             std::fprintf(stderr, "map_clock: no window of %s within %d ms\n", argv[first],
                          timeoutMs);
-            EndChild(pid);
+            endChild(pid);
             return 1;
         }
         poll(&watch, 1, 50);
     }
 
     std::this_thread::sleep_until(launched + std::chrono::milliseconds(settleMs));
-    const long hwm = StatusKb(pid, "VmHWM");
-    const long rss = StatusKb(pid, "VmRSS");
-    EndChild(pid);
+    const long hwm = statusKb(pid, "VmHWM");
+    const long rss = statusKb(pid, "VmRSS");
+    endChild(pid);
     xcb_disconnect(connection);
     std::printf("map_ms=%.1f hwm_kb=%ld rss_kb=%ld\n", mapMs, hwm, rss);
     return 0;

@@ -1,6 +1,6 @@
 // The same moments on the real board window, inside the real main frame, on
 // Qt's offscreen platform: a drop (journal append, the two trace boxes and two
-// picture loads from their files), Start Game and Cancel Last Move. A drop is
+// picture loads from their files), start Game and cancel last Move. A drop is
 // measured as its handler, and again with the repaint the event loop does
 // after it.
 #include <benchmark/benchmark.h>
@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "board/form1.h"
-#include "board/square_table.h"
-#include "shell/app_context.h"
-#include "shell/fonts.h"
-#include "shell/mdiform1.h"
-#include "shell/message_sink.h"
+#include "core/game_state.h"
+#include "ui/app_context.h"
+#include "ui/board_window.h"
+#include "ui/fonts.h"
+#include "ui/main_frame.h"
+#include "ui/message_sink.h"
 
 namespace {
 
@@ -25,66 +25,67 @@ namespace {
 // often: the pictures are not beside the program); the benchmark then fails.
 class CountingSink final : public orvane::MessageSink {
 public:
-    void ShowMessage(QWidget*, const QString& text) override
+    void showMessage(QWidget*, const QString& text) override
     {
-        ++Messages;
-        Last = text;
+        ++messages;
+        last = text;
     }
-    void Beep() override {}
-    int Messages = 0;
-    QString Last;
+    void beep() override {}
+    int messages = 0;
+    QString last;
 };
 
 // The long journals are made once per run, not once per benchmark round.
-const QTemporaryDir& JournalStore()
+const QTemporaryDir& journalStore()
 {
     static const QTemporaryDir store;
     return store;
 }
 
 // The program as its entry point builds it, with the board window opened from
-// the Start menu and a journal in a folder of its own.
+// the start menu and a journal in a folder of its own.
 struct Program {
-    QTemporaryDir JournalFolder;
-    orvane::Module1 State;
+    QTemporaryDir journalFolder;
+    orvane::GameState state;
     CountingSink Sink;
     orvane::AppContext Context;
-    std::unique_ptr<orvane::MDIForm1> Frame;
-    orvane::Form1* Board = nullptr;
+    std::unique_ptr<orvane::MainFrame> Frame;
+    orvane::BoardWindow* Board = nullptr;
 
     Program()
     {
-        State.JournalPath = JournalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
-        Context.State = &State;
-        Context.Messages = &Sink;
-        Context.ProgramFolder = QCoreApplication::applicationDirPath();
-        Frame = std::make_unique<orvane::MDIForm1>(Context);
+        state.journalPath = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
+        Context.state = &state;
+        Context.messages = &Sink;
+        Context.programFolder = QCoreApplication::applicationDirPath();
+        Frame = std::make_unique<orvane::MainFrame>(Context);
         Frame->resize(1024, 768);
         Frame->show();
-        Frame->LoadWindow(orvane::WindowId::Form1);
-        Board = qobject_cast<orvane::Form1*>(Frame->LoadedWindow(orvane::WindowId::Form1));
+        Frame->loadWindow(orvane::WindowId::BoardWindow);
+        Board =
+            qobject_cast<orvane::BoardWindow*>(Frame->loadedWindow(orvane::WindowId::BoardWindow));
         if (Board == nullptr)
             return;
-        Settle();
-        Click("Command1");
-        Settle();
+        settle();
+        click("startGameButton");
+        settle();
     }
 
-    void Click(const char* button) const
+    void click(const char* button) const
     {
         Board->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
-    static void Settle() { QCoreApplication::processEvents(); }
+    static void settle() { QCoreApplication::processEvents(); }
 
     // False, with the benchmark marked as failed, when the window cannot work.
-    bool Ready(benchmark::State& bench) const
+    bool ready(benchmark::State& bench) const
     {
         if (Board == nullptr)
             bench.SkipWithError("the board window did not open");
-        else if (Sink.Messages != 0)
-            bench.SkipWithError(Sink.Last.toStdString().c_str());
-        return Board != nullptr && Sink.Messages == 0;
+        else if (Sink.messages != 0)
+            bench.SkipWithError(Sink.last.toStdString().c_str());
+        return Board != nullptr && Sink.messages == 0;
     }
 };
 
@@ -92,17 +93,17 @@ struct Program {
 void BM_WindowDropOrdinaryMove(benchmark::State& bench)
 {
     Program program;
-    if (!program.Ready(bench))
+    if (!program.ready(bench))
         return;
     const bool repaint = bench.range(0) != 0;
     bool there = false;
     for (auto _ : bench) {
-        program.Board->DropOnCell(there ? 9 : 18, there ? 18 : 9);
+        program.Board->dropOnCell(there ? 9 : 18, there ? 18 : 9);
         if (repaint)
-            Program::Settle();
+            Program::settle();
         there = !there;
     }
-    program.Ready(bench);
+    program.ready(bench);
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_WindowDropOrdinaryMove)->ArgName("repaint")->Arg(0)->Arg(1);
@@ -112,33 +113,33 @@ BENCHMARK(BM_WindowDropOrdinaryMove)->ArgName("repaint")->Arg(0)->Arg(1);
 void BM_WindowDropCapture(benchmark::State& bench)
 {
     Program program;
-    if (!program.Ready(bench))
+    if (!program.ready(bench))
         return;
     const bool repaint = bench.range(0) != 0;
-    auto& t = program.State.Table;
+    auto& t = program.state.table;
     for (auto _ : bench) {
         bench.PauseTiming();
-        t.PieceCode[27] = orvane::CellValue::Number(orvane::kYellowManB);
-        t.ImageName[27] = orvane::CellValue::Text("YellowB.bmp");
-        t.PieceCode[36] = orvane::CellValue::Number(orvane::kWhiteManB);
-        t.ImageName[36] = orvane::CellValue::Text("WhiteB.bmp");
+        t.pieceCode[27] = orvane::CellValue::fromNumber(orvane::kYellowManB);
+        t.imageName[27] = orvane::CellValue::fromText("YellowB.bmp");
+        t.pieceCode[36] = orvane::CellValue::fromNumber(orvane::kWhiteManB);
+        t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
         bench.ResumeTiming();
-        program.Board->DropOnCell(36, 27);
+        program.Board->dropOnCell(36, 27);
         if (repaint)
-            Program::Settle();
+            Program::settle();
     }
-    program.Ready(bench);
+    program.ready(bench);
 }
 BENCHMARK(BM_WindowDropCapture)->ArgName("repaint")->Arg(0)->Arg(1);
 
 void BM_WindowStartGame(benchmark::State& bench)
 {
     Program program;
-    if (!program.Ready(bench))
+    if (!program.ready(bench))
         return;
     for (auto _ : bench)
-        program.Click("Command1");
-    program.Ready(bench);
+        program.click("startGameButton");
+    program.ready(bench);
 }
 BENCHMARK(BM_WindowStartGame)->Unit(benchmark::kMicrosecond);
 
@@ -147,21 +148,21 @@ BENCHMARK(BM_WindowStartGame)->Unit(benchmark::kMicrosecond);
 void BM_WindowCancelLastMove(benchmark::State& bench)
 {
     Program program;
-    if (!program.Ready(bench))
+    if (!program.ready(bench))
         return;
-    program.State.JournalPath =
-        orvane::bench::JournalOf(JournalStore().path().toStdString(), bench.range(0));
+    program.state.journalPath =
+        orvane::bench::journalOf(journalStore().path().toStdString(), bench.range(0));
     const auto bytes =
-        static_cast<std::int64_t>(std::filesystem::file_size(program.State.JournalPath));
-    orvane::bench::RestartPeakMemory();
-    const std::int64_t residentBefore = orvane::bench::StatusKb("VmRSS");
+        static_cast<std::int64_t>(std::filesystem::file_size(program.state.journalPath));
+    orvane::bench::restartPeakMemory();
+    const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)
-        program.Click("Command6");
-    program.Ready(bench);
+        program.click("cancelLastMoveButton");
+    program.ready(bench);
     bench.SetBytesProcessed(bench.iterations() * bytes);
     bench.counters["journal_MB"] = static_cast<double>(bytes) / 1e6;
     bench.counters["peak_growth_kB"] =
-        static_cast<double>(orvane::bench::StatusKb("VmHWM") - residentBefore);
+        static_cast<double>(orvane::bench::statusKb("VmHWM") - residentBefore);
 }
 BENCHMARK(BM_WindowCancelLastMove)
     ->Arg(1000)
@@ -174,7 +175,7 @@ BENCHMARK(BM_WindowCancelLastMove)
 // warning says nothing about the benchmarks and would bury their table.
 QtMessageHandler g_nextHandler = nullptr;
 
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("propagateSizeHints")))
         return;
@@ -193,9 +194,9 @@ int main(int argc, char** argv)
         return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_nextHandler = qInstallMessageHandler(QuietHandler);
+    g_nextHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    orvane::InstallFontSubstitutions();
+    orvane::installFontSubstitutions();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -17,10 +17,10 @@ constexpr double kRadius = 13.5;
 constexpr int kSamples = 4;  // per axis, for the disc's edge
 
 struct Palette {
-    QColor Rim;
-    QColor Body;
-    QColor Light;
-    QColor Mark;  // the K
+    QColor rim;
+    QColor body;
+    QColor light;
+    QColor mark;  // the K
 };
 
 const QColor kBlackSquare(22, 22, 24);
@@ -30,7 +30,7 @@ const Palette kYellow{QColor(168, 118, 8), QColor(236, 190, 30), QColor(255, 236
 const Palette kWhite{QColor(140, 140, 136), QColor(228, 228, 222), QColor(255, 255, 255),
                      QColor(44, 44, 52)};
 
-QColor Mix(const QColor& a, const QColor& b, double t)
+QColor mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
@@ -39,7 +39,7 @@ QColor Mix(const QColor& a, const QColor& b, double t)
 }
 
 // Share of the pixel (x, y) inside the circle around `centre`.
-double Coverage(int x, int y, double cx, double cy, double radius)
+double coverage(int x, int y, double cx, double cy, double radius)
 {
     int inside = 0;
     for (int i = 0; i < kSamples; ++i) {
@@ -55,7 +55,7 @@ double Coverage(int x, int y, double cx, double cy, double radius)
 
 // The disc's own colour at a pixel: lit from the top left, a darker rim at the
 // edge and a shallow groove ring like a turned wooden piece.
-QColor DiscColour(const Palette& p, int x, int y)
+QColor discColour(const Palette& p, int x, int y)
 {
     const double dx = x + 0.5 - kCentre;
     const double dy = y + 0.5 - kCentre;
@@ -63,61 +63,61 @@ QColor DiscColour(const Palette& p, int x, int y)
     const double lx = x + 0.5 - (kCentre - 4.0);
     const double ly = y + 0.5 - (kCentre - 4.0);
     const double light = 1.0 - std::hypot(lx, ly) / (kRadius * 1.6);
-    QColor c = Mix(p.Body, p.Light, light * 0.9);
+    QColor c = mix(p.body, p.light, light * 0.9);
     if (r > kRadius - 2.0)
-        c = Mix(c, p.Rim, (r - (kRadius - 2.0)) / 1.5);
-    c = Mix(c, p.Rim, 0.35 * std::max(0.0, 1.0 - std::abs(r - 9.0)));
+        c = mix(c, p.rim, (r - (kRadius - 2.0)) / 1.5);
+    c = mix(c, p.rim, 0.35 * std::max(0.0, 1.0 - std::abs(r - 9.0)));
     return c;
 }
 
-void DrawDisc(QImage& image, const QColor& square, const Palette& p)
+void drawDisc(QImage& image, const QColor& square, const Palette& p)
 {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const double shadow = Coverage(x, y, kCentre + 1.0, kCentre + 1.5, kRadius);
-            const QColor ground = Mix(square, Qt::black, shadow * 0.45);
-            const double cover = Coverage(x, y, kCentre, kCentre, kRadius);
-            image.setPixelColor(x, y, Mix(ground, DiscColour(p, x, y), cover));
+            const double shadow = coverage(x, y, kCentre + 1.0, kCentre + 1.5, kRadius);
+            const QColor ground = mix(square, Qt::black, shadow * 0.45);
+            const double cover = coverage(x, y, kCentre, kCentre, kRadius);
+            image.setPixelColor(x, y, mix(ground, discColour(p, x, y), cover));
         }
     }
 }
 
-void Plot(QImage& image, int x, int y, const QColor& c)
+void plot(QImage& image, int x, int y, const QColor& c)
 {
     image.setPixelColor(x, y, c);
     image.setPixelColor(x + 1, y, c);  // strokes are two pixels wide
 }
 
 // The letter K as pixel strokes, centred on the disc.
-void DrawKing(QImage& image, const Palette& p)
+void drawKing(QImage& image, const Palette& p)
 {
     constexpr int kLeft = 11;
     constexpr int kTop = 9;
     constexpr int kBottom = 22;
     constexpr int kMiddle = 15;
     for (int y = kTop; y <= kBottom; ++y)
-        Plot(image, kLeft, y, p.Mark);
+        plot(image, kLeft, y, p.mark);
     // The upper arm rises from the middle to the top right; the leg falls to
     // the bottom right, one column for each row.
     for (int y = kTop; y <= kMiddle + 1; ++y)
-        Plot(image, kLeft + 2 + (kMiddle + 1 - y), y, p.Mark);
+        plot(image, kLeft + 2 + (kMiddle + 1 - y), y, p.mark);
     for (int y = kMiddle; y <= kBottom; ++y)
-        Plot(image, kLeft + 2 + (y - kMiddle), y, p.Mark);
+        plot(image, kLeft + 2 + (y - kMiddle), y, p.mark);
 }
 
-QImage Square(const QColor& colour)
+QImage drawSquare(const QColor& colour)
 {
     QImage image(kSize, kSize, QImage::Format_RGB888);
     image.fill(colour);
     return image;
 }
 
-QImage Piece(const QColor& square, const Palette& p, bool king)
+QImage drawPiece(const QColor& square, const Palette& p, bool king)
 {
-    QImage image = Square(square);
-    DrawDisc(image, square, p);
+    QImage image = drawSquare(square);
+    drawDisc(image, square, p);
     if (king)
-        DrawKing(image, p);
+        drawKing(image, p);
     return image;
 }
 
@@ -137,22 +137,22 @@ int main(int argc, char** argv)
     }
 
     const struct {
-        const char* Name;
+        const char* name;
         QImage Image;
     } files[] = {
-        {"board3.bmp", Square(kBlackSquare)},
-        {"board2.bmp", Square(kRedSquare)},
-        {"YellowB.bmp", Piece(kBlackSquare, kYellow, false)},
-        {"WhiteB.bmp", Piece(kBlackSquare, kWhite, false)},
-        {"YellowBK.bmp", Piece(kBlackSquare, kYellow, true)},
-        {"WhiteBk.bmp", Piece(kBlackSquare, kWhite, true)},
-        {"YellowR.bmp", Piece(kRedSquare, kYellow, false)},
-        {"WhiteR.bmp", Piece(kRedSquare, kWhite, false)},
-        {"YellowRK.bmp", Piece(kRedSquare, kYellow, true)},
-        {"WhiteRK.bmp", Piece(kRedSquare, kWhite, true)},
+        {"board3.bmp", drawSquare(kBlackSquare)},
+        {"board2.bmp", drawSquare(kRedSquare)},
+        {"YellowB.bmp", drawPiece(kBlackSquare, kYellow, false)},
+        {"WhiteB.bmp", drawPiece(kBlackSquare, kWhite, false)},
+        {"YellowBK.bmp", drawPiece(kBlackSquare, kYellow, true)},
+        {"WhiteBk.bmp", drawPiece(kBlackSquare, kWhite, true)},
+        {"YellowR.bmp", drawPiece(kRedSquare, kYellow, false)},
+        {"WhiteR.bmp", drawPiece(kRedSquare, kWhite, false)},
+        {"YellowRK.bmp", drawPiece(kRedSquare, kYellow, true)},
+        {"WhiteRK.bmp", drawPiece(kRedSquare, kWhite, true)},
     };
     for (const auto& file : files) {
-        const QString path = folder.filePath(QString::fromLatin1(file.Name));
+        const QString path = folder.filePath(QString::fromLatin1(file.name));
         if (!file.Image.save(path, "BMP")) {
             err << "could not write " << path << '\n';
             return 1;

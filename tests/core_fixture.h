@@ -11,29 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "board/board_setup.h"
-#include "board/square_table.h"
-#include "moves/drop_handling.h"
+#include "core/board_setup.h"
+#include "core/drop_handling.h"
+#include "core/game_state.h"
 #include "tests/recording_view.h"
 
 namespace orvane::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadBytes(const fs::path& path)
+inline std::string readBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteBytes(const fs::path& path, const std::string& bytes)
+inline void writeBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 // Lines as the journal writes them: each one ends in CR LF.
-inline std::string CrLfLines(const std::vector<std::string>& lines)
+inline std::string crLfLines(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines)
@@ -42,7 +42,7 @@ inline std::string CrLfLines(const std::vector<std::string>& lines)
 }
 
 // The lines of a journal; fails the test when a line does not end in CR LF.
-inline std::vector<std::string> SplitCrLf(const std::string& bytes)
+inline std::vector<std::string> splitCrLf(const std::string& bytes)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -59,15 +59,15 @@ inline std::vector<std::string> SplitCrLf(const std::string& bytes)
 }
 
 // A non-negative number as the journal writes it: sign space, digits, space.
-inline std::string JournalNumber(int n)
+inline std::string journalNumber(int n)
 {
     return " " + std::to_string(n) + " ";
 }
 
-inline bool SameTable(const SquareTable& a, const SquareTable& b)
+inline bool sameTable(const SquareTable& a, const SquareTable& b)
 {
-    return a.SquareNo == b.SquareNo && a.SquareColor == b.SquareColor &&
-           a.PieceCode == b.PieceCode && a.ImageName == b.ImageName;
+    return a.squareNo == b.squareNo && a.squareColor == b.squareColor &&
+           a.pieceCode == b.pieceCode && a.imageName == b.imageName;
 }
 
 // A fresh state object, a recording view and a folder of its own for the journal.
@@ -85,7 +85,7 @@ protected:
                  ("orvane-core-" + name + "-" + std::to_string(std::random_device{}()) + "-" +
                   std::to_string(counter++));
         fs::create_directories(Folder);
-        State.JournalPath = Folder / "LastMove.dat";
+        state.journalPath = Folder / "LastMove.dat";
     }
 
     void TearDown() override
@@ -94,30 +94,30 @@ protected:
         fs::remove_all(Folder, ignored);
     }
 
-    // The board window loaded and Start Game pressed, with the view's record emptied.
-    void StartFresh()
+    // The board window loaded and start Game pressed, with the view's record emptied.
+    void startFresh()
     {
-        LoadBoard(State, View);
-        ASSERT_TRUE(StartGame(State, View));
-        ASSERT_TRUE(View.Messages.empty());
-        View.ForgetCalls();
+        loadBoard(state, View);
+        ASSERT_TRUE(startGame(state, View));
+        ASSERT_TRUE(View.messages.empty());
+        View.forgetCalls();
     }
 
-    void Drag(int from, int to) { HandleDrop(State, View, to, from); }
+    void drag(int from, int to) { handleDrop(state, View, to, from); }
 
     // Puts a piece (or an empty square, code 0) on a cell, picture included.
-    void Place(int cell, int code, const std::string& image)
+    void place(int cell, int code, const std::string& image)
     {
-        State.Table.PieceCode[cell] = CellValue::Number(code);
-        State.Table.ImageName[cell] = CellValue::Text(image);
-        View.Shown[cell] = image;
+        state.table.pieceCode[cell] = CellValue::fromNumber(code);
+        state.table.imageName[cell] = CellValue::fromText(image);
+        View.shown[cell] = image;
     }
 
-    std::string Journal() const { return ReadBytes(State.JournalPath); }
-    std::vector<std::string> JournalLines() const { return SplitCrLf(Journal()); }
+    std::string journal() const { return readBytes(state.journalPath); }
+    std::vector<std::string> journalLines() const { return splitCrLf(journal()); }
 
     fs::path Folder;
-    Module1 State;
+    GameState state;
     RecordingView View;
 };
 

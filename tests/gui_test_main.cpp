@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    orvane::InstallFontSubstitutions();
+    orvane::installFontSubstitutions();
     return RUN_ALL_TESTS();
 }

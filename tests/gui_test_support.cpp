@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "board/picture_cell.h"
+#include "ui/board_cell.h"
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -16,7 +16,7 @@ void PrintTo(const QString& text, std::ostream* os)
 
 namespace orvane::testing {
 
-bool DeliverDrag(QWidget* target, const QMimeData* data)
+bool deliverDrag(QWidget* target, const QMimeData* data)
 {
     const QPoint at(5, 5);
     QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -30,20 +30,20 @@ bool DeliverDrag(QWidget* target, const QMimeData* data)
     return drop.isAccepted();
 }
 
-bool DeliverCellDrag(QWidget* target, int sourceCell)
+bool deliverCellDrag(QWidget* target, int sourceCell)
 {
-    const std::unique_ptr<QMimeData> data(NewCellDragData(sourceCell));
-    return DeliverDrag(target, data.get());
+    const std::unique_ptr<QMimeData> data(newCellDragData(sourceCell));
+    return deliverDrag(target, data.get());
 }
 
 TestApp::TestApp()
 {
-    State.JournalPath = JournalFolder.filePath("LastMove.dat").toStdString();
-    Context.State = &State;
-    Context.Messages = &Messages;
-    Context.ProgramFolder = QCoreApplication::applicationDirPath();
-    Context.MoreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
-    Context.PublisherLink = QStringLiteral("https://orvane.example.org/");
+    state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
+    Context.state = &state;
+    Context.messages = &messages;
+    Context.programFolder = QCoreApplication::applicationDirPath();
+    Context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
+    Context.publisherLink = QStringLiteral("https://orvane.example.org/");
 }
 
 }  // namespace orvane::testing

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "board/square_table.h"
-#include "shell/app_context.h"
-#include "shell/child_window.h"
-#include "shell/message_sink.h"
+#include "core/game_state.h"
+#include "ui/app_context.h"
+#include "ui/child_window.h"
+#include "ui/message_sink.h"
 
 void PrintTo(const QString& text, std::ostream* os);
 
@@ -19,23 +19,23 @@ namespace orvane::testing {
 
 // The events a real drag brings to `target` (enter, move, drop), sent through
 // the event system as the window system would; true when the target took the drop.
-bool DeliverDrag(QWidget* target, const QMimeData* data);
+bool deliverDrag(QWidget* target, const QMimeData* data);
 // The same for a board cell dragged from cell `sourceCell` of this run.
-bool DeliverCellDrag(QWidget* target, int sourceCell);
+bool deliverCellDrag(QWidget* target, int sourceCell);
 
 // A navigator for windows tested without the frame.
 class NullNavigator final : public Navigator {
 public:
-    void LoadWindow(WindowId) override {}
-    void UnloadWindow(WindowId) override {}
+    void loadWindow(WindowId) override {}
+    void unloadWindow(WindowId) override {}
 };
 
 // Remembers every message box and beep instead of showing them.
 class RecordingMessageSink final : public MessageSink {
 public:
-    void ShowMessage(QWidget*, const QString& text) override { Messages << text; }
-    void Beep() override { ++Beeps; }
-    QStringList Messages;
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    void beep() override { ++Beeps; }
+    QStringList messages;
     int Beeps = 0;
 };
 
@@ -44,9 +44,9 @@ public:
 // journal in a temporary folder of its own.
 struct TestApp {
     TestApp();
-    QTemporaryDir JournalFolder;
-    Module1 State;
-    RecordingMessageSink Messages;
+    QTemporaryDir journalFolder;
+    GameState state;
+    RecordingMessageSink messages;
     AppContext Context;
 };
 

@@ -8,32 +8,32 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_view.h"
-#include "board/cell_value.h"
-#include "board/square_table.h"
+#include "core/board_view.h"
+#include "core/cell_value.h"
+#include "core/game_state.h"
 
 namespace orvane {
 
 // Readable failure output for table entries: 5, "5" and <unset> look different.
 inline void PrintTo(const CellValue& value, std::ostream* out)
 {
-    if (value.IsUnset())
+    if (value.isUnset())
         *out << "<unset>";
-    else if (value.IsNumber())
-        *out << value.AsNumber();
+    else if (value.isNumber())
+        *out << value.asNumber();
     else
-        *out << '"' << value.AsText() << '"';
+        *out << '"' << value.asText() << '"';
 }
 
 struct PictureLoad {
     int Cell;
-    std::string Name;
+    std::string name;
     friend bool operator==(const PictureLoad&, const PictureLoad&) = default;
 };
 
 inline void PrintTo(const PictureLoad& load, std::ostream* out)
 {
-    *out << "(" << load.Cell << ", \"" << load.Name << "\")";
+    *out << "(" << load.Cell << ", \"" << load.name << "\")";
 }
 
 // A board window that only remembers what the core asked of it.
@@ -43,59 +43,58 @@ public:
     std::vector<int> Clears;         // every cleared cell, in order
     std::vector<std::pair<int, bool>> VisibilityChanges;
     std::array<std::optional<bool>, kPictureCells> Visible{};  // nothing said yet: nullopt
-    std::array<std::string, kPictureCells> Shown{};            // the picture each cell shows now
-    std::string Text1Value = "Text1";
-    std::string Text2Value = "Text2";
-    std::string Label5Value = "Label5";
+    std::array<std::string, kPictureCells> shown{};            // the picture each cell shows now
+    std::string moveTrace = "Text1";
+    std::string dropTrace = "Text2";
+    std::string statusLine;
     int Beeps = 0;
-    std::vector<std::string> Messages;
+    std::vector<std::string> messages;
     std::set<std::string> FailingNames;  // names whose picture cannot be loaded
 
-    bool LoadCellPicture(int n, const std::string& name) override
+    bool loadCellPicture(int n, const std::string& name) override
     {
         Loads.push_back({n, name});
         if (FailingNames.count(name) != 0)
             return false;
-        Shown.at(static_cast<std::size_t>(n)) = name;
+        shown.at(static_cast<std::size_t>(n)) = name;
         return true;
     }
-    void ClearCellPicture(int n) override
+    void clearCellPicture(int n) override
     {
         Clears.push_back(n);
-        Shown.at(static_cast<std::size_t>(n)).clear();
+        shown.at(static_cast<std::size_t>(n)).clear();
     }
-    void SetCellVisible(int n, bool shown) override
+    void setCellVisible(int n, bool shown) override
     {
         VisibilityChanges.emplace_back(n, shown);
         Visible.at(static_cast<std::size_t>(n)) = shown;
     }
 
-    std::string Text1() const override { return Text1Value; }
-    void SetText1(const std::string& text) override { Text1Value = text; }
-    void SetText2(const std::string& text) override { Text2Value = text; }
-    void SetLabel5(const std::string& text) override { Label5Value = text; }
+    void setMoveTrace(const std::string& text) override { moveTrace = text; }
+    void setDropTrace(const std::string& text) override { dropTrace = text; }
+    void setStatusLine(const std::string& text) override { statusLine = text; }
 
-    void Beep() override { ++Beeps; }
-    void MessageBox(const std::string& text) override { Messages.push_back(text); }
+    void beep() override { ++Beeps; }
+    void messageBox(const std::string& text) override { messages.push_back(text); }
 
     // The picture loads of one cell, in order.
-    std::vector<std::string> LoadsOf(int cell) const
+    std::vector<std::string> loadsOf(int cell) const
     {
         std::vector<std::string> names;
         for (const PictureLoad& load : Loads)
             if (load.Cell == cell)
-                names.push_back(load.Name);
+                names.push_back(load.name);
         return names;
     }
 
     // Forgets the calls so far; what the cells show and the texts stay.
-    void ForgetCalls()
+    void forgetCalls()
     {
         Loads.clear();
         Clears.clear();
         VisibilityChanges.clear();
         Beeps = 0;
-        Messages.clear();
+        messages.clear();
     }
 };
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "board/form1.h"
-#include "board/image_files.h"
-#include "board/image_loader.h"
-#include "board/picture_cell.h"
+#include "core/pieces.h"
 #include "tests/gui_test_support.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
 
 namespace orvane {
 namespace {
@@ -47,11 +47,11 @@ TEST(PieceDescriptionTest, SaysWhatStandsOnACellShowingAnImage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Image);
-        EXPECT_EQ(PieceDescription(c.Image), c.Description);
+        EXPECT_EQ(pieceDescription(c.Image), c.Description);
     }
 }
 
-QString AccessibleName(QObject* object)
+QString accessibleName(QObject* object)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     if (!accessible)
@@ -59,67 +59,67 @@ QString AccessibleName(QObject* object)
     return accessible->text(QAccessible::Name);
 }
 
-class BoardWindowTest : public ::testing::Test {
+class BoardAccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_form = std::make_unique<Form1>(m_app.Context, m_navigator);
+        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
         m_form->show();
-        m_form->RunLoadStep();
+        m_form->runLoadStep();
     }
-    void Click(const char* button) { Control<QPushButton>(button)->click(); }
+    void click(const char* button) { control<QPushButton>(button)->click(); }
     template <typename T>
-    T* Control(const char* name) const
+    T* control(const char* name) const
     {
         T* control = m_form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    QString CellName(int n) const { return AccessibleName(m_form->Picture1(n)); }
-    static QString Expected(int n, const char* what)
+    QString cellName(int n) const { return accessibleName(m_form->cell(n)); }
+    static QString expected(int n, const char* what)
     {
         return QStringLiteral("Cell %1: %2").arg(n).arg(QString::fromLatin1(what));
     }
 
     testing::TestApp m_app;
     testing::NullNavigator m_navigator;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<BoardWindow> m_form;
 };
 
-TEST_F(BoardWindowTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame)
+TEST_F(BoardAccessibilityTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame)
 {
-    Click("Command1");
+    click("startGameButton");
     for (int n = 0; n < kBoardCells; ++n) {
         SCOPED_TRACE(n);
         const char* what = n < 16 ? "Yellow man" : n >= 48 ? "White man" : "empty";
-        EXPECT_EQ(CellName(n), Expected(n, what));
+        EXPECT_EQ(cellName(n), expected(n, what));
     }
     for (int n = kBoardCells; n < kPictureCells; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(CellName(n), QString());
+        EXPECT_EQ(cellName(n), QString());
     }
 }
 
-TEST_F(BoardWindowTest, BothCellsOfAMoveAreRenamedAndCancelNamesThemBack)
+TEST_F(BoardAccessibilityTest, BothCellsOfAMoveAreRenamedAndCancelNamesThemBack)
 {
-    Click("Command1");
-    m_form->DropOnCell(18, 9);
-    EXPECT_EQ(CellName(9), Expected(9, "empty"));
-    EXPECT_EQ(CellName(18), Expected(18, "Yellow man"));
+    click("startGameButton");
+    m_form->dropOnCell(18, 9);
+    EXPECT_EQ(cellName(9), expected(9, "empty"));
+    EXPECT_EQ(cellName(18), expected(18, "Yellow man"));
 
     // A capture: the White man on 54 takes the Yellow man on 18.
-    m_form->DropOnCell(18, 54);
-    EXPECT_EQ(CellName(54), Expected(54, "empty"));
-    EXPECT_EQ(CellName(18), Expected(18, "White man"));
+    m_form->dropOnCell(18, 54);
+    EXPECT_EQ(cellName(54), expected(54, "empty"));
+    EXPECT_EQ(cellName(18), expected(18, "White man"));
 
-    Click("Command6");
-    EXPECT_EQ(CellName(54), Expected(54, "White man"));
-    EXPECT_EQ(CellName(18), Expected(18, "Yellow man"));
-    EXPECT_TRUE(m_app.Messages.Messages.isEmpty())
-        << m_app.Messages.Messages.join('\n').toStdString();
+    click("cancelLastMoveButton");
+    EXPECT_EQ(cellName(54), expected(54, "White man"));
+    EXPECT_EQ(cellName(18), expected(18, "Yellow man"));
+    EXPECT_TRUE(m_app.messages.messages.isEmpty())
+        << m_app.messages.messages.join('\n').toStdString();
 }
 
-TEST_F(BoardWindowTest, ACrownedManIsCalledAKing)
+TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
 {
     // Each man takes the opposing man on its far row, and the next drop on
     // that colour of square (the cell dropped on itself) crowns it.
@@ -136,54 +136,58 @@ TEST_F(BoardWindowTest, ACrownedManIsCalledAKing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        Click("Command1");
-        m_form->DropOnCell(c.FarCell, c.From);
+        click("startGameButton");
+        m_form->dropOnCell(c.FarCell, c.From);
         const char* man = c.From < 16 ? "Yellow man" : "White man";
-        ASSERT_EQ(CellName(c.FarCell), Expected(c.FarCell, man));
-        m_form->DropOnCell(c.FarCell, c.FarCell);
-        EXPECT_EQ(CellName(c.FarCell), Expected(c.FarCell, c.King));
-        EXPECT_EQ(CellName(c.From), Expected(c.From, "empty"));
+        ASSERT_EQ(cellName(c.FarCell), expected(c.FarCell, man));
+        m_form->dropOnCell(c.FarCell, c.FarCell);
+        EXPECT_EQ(cellName(c.FarCell), expected(c.FarCell, c.King));
+        EXPECT_EQ(cellName(c.From), expected(c.From, "empty"));
     }
 }
 
-TEST_F(BoardWindowTest, ScoreBoardNamesSayWhoseTallyAndButtonItIs)
+TEST_F(BoardAccessibilityTest, ScoreBoardNamesSayWhoseTallyAndButtonItIs)
 {
-    Click("Command1");
+    click("startGameButton");
     const struct {
-        const char* Control;
-        const char* Name;
+        const char* control;
+        const char* name;
     } named[] = {
-        {"Command1", "Start Game"},    {"Command6", "Cancel Last Move"},
-        {"Command4", "Reset Counter"}, {"Frame1", "Score Board"},
-        {"Label1", "White"},           {"Label2", "Yellow"},
-        {"Command2", "Win for White"}, {"Command3", "Win for Yellow"},
+        {"startGameButton", "Start Game"},
+        {"cancelLastMoveButton", "Cancel Last Move"},
+        {"resetCounterButton", "Reset Counter"},
+        {"scoreBoard", "Score Board"},
+        {"whiteCaption", "White"},
+        {"yellowCaption", "Yellow"},
+        {"whiteWinButton", "Win for White"},
+        {"yellowWinButton", "Win for Yellow"},
     };
     for (const auto& c : named) {
-        SCOPED_TRACE(c.Control);
-        EXPECT_EQ(AccessibleName(Control<QWidget>(c.Control)), QString::fromLatin1(c.Name));
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(accessibleName(control<QWidget>(c.control)), QString::fromLatin1(c.name));
     }
 
-    auto* white = Control<QLabel>("Label3");
-    auto* yellow = Control<QLabel>("Label4");
-    EXPECT_EQ(AccessibleName(white), "White wins: 0");
-    EXPECT_EQ(AccessibleName(yellow), "Yellow wins: 0");
+    auto* white = control<QLabel>("whiteTally");
+    auto* yellow = control<QLabel>("yellowTally");
+    EXPECT_EQ(accessibleName(white), "White wins: 0");
+    EXPECT_EQ(accessibleName(yellow), "Yellow wins: 0");
 
-    Click("Command2");
-    Click("Command2");
-    Click("Command2");
-    Click("Command3");
+    click("whiteWinButton");
+    click("whiteWinButton");
+    click("whiteWinButton");
+    click("yellowWinButton");
     EXPECT_EQ(white->text(), "3");
-    EXPECT_EQ(AccessibleName(white), "White wins: 3");
-    EXPECT_EQ(AccessibleName(yellow), "Yellow wins: 1");
+    EXPECT_EQ(accessibleName(white), "White wins: 3");
+    EXPECT_EQ(accessibleName(yellow), "Yellow wins: 1");
 
-    Click("Command4");
-    EXPECT_EQ(AccessibleName(white), "White wins: 0");
-    EXPECT_EQ(AccessibleName(yellow), "Yellow wins: 0");
+    click("resetCounterButton");
+    EXPECT_EQ(accessibleName(white), "White wins: 0");
+    EXPECT_EQ(accessibleName(yellow), "Yellow wins: 0");
 }
 
 // The cell drawn into an image of the given pixel ratio, as a screen of that
 // density would show it, in device pixels.
-QImage RenderedAt(PictureCell* cell, qreal ratio)
+QImage renderedAt(BoardCell* cell, qreal ratio)
 {
     const int side = static_cast<int>(std::ceil(cell->width() * ratio));
     QImage image(side, side, QImage::Format_RGB32);
@@ -194,19 +198,19 @@ QImage RenderedAt(PictureCell* cell, qreal ratio)
     return image;
 }
 
-TEST_F(BoardWindowTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
+TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
 {
-    Click("Command1");
-    const QImage source = ImageLoader(m_app.Context.ProgramFolder)
-                              .Load("YellowB.bmp")
-                              .Picture.toImage()
+    click("startGameButton");
+    const QImage source = ImageLoader(m_app.Context.programFolder)
+                              .load("YellowB.bmp")
+                              .picture.toImage()
                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(source.size(), QSize(32, 32));
-    PictureCell* cell = m_form->Picture1(9);
+    BoardCell* cell = m_form->cell(9);
 
     // At twice the density every source pixel is a uniform 2 × 2 block, where
     // smoothing would blend the disc's rim into the square.
-    const QImage doubled = RenderedAt(cell, 2);
+    const QImage doubled = renderedAt(cell, 2);
     int blended = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
@@ -218,7 +222,7 @@ TEST_F(BoardWindowTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
     for (const qreal ratio : {1.0, 1.5, 3.0}) {
         SCOPED_TRACE(ratio);
         const int side = static_cast<int>(32 * ratio);
-        const QImage drawn = RenderedAt(cell, ratio);
+        const QImage drawn = renderedAt(cell, ratio);
         const QImage crisp =
             source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         int differing = 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_setup.h"
-#include "journal/cancel_last_move.h"
+#include "core/board_setup.h"
+#include "core/cancel_last_move.h"
 #include "tests/core_fixture.h"
 
 namespace orvane::test {
@@ -13,227 +13,227 @@ namespace {
 
 class CancelTest : public CoreTest {
 protected:
-    void Cancel() { CancelLastMove(State, View); }
+    void cancel() { cancelLastMove(state, View); }
 
     // Everything a refused cancel must leave alone.
     struct Snapshot {
-        SquareTable Table;
+        SquareTable table;
         CellValue From;
         CellValue To;
-        std::string Text1;
+        std::string moveTrace;
     };
-    Snapshot Take() const
+    Snapshot take() const
     {
-        return {State.Table, State.FromSquare, State.ToSquare, View.Text1Value};
+        return {state.table, state.fromSquare, state.toSquare, View.moveTrace};
     }
-    void ExpectUnchanged(const Snapshot& s) const
+    void expectUnchanged(const Snapshot& s) const
     {
-        EXPECT_TRUE(SameTable(State.Table, s.Table));
-        EXPECT_EQ(State.FromSquare, s.From);
-        EXPECT_EQ(State.ToSquare, s.To);
-        EXPECT_EQ(View.Text1Value, s.Text1);
+        EXPECT_TRUE(sameTable(state.table, s.table));
+        EXPECT_EQ(state.fromSquare, s.From);
+        EXPECT_EQ(state.toSquare, s.To);
+        EXPECT_EQ(View.moveTrace, s.moveTrace);
         EXPECT_TRUE(View.Loads.empty());
     }
     // One message naming the journal, and nothing else changed.
-    void ExpectRefusedNamingTheJournal(const Snapshot& before) const
+    void expectRefusedNamingTheJournal(const Snapshot& before) const
     {
-        ASSERT_EQ(View.Messages.size(), 1u);
-        EXPECT_NE(View.Messages[0].find(State.JournalPath.string()), std::string::npos)
-            << View.Messages[0];
-        ExpectUnchanged(before);
+        ASSERT_EQ(View.messages.size(), 1u);
+        EXPECT_NE(View.messages[0].find(state.journalPath.string()), std::string::npos)
+            << View.messages[0];
+        expectUnchanged(before);
     }
     // Every board cell shows the picture its table entry names.
-    void ExpectPicturesAgreeWithTable() const
+    void expectPicturesAgreeWithTable() const
     {
         for (int n = 0; n < 64; ++n)
-            EXPECT_EQ(View.Shown[n], State.Table.ImageName[n].TextOrEmpty()) << "cell " << n;
+            EXPECT_EQ(View.shown[n], state.table.imageName[n].textOrEmpty()) << "cell " << n;
     }
 };
 
 TEST_F(CancelTest, RefusedWhileTheJournalHoldsNoMove)
 {
     struct Case {
-        const char* Name;
-        std::function<void()> Setup;
+        const char* name;
+        std::function<void()> setup;
     };
     const Case cases[] = {
         {"NoJournal", [] {}},
-        {"EmptyJournal", [this] { WriteBytes(State.JournalPath, ""); }},
-        {"SeedRecordsOnly", [this] { ASSERT_TRUE(StartGame(State, View)); }},
+        {"EmptyJournal", [this] { writeBytes(state.journalPath, ""); }},
+        {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, View)); }},
         {"TwentyThreeValues",
          [this] {
-             ASSERT_TRUE(StartGame(State, View));
-             WriteBytes(State.JournalPath,
-                        Journal() + CrLfLines(std::vector<std::string>(7, " 1 ")));
+             ASSERT_TRUE(startGame(state, View));
+             writeBytes(state.journalPath,
+                        journal() + crLfLines(std::vector<std::string>(7, " 1 ")));
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.name);
         std::error_code ignored;
-        fs::remove(State.JournalPath, ignored);
-        LoadBoard(State, View);
-        c.Setup();
-        View.ForgetCalls();
-        View.Text1Value = "before";
-        const Snapshot before = Take();
+        fs::remove(state.journalPath, ignored);
+        loadBoard(state, View);
+        c.setup();
+        View.forgetCalls();
+        View.moveTrace = "before";
+        const Snapshot before = take();
 
-        Cancel();
+        cancel();
 
-        EXPECT_EQ(View.Messages, std::vector<std::string>{"Cancel Not Now Posible"});
-        ExpectUnchanged(before);
+        EXPECT_EQ(View.messages, std::vector<std::string>{"Cancel Not Now Posible"});
+        expectUnchanged(before);
     }
 }
 
 TEST_F(CancelTest, TakesBackAnOrdinaryMoveAndTracesTheCount)
 {
-    StartFresh();
-    Drag(9, 18);
-    const SquareTable beforeWhiteMove = State.Table;
-    Drag(54, 45);
-    View.ForgetCalls();
+    startFresh();
+    drag(9, 18);
+    const SquareTable beforeWhiteMove = state.table;
+    drag(54, 45);
+    View.forgetCalls();
 
-    Cancel();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "32\r\n 8done");
-    EXPECT_TRUE(SameTable(State.Table, beforeWhiteMove));
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "32\r\n 8done");
+    EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(54));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(45));
-    EXPECT_EQ(JournalLines().size(), 32u);  // the journal is never shortened
-    ExpectPicturesAgreeWithTable();
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(54));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(45));
+    EXPECT_EQ(journalLines().size(), 32u);  // the journal is never shortened
+    expectPicturesAgreeWithTable();
 }
 
 TEST_F(CancelTest, TakesBackBothDropsOfACaptureInOneClickAndAgainTheSame)
 {
-    StartFresh();
-    Drag(54, 36);
-    Drag(9, 27);
-    const SquareTable beforeCapture = State.Table;
-    Drag(27, 36);
-    Drag(36, 45);
-    View.ForgetCalls();
+    startFresh();
+    drag(54, 36);
+    drag(9, 27);
+    const SquareTable beforeCapture = state.table;
+    drag(27, 36);
+    drag(36, 45);
+    View.forgetCalls();
 
-    Cancel();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "48\r\n 24done");
-    EXPECT_TRUE(SameTable(State.Table, beforeCapture));
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "48\r\n 24done");
+    EXPECT_TRUE(sameTable(state.table, beforeCapture));
     EXPECT_EQ(
         View.Loads,
         (std::vector<PictureLoad>{
             {36, "YellowB.bmp"}, {45, "board3.bmp"}, {27, "YellowB.bmp"}, {36, "WhiteB.bmp"}}));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(27));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(36));
-    ExpectPicturesAgreeWithTable();
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(36));
+    expectPicturesAgreeWithTable();
 
     // A second click finds the same records and restores the same values.
-    View.ForgetCalls();
-    Cancel();
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "48\r\n 24done");
-    EXPECT_TRUE(SameTable(State.Table, beforeCapture));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(27));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(36));
-    ExpectPicturesAgreeWithTable();
+    View.forgetCalls();
+    cancel();
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "48\r\n 24done");
+    EXPECT_TRUE(sameTable(state.table, beforeCapture));
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(36));
+    expectPicturesAgreeWithTable();
 }
 
 TEST_F(CancelTest, FirstMoveOfARunIsTakenBackWithoutTheSeedRecord)
 {
     // The first move is a Yellow man on a B square: its code equals the seed's
     // piece code, yet the seed describes no drop and must not be restored.
-    StartFresh();
-    const SquareTable beforeMove = State.Table;
-    Drag(9, 18);
-    View.ForgetCalls();
+    startFresh();
+    const SquareTable beforeMove = state.table;
+    drag(9, 18);
+    View.forgetCalls();
 
-    Cancel();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "24\r\n 0done");
-    EXPECT_TRUE(SameTable(State.Table, beforeMove));
-    EXPECT_EQ(State.Table.PieceCode[69], CellValue::Text("5"));
-    EXPECT_TRUE(State.Table.ImageName[69].IsUnset());
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "24\r\n 0done");
+    EXPECT_TRUE(sameTable(state.table, beforeMove));
+    EXPECT_EQ(state.table.pieceCode[69], CellValue::fromText("5"));
+    EXPECT_TRUE(state.table.imageName[69].isUnset());
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(9));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(18));
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
 }
 
 TEST_F(CancelTest, ACaptureAlreadyTakenBackIsNotReplayed)
 {
-    StartFresh();
-    Drag(54, 36);
-    Drag(9, 27);
-    const SquareTable beforeCapture = State.Table;
-    Drag(27, 36);
-    Drag(36, 45);
-    Cancel();
-    ASSERT_TRUE(SameTable(State.Table, beforeCapture));
+    startFresh();
+    drag(54, 36);
+    drag(9, 27);
+    const SquareTable beforeCapture = state.table;
+    drag(27, 36);
+    drag(36, 45);
+    cancel();
+    ASSERT_TRUE(sameTable(state.table, beforeCapture));
 
     // The capturer moves elsewhere; its record pairs by code with the capture's
     // second drop, which was taken back already.
-    Drag(27, 29);
-    View.ForgetCalls();
-    Cancel();
+    drag(27, 29);
+    View.forgetCalls();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "56\r\n 32done");
-    EXPECT_TRUE(SameTable(State.Table, beforeCapture));
-    EXPECT_EQ(State.Table.PieceCode[36], CellValue::Number(2));
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "56\r\n 32done");
+    EXPECT_TRUE(sameTable(state.table, beforeCapture));
+    EXPECT_EQ(state.table.pieceCode[36], CellValue::fromNumber(2));
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{27, "YellowB.bmp"}, {29, "board3.bmp"}}));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(27));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(29));
-    ExpectPicturesAgreeWithTable();
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(29));
+    expectPicturesAgreeWithTable();
 }
 
 TEST_F(CancelTest, StartGameForgetsWhatWasTakenBack)
 {
-    StartFresh();
-    Drag(9, 18);
-    Drag(54, 45);
-    Cancel();  // took back the journal's 32nd value
+    startFresh();
+    drag(9, 18);
+    drag(54, 45);
+    cancel();  // took back the journal's 32nd value
 
-    ASSERT_TRUE(StartGame(State, View));
-    Drag(54, 45);
-    const SquareTable beforeYellowMoves = State.Table;
-    Drag(9, 18);   // the new game's 32nd value
-    Drag(11, 20);  // two Yellow men in a row on B squares pair by code
-    View.ForgetCalls();
+    ASSERT_TRUE(startGame(state, View));
+    drag(54, 45);
+    const SquareTable beforeYellowMoves = state.table;
+    drag(9, 18);   // the new game's 32nd value
+    drag(11, 20);  // two Yellow men in a row on B squares pair by code
+    View.forgetCalls();
 
-    Cancel();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "40\r\n 16done");
-    EXPECT_TRUE(SameTable(State.Table, beforeYellowMoves));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(9));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(18));
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "40\r\n 16done");
+    EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
 }
 
 TEST_F(CancelTest, AJournalWithLineFeedsAloneWorks)
 {
-    StartFresh();
-    Drag(9, 18);
-    const SquareTable beforeWhiteMove = State.Table;
-    Drag(54, 45);
-    std::string bytes = Journal();
+    startFresh();
+    drag(9, 18);
+    const SquareTable beforeWhiteMove = state.table;
+    drag(54, 45);
+    std::string bytes = journal();
     std::string lf;
     for (char ch : bytes)
         if (ch != '\r')
             lf += ch;
-    WriteBytes(State.JournalPath, lf);
-    View.ForgetCalls();
+    writeBytes(state.journalPath, lf);
+    View.forgetCalls();
 
-    Cancel();
+    cancel();
 
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, "32\r\n 8done");
-    EXPECT_TRUE(SameTable(State.Table, beforeWhiteMove));
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, "32\r\n 8done");
+    EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
 }
 
 struct DamageCase {
-    const char* Name;
-    int Line;  // the journal line to replace, or -1 to add one at the end
-    const char* Text;
+    const char* name;
+    int line;  // the journal line to replace, or -1 to add one at the end
+    const char* fromText;
 };
 
 class DamagedJournal : public CancelTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -241,28 +241,28 @@ class DamagedJournal : public CancelTest, public ::testing::WithParamInterface<D
 TEST_P(DamagedJournal, IsRefusedWithAMessageNamingTheFile)
 {
     const DamageCase& c = GetParam();
-    StartFresh();
-    Drag(54, 45);
-    Drag(9, 18);
-    Drag(11, 20);  // the last two records pair: lines 24..31 and 32..39
-    std::vector<std::string> lines = JournalLines();
+    startFresh();
+    drag(54, 45);
+    drag(9, 18);
+    drag(11, 20);  // the last two records pair: lines 24..31 and 32..39
+    std::vector<std::string> lines = journalLines();
     ASSERT_EQ(lines.size(), 40u);
-    if (c.Line < 0)
-        lines.push_back(c.Text);
+    if (c.line < 0)
+        lines.push_back(c.fromText);
     else
-        lines[static_cast<std::size_t>(c.Line)] = c.Text;
-    WriteBytes(State.JournalPath, CrLfLines(lines));
-    View.ForgetCalls();
-    View.Text1Value = "before";
-    const Snapshot before = Take();
+        lines[static_cast<std::size_t>(c.line)] = c.fromText;
+    writeBytes(state.journalPath, crLfLines(lines));
+    View.forgetCalls();
+    View.moveTrace = "before";
+    const Snapshot before = take();
 
-    Cancel();
+    cancel();
 
-    ExpectRefusedNamingTheJournal(before);
+    expectRefusedNamingTheJournal(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cancel, DamagedJournal,
+    cancel, DamagedJournal,
     ::testing::Values(DamageCase{"CountNotAMultipleOfEight", -1, " 3 "},
                       DamageCase{"CellField71", 32, " 71 "},
                       DamageCase{"CellFieldMinusOne", 36, "-1 "},
@@ -273,22 +273,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"ImageNameNotAPicture", 33, "notes.txt"},
                       DamageCase{"PairedRecordCellField", 24, " 71 "},
                       DamageCase{"PairedRecordImageName", 29, "notes.txt"}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CancelTest, AJournalThatIsAFolderIsRefused)
 {
-    StartFresh();
-    Drag(9, 18);
-    Drag(54, 45);
-    fs::remove(State.JournalPath);
-    fs::create_directory(State.JournalPath);
-    View.ForgetCalls();
-    View.Text1Value = "before";
-    const Snapshot before = Take();
+    startFresh();
+    drag(9, 18);
+    drag(54, 45);
+    fs::remove(state.journalPath);
+    fs::create_directory(state.journalPath);
+    View.forgetCalls();
+    View.moveTrace = "before";
+    const Snapshot before = take();
 
-    Cancel();
+    cancel();
 
-    ExpectRefusedNamingTheJournal(before);
+    expectRefusedNamingTheJournal(before);
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "board/board_setup.h"
+#include "core/board_setup.h"
+#include "core/diagnostics.h"
 #include "tests/core_fixture.h"
-#include "tools/diagnostics.h"
 
 namespace orvane::test {
 namespace {
 
 // The lines of the Matrix text after the time: one per table entry, each
 // followed by an empty line.
-std::vector<std::string> MatrixLines(const std::string& text, const std::string& time)
+std::vector<std::string> matrixLines(const std::string& text, const std::string& time)
 {
     EXPECT_EQ(text.rfind(time + "\r\n", 0), 0u) << "the text starts with the time";
-    std::vector<std::string> lines = SplitCrLf(text.substr(time.size() + 2));
+    std::vector<std::string> lines = splitCrLf(text.substr(time.size() + 2));
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i % 2 == 1)
@@ -30,9 +30,9 @@ using Diagnostics = CoreTest;
 
 TEST_F(Diagnostics, MatrixAfterStartGameListsEveryEntry)
 {
-    StartFresh();
-    const std::string text = MatrixText(State.Table, "14:05:09");
-    const std::vector<std::string> entries = MatrixLines(text, "14:05:09");
+    startFresh();
+    const std::string text = matrixText(state.table, "14:05:09");
+    const std::vector<std::string> entries = matrixLines(text, "14:05:09");
     ASSERT_EQ(entries.size(), 71u);
     EXPECT_EQ(entries[0], " 0    1    5   YellowB.bmp");
     EXPECT_EQ(entries[9], " 9    1    5   YellowB.bmp");
@@ -46,9 +46,9 @@ TEST_F(Diagnostics, MatrixAfterStartGameListsEveryEntry)
 
 TEST_F(Diagnostics, MatrixBeforeTheFirstStartGameHasNoImageNames)
 {
-    LoadBoard(State, View);
+    loadBoard(state, View);
     const std::vector<std::string> entries =
-        MatrixLines(MatrixText(State.Table, "00:00:00"), "00:00:00");
+        matrixLines(matrixText(state.table, "00:00:00"), "00:00:00");
     ASSERT_EQ(entries.size(), 71u);
     EXPECT_EQ(entries[9], " 9    1    5   ");
     EXPECT_EQ(entries[21], " 21    0    10   ");
@@ -58,63 +58,63 @@ TEST_F(Diagnostics, MatrixBeforeTheFirstStartGameHasNoImageNames)
 
 TEST_F(Diagnostics, MatrixShowsAKingCrownedOnAnRSquareUnderItsStoredName)
 {
-    StartFresh();
-    Place(3, 6, "WhiteR.bmp");
-    Drag(12, 21);
-    const std::vector<std::string> entries = MatrixLines(MatrixText(State.Table, "t"), "t");
+    startFresh();
+    place(3, 6, "WhiteR.bmp");
+    drag(12, 21);
+    const std::vector<std::string> entries = matrixLines(matrixText(state.table, "t"), "t");
     EXPECT_EQ(entries[3], " 3    8    10   WhiteRk.bmp");
 }
 
 TEST_F(Diagnostics, JournalDumpAfterTheFirstStartGame)
 {
-    StartFresh();
-    const JournalDump dump = JournalDumpText(State.JournalPath);
+    startFresh();
+    const JournalDump dump = journalDumpText(state.journalPath);
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(dump.Text, block + block);
-    EXPECT_FALSE(dump.Error);
+    EXPECT_EQ(dump.fromText, block + block);
+    EXPECT_FALSE(dump.error);
 }
 
 TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
 {
-    StartFresh();
-    Drag(9, 18);
-    const SquareTable before = State.Table;
-    const JournalDump dump = JournalDumpText(State.JournalPath);
+    startFresh();
+    drag(9, 18);
+    const SquareTable before = state.table;
+    const JournalDump dump = journalDumpText(state.journalPath);
     const std::string move =
         "\r\n 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 18\r\nboard3.bmp\r\n 5\r\n "
         "0\r\n--------";
-    ASSERT_GE(dump.Text.size(), move.size());
-    EXPECT_EQ(dump.Text.substr(dump.Text.size() - move.size()), move);
-    EXPECT_TRUE(SameTable(State.Table, before));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(9));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(18));
+    ASSERT_GE(dump.fromText.size(), move.size());
+    EXPECT_EQ(dump.fromText.substr(dump.fromText.size() - move.size()), move);
+    EXPECT_TRUE(sameTable(state.table, before));
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
 }
 
 TEST_F(Diagnostics, JournalDumpEndsAtARecordCutShort)
 {
-    StartFresh();
-    WriteBytes(State.JournalPath, Journal() + CrLfLines({" 9 ", "YellowB.bmp", " 5 "}));
+    startFresh();
+    writeBytes(state.journalPath, journal() + crLfLines({" 9 ", "YellowB.bmp", " 5 "}));
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(JournalDumpText(State.JournalPath).Text, block + block);
+    EXPECT_EQ(journalDumpText(state.journalPath).fromText, block + block);
 }
 
 TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
 {
-    const JournalDump dump = JournalDumpText(State.JournalPath);
-    EXPECT_EQ(dump.Text, "");
-    EXPECT_FALSE(dump.Error);
+    const JournalDump dump = journalDumpText(state.journalPath);
+    EXPECT_EQ(dump.fromText, "");
+    EXPECT_FALSE(dump.error);
 }
 
 TEST_F(Diagnostics, InspectorShowsNumberColourAndCodeOfTableCellsOnly)
 {
-    StartFresh();
-    EXPECT_EQ(InspectorText(State.Table, 9), std::optional<std::string>(" 9    5    1"));
-    EXPECT_EQ(InspectorText(State.Table, 21), std::optional<std::string>(" 21    10    0"));
-    EXPECT_EQ(InspectorText(State.Table, 66), std::optional<std::string>(" 0    10    10"));
+    startFresh();
+    EXPECT_EQ(inspectorText(state.table, 9), std::optional<std::string>(" 9    5    1"));
+    EXPECT_EQ(inspectorText(state.table, 21), std::optional<std::string>(" 21    10    0"));
+    EXPECT_EQ(inspectorText(state.table, 66), std::optional<std::string>(" 0    10    10"));
     for (int cell : {71, 72, 73})
-        EXPECT_EQ(InspectorText(State.Table, cell), std::nullopt) << cell;
+        EXPECT_EQ(inspectorText(state.table, cell), std::nullopt) << cell;
 }
 
 }  // namespace

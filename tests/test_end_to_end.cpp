@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "board/form1.h"
-#include "board/image_loader.h"
-#include "board/picture_cell.h"
-#include "shell/mdiform1.h"
 #include "tests/gui_test_support.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
+#include "ui/main_frame.h"
 
 namespace orvane {
 namespace {
@@ -22,21 +22,21 @@ class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_frame = std::make_unique<MDIForm1>(m_app.Context);
+        m_frame = std::make_unique<MainFrame>(m_app.Context);
         m_frame->show();
-        Menu("mnuStart")->trigger();
-        m_board = qobject_cast<Form1*>(m_frame->LoadedWindow(WindowId::Form1));
+        menu("startAction")->trigger();
+        m_board = qobject_cast<BoardWindow*>(m_frame->loadedWindow(WindowId::BoardWindow));
         ASSERT_NE(m_board, nullptr);
     }
 
-    QAction* Menu(const char* name) const
+    QAction* menu(const char* name) const
     {
         QAction* action = m_frame->findChild<QAction*>(name);
         EXPECT_NE(action, nullptr) << name;
         return action;
     }
 
-    void Click(const char* button) const
+    void click(const char* button) const
     {
         auto* widget = m_board->findChild<QPushButton*>(button);
         ASSERT_NE(widget, nullptr) << button;
@@ -44,101 +44,101 @@ protected:
     }
 
     // A real drag of `from` onto `to`, as the window system delivers it.
-    void Drag(int from, int to) const
+    void drag(int from, int to) const
     {
-        ASSERT_TRUE(testing::DeliverCellDrag(m_board->Picture1(to), from))
+        ASSERT_TRUE(testing::deliverCellDrag(m_board->cell(to), from))
             << "drag " << from << " -> " << to;
     }
 
-    std::int64_t Code(int cell) const { return m_app.State.Table.PieceCode[cell].NumberOrZero(); }
-    std::string Name(int cell) const { return m_app.State.Table.ImageName[cell].TextOrEmpty(); }
+    std::int64_t code(int cell) const { return m_app.state.table.pieceCode[cell].numberOrZero(); }
+    std::string name(int cell) const { return m_app.state.table.imageName[cell].textOrEmpty(); }
 
-    std::size_t JournalLines() const
+    std::size_t journalLines() const
     {
-        std::ifstream in(m_app.State.JournalPath, std::ios::binary);
+        std::ifstream in(m_app.state.journalPath, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>()};
         return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
 
     // Every board cell shows the picture its table entry names.
-    void ExpectCellsShowTheirNames() const
+    void expectCellsShowTheirNames() const
     {
-        const ImageLoader images(m_app.Context.ProgramFolder);
+        const ImageLoader images(m_app.Context.programFolder);
         for (int cell = 0; cell < kBoardCells; ++cell) {
-            SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << Name(cell));
-            const ImageLoad expected = images.Load(Name(cell));
-            ASSERT_TRUE(expected.Loaded());
-            EXPECT_EQ(m_board->Picture1(cell)->Picture().toImage(), expected.Picture.toImage());
-            EXPECT_TRUE(m_board->Picture1(cell)->isVisible());
+            SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name(cell));
+            const ImageLoad expected = images.load(name(cell));
+            ASSERT_TRUE(expected.loaded());
+            EXPECT_EQ(m_board->cell(cell)->picture().toImage(), expected.picture.toImage());
+            EXPECT_TRUE(m_board->cell(cell)->isVisible());
         }
     }
 
     testing::TestApp m_app;
-    std::unique_ptr<MDIForm1> m_frame;
-    Form1* m_board = nullptr;
+    std::unique_ptr<MainFrame> m_frame;
+    BoardWindow* m_board = nullptr;
 };
 
 TEST_F(EndToEndTest, AGameWithMovesACaptureACrowningAndCancel)
 {
-    Click("Command1");  // Start Game
-    EXPECT_EQ(JournalLines(), 16u);
-    ExpectCellsShowTheirNames();
+    click("startGameButton");  // start Game
+    EXPECT_EQ(journalLines(), 16u);
+    expectCellsShowTheirNames();
 
-    Drag(9, 18);  // a Yellow man forward
-    EXPECT_EQ(Code(9), kEmpty);
-    EXPECT_EQ(Code(18), kYellowManB);
-    EXPECT_EQ(JournalLines(), 24u);
+    drag(9, 18);  // a Yellow man forward
+    EXPECT_EQ(code(9), kEmpty);
+    EXPECT_EQ(code(18), kYellowManB);
+    EXPECT_EQ(journalLines(), 24u);
 
-    Drag(54, 45);  // White answers
-    Drag(18, 27);
-    Drag(45, 36);
+    drag(54, 45);  // White answers
+    drag(18, 27);
+    drag(45, 36);
 
     // Yellow takes the White man on 36 in two drags: onto it, then beyond.
-    Drag(27, 36);
-    EXPECT_EQ(Code(36), kYellowManB);
-    Drag(36, 45);
-    EXPECT_EQ(Code(36), kEmpty);
-    EXPECT_EQ(Code(45), kYellowManB);
+    drag(27, 36);
+    EXPECT_EQ(code(36), kYellowManB);
+    drag(36, 45);
+    EXPECT_EQ(code(36), kEmpty);
+    EXPECT_EQ(code(45), kYellowManB);
 
     // Onto the far row by taking the White man on 63; he is crowned by the
     // next drag on a B square, which moves nothing itself.
-    Drag(45, 63);
-    EXPECT_EQ(Code(63), kYellowManB);
-    const std::size_t linesBeforeCrowning = JournalLines();
-    Drag(0, 0);
-    EXPECT_EQ(Code(63), kYellowKingB);
-    EXPECT_EQ(Name(63), "YellowBK.bmp");
-    EXPECT_EQ(m_app.Messages.Beeps, 1);
-    EXPECT_EQ(JournalLines(), linesBeforeCrowning);
-    ExpectCellsShowTheirNames();
+    drag(45, 63);
+    EXPECT_EQ(code(63), kYellowManB);
+    const std::size_t linesBeforeCrowning = journalLines();
+    drag(0, 0);
+    EXPECT_EQ(code(63), kYellowKingB);
+    EXPECT_EQ(name(63), "YellowBK.bmp");
+    EXPECT_EQ(m_app.messages.Beeps, 1);
+    EXPECT_EQ(journalLines(), linesBeforeCrowning);
+    expectCellsShowTheirNames();
 
     // The last two records were both drops of a Yellow man on a B square, so
     // one click takes both back: the king's cell gets its White man again.
-    Click("Command6");
-    EXPECT_EQ(Code(63), kWhiteManB);
-    EXPECT_EQ(Code(45), kEmpty);
-    EXPECT_EQ(Code(36), kYellowManB);
-    EXPECT_TRUE(m_app.Messages.Messages.isEmpty());
-    ExpectCellsShowTheirNames();
+    click("cancelLastMoveButton");
+    EXPECT_EQ(code(63), kWhiteManB);
+    EXPECT_EQ(code(45), kEmpty);
+    EXPECT_EQ(code(36), kYellowManB);
+    EXPECT_TRUE(m_app.messages.messages.isEmpty());
+    expectCellsShowTheirNames();
 }
 
 TEST_F(EndToEndTest, ClosingTheBoardKeepsTheStateAndReopeningLaysTheBoardOutAgain)
 {
-    Click("Command1");
-    Drag(9, 18);
-    Menu("mnuExit")->trigger();  // the board window's own Exit
+    click("startGameButton");
+    drag(9, 18);
+    menu("exitAction")->trigger();  // the board window's own Exit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_frame->LoadedWindow(WindowId::Form1), nullptr);
-    EXPECT_EQ(m_app.State.FromSquare, CellValue::Number(9));
-    EXPECT_EQ(Name(18), "YellowB.bmp");
+    EXPECT_EQ(m_frame->loadedWindow(WindowId::BoardWindow), nullptr);
+    EXPECT_EQ(m_app.state.fromSquare, CellValue::fromNumber(9));
+    EXPECT_EQ(name(18), "YellowB.bmp");
 
-    Menu("mnuStart")->trigger();
-    m_board = qobject_cast<Form1*>(m_frame->LoadedWindow(WindowId::Form1));
+    menu("startAction")->trigger();
+    m_board = qobject_cast<BoardWindow*>(m_frame->loadedWindow(WindowId::BoardWindow));
     ASSERT_NE(m_board, nullptr);
-    EXPECT_EQ(Code(18), kEmpty);  // the load step put the starting position back
-    EXPECT_EQ(Code(9), kYellowManB);
-    EXPECT_FALSE(m_board->Picture1(9)->isVisible());
+    EXPECT_EQ(code(18), kEmpty);  // the load step put the starting position back
+    EXPECT_EQ(code(9), kYellowManB);
+    EXPECT_FALSE(m_board->cell(9)->isVisible());
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
 #include <csignal>
 #endif
 
-#include "journal/cancel_last_move.h"
-#include "journal/move_journal.h"
-#include "moves/drop_handling.h"
+#include "core/cancel_last_move.h"
+#include "core/diagnostics.h"
+#include "core/drop_handling.h"
+#include "core/move_journal.h"
 #include "tests/core_fixture.h"
-#include "tools/diagnostics.h"
 
 namespace orvane::test {
 namespace {
@@ -38,13 +38,13 @@ enum class Outcome {
 // two Yellow moves whose records pair (lines 24..31 and 32..39); each case
 // turns it into the bytes on disk.
 struct DamageCase {
-    std::string Name;
-    std::string (*Damage)(std::vector<std::string> lines);
-    Outcome Expected;
+    std::string name;
+    std::string (*damage)(std::vector<std::string> lines);
+    Outcome expected;
     std::string Reason;  // part of the message, for Damaged
 };
 
-std::string Joined(const std::vector<std::string>& lines, const char* end)
+std::string joined(const std::vector<std::string>& lines, const char* end)
 {
     std::string bytes;
     for (const std::string& line : lines)
@@ -52,15 +52,15 @@ std::string Joined(const std::vector<std::string>& lines, const char* end)
     return bytes;
 }
 
-std::string WithLine(std::vector<std::string> lines, std::size_t index, std::string line)
+std::string withLine(std::vector<std::string> lines, std::size_t index, std::string line)
 {
     lines.at(index) = std::move(line);
-    return CrLfLines(lines);
+    return crLfLines(lines);
 }
 
 // The values a reader must find: one per line, a last line without its line
 // end included.
-std::int64_t LinesIn(const std::string& bytes)
+std::int64_t linesIn(const std::string& bytes)
 {
     std::int64_t lines = 0;
     for (char c : bytes)
@@ -70,7 +70,7 @@ std::int64_t LinesIn(const std::string& bytes)
     return lines;
 }
 
-std::vector<DamageCase> DamageCases()
+std::vector<DamageCase> damageCases()
 {
     std::vector<DamageCase> cases = {
         {"SingleDigit", [](auto) { return std::string("7"); }, Outcome::NothingToCancel, ""},
@@ -81,7 +81,7 @@ std::vector<DamageCase> DamageCases()
         // A crash between the last value and its line end.
         {"LastLineEndMissing",
          [](auto lines) {
-             std::string bytes = CrLfLines(lines);
+             std::string bytes = crLfLines(lines);
              bytes.resize(bytes.size() - 2);
              return bytes;
          },
@@ -98,28 +98,28 @@ std::vector<DamageCase> DamageCases()
          [](auto lines) {
              const std::vector<std::string> head(lines.begin(), lines.begin() + 16);
              const std::vector<std::string> tail(lines.begin() + 16, lines.end());
-             return Joined(head, "\r\n") + Joined(tail, "\n");
+             return joined(head, "\r\n") + joined(tail, "\n");
          },
          Outcome::Restored, ""},
         // Spaces around a value mean nothing, however many there are.
         {"MegabyteOfSpacesAroundACellNumber",
          [](auto lines) {
-             return WithLine(lines, 32,
+             return withLine(lines, 32,
                              std::string(kMegabyte, ' ') + "11" + std::string(kMegabyte, ' '));
          },
          Outcome::Restored, ""},
         {"MegabyteImageName",
-         [](auto lines) { return WithLine(lines, 33, std::string(kMegabyte, 'A')); },
+         [](auto lines) { return withLine(lines, 33, std::string(kMegabyte, 'A')); },
          Outcome::Damaged, "not one of the game's pictures"},
         {"MegabyteOfDigitsAsACellNumber",
-         [](auto lines) { return WithLine(lines, 32, std::string(kMegabyte, '9')); },
+         [](auto lines) { return withLine(lines, 32, std::string(kMegabyte, '9')); },
          Outcome::Damaged, "not a cell number"},
         {"ImageNameInAnotherEncoding",
-         [](auto lines) { return WithLine(lines, 33, "Yellow\xc3\xb6.bmp"); }, Outcome::Damaged,
+         [](auto lines) { return withLine(lines, 33, "Yellow\xc3\xb6.bmp"); }, Outcome::Damaged,
          "not one of the game's pictures"},
         {"ImageNameInLatin1",
          [](auto lines) {
-             return WithLine(lines, 37,
+             return withLine(lines, 37,
                              "b\xf6"
                              "ard3.bmp");
          },
@@ -128,16 +128,16 @@ std::vector<DamageCase> DamageCases()
         // value, and the values after it keep their places.
         {"NulByteInsideALastRecordName",
          [](auto lines) {
-             return WithLine(lines, 33, std::string("YellowB.bmp\0../../etc/passwd", 28));
+             return withLine(lines, 33, std::string("YellowB.bmp\0../../etc/passwd", 28));
          },
          Outcome::Damaged, "not one of the game's pictures"},
         {"NulByteStartingALastRecordName",
-         [](auto lines) { return WithLine(lines, 37, std::string("\0board3.bmp", 11)); },
+         [](auto lines) { return withLine(lines, 37, std::string("\0board3.bmp", 11)); },
          Outcome::Damaged, "not one of the game's pictures"},
         {"NulByteInASeedRecord",
-         [](auto lines) { return WithLine(lines, 1, std::string(1, '\0')); }, Outcome::Restored,
+         [](auto lines) { return withLine(lines, 1, std::string(1, '\0')); }, Outcome::Restored,
          ""},
-        // Bytes of every value but the line feed, on 48 lines: no cell number
+        // bytes of every value but the line feed, on 48 lines: no cell number
         // survives among them.
         {"BytesThatAreNotText",
          [](auto) {
@@ -167,12 +167,12 @@ std::vector<DamageCase> DamageCases()
 
 void PrintTo(const DamageCase& c, std::ostream* out)
 {
-    *out << c.Name;
+    *out << c.name;
 }
 
 class DamagedJournal : public CoreTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
-    static int CutLength(const std::string& name)
+    static int cutLength(const std::string& name)
     {
         const std::string prefix = "LastRecordCutAfter";
         return name.starts_with(prefix) ? name[prefix.size()] - '0' : 0;
@@ -182,81 +182,81 @@ protected:
 TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
 {
     const DamageCase& c = GetParam();
-    StartFresh();
-    Drag(54, 45);
-    const SquareTable beforeYellowMoves = State.Table;
-    Drag(9, 18);
-    Drag(11, 20);
-    std::vector<std::string> lines = JournalLines();
+    startFresh();
+    drag(54, 45);
+    const SquareTable beforeYellowMoves = state.table;
+    drag(9, 18);
+    drag(11, 20);
+    std::vector<std::string> lines = journalLines();
     ASSERT_EQ(lines.size(), 40u);
 
     std::string bytes;
-    if (const int kept = CutLength(c.Name); kept > 0) {
+    if (const int kept = cutLength(c.name); kept > 0) {
         lines.resize(32 + static_cast<std::size_t>(kept));
-        bytes = CrLfLines(lines);
+        bytes = crLfLines(lines);
     } else {
-        bytes = c.Damage(lines);
+        bytes = c.damage(lines);
     }
-    WriteBytes(State.JournalPath, bytes);
-    const std::int64_t values = LinesIn(bytes);
+    writeBytes(state.journalPath, bytes);
+    const std::int64_t values = linesIn(bytes);
 
     // Every reader sees one value per line.
     {
-        JournalReader reader(State.JournalPath);
+        JournalReader reader(state.journalPath);
         std::int64_t read = 0;
-        while (!reader.AtEnd()) {
-            reader.Next();
+        while (!reader.atEnd()) {
+            reader.next();
             ++read;
         }
-        EXPECT_FALSE(reader.Error());
+        EXPECT_FALSE(reader.error());
         EXPECT_EQ(read, values) << "the reader's values";
     }
-    const JournalTail tail = ReadJournalTail(State.JournalPath, 16);
-    EXPECT_FALSE(tail.Error) << *tail.Error;
-    EXPECT_EQ(tail.Count, values) << "the count before Cancel Last Move";
-    const JournalDump dump = JournalDumpText(State.JournalPath);
-    EXPECT_FALSE(dump.Error);
+    const JournalTail tail = readJournalTail(state.journalPath, 16);
+    EXPECT_FALSE(tail.error) << *tail.error;
+    EXPECT_EQ(tail.count, values) << "the count before Cancel Last Move";
+    const JournalDump dump = journalDumpText(state.journalPath);
+    EXPECT_FALSE(dump.error);
     const std::string separator = "--------";
     std::int64_t listed = 0;
-    for (std::size_t at = dump.Text.find(separator); at != std::string::npos;
-         at = dump.Text.find(separator, at + 1))
+    for (std::size_t at = dump.fromText.find(separator); at != std::string::npos;
+         at = dump.fromText.find(separator, at + 1))
         ++listed;
     EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
 
-    View.ForgetCalls();
-    View.Text1Value = "before";
-    const SquareTable before = State.Table;
-    const CellValue fromBefore = State.FromSquare;
-    const CellValue toBefore = State.ToSquare;
+    View.forgetCalls();
+    View.moveTrace = "before";
+    const SquareTable before = state.table;
+    const CellValue fromBefore = state.fromSquare;
+    const CellValue toBefore = state.toSquare;
 
-    CancelLastMove(State, View);
+    cancelLastMove(state, View);
 
-    EXPECT_EQ(ReadBytes(State.JournalPath), bytes) << "a reader changed the journal";
-    switch (c.Expected) {
+    EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
+    switch (c.expected) {
         case Outcome::NothingToCancel:
         case Outcome::Damaged: {
-            ASSERT_EQ(View.Messages.size(), 1u);
-            const std::string& message = View.Messages[0];
-            if (c.Expected == Outcome::NothingToCancel) {
+            ASSERT_EQ(View.messages.size(), 1u);
+            const std::string& message = View.messages[0];
+            if (c.expected == Outcome::NothingToCancel) {
                 EXPECT_EQ(message, "Cancel Not Now Posible");
             } else {
-                EXPECT_NE(message.find(State.JournalPath.string()), std::string::npos) << message;
+                EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
                 EXPECT_NE(message.find(c.Reason), std::string::npos) << message.substr(0, 300);
                 // A player must be able to read it: the damaged value is not
                 // repeated at any length.
                 EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
             }
-            EXPECT_TRUE(SameTable(State.Table, before));
-            EXPECT_EQ(State.FromSquare, fromBefore);
-            EXPECT_EQ(State.ToSquare, toBefore);
-            EXPECT_EQ(View.Text1Value, "before");
+            EXPECT_TRUE(sameTable(state.table, before));
+            EXPECT_EQ(state.fromSquare, fromBefore);
+            EXPECT_EQ(state.toSquare, toBefore);
+            EXPECT_EQ(View.moveTrace, "before");
             EXPECT_TRUE(View.Loads.empty());
             break;
         }
         case Outcome::Restored:
-            EXPECT_TRUE(View.Messages.empty()) << View.Messages[0].substr(0, 300);
-            EXPECT_TRUE(SameTable(State.Table, beforeYellowMoves));
-            EXPECT_EQ(View.Text1Value, "40\r\n 16done");
+            EXPECT_TRUE(View.messages.empty()) << View.messages[0].substr(0, 300);
+            EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
+            EXPECT_EQ(View.moveTrace, "40\r\n 16done");
             EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{11, "YellowB.bmp"},
                                                             {20, "board3.bmp"},
                                                             {9, "YellowB.bmp"},
@@ -265,9 +265,9 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journal, DamagedJournal, ::testing::ValuesIn(DamageCases()),
+INSTANTIATE_TEST_SUITE_P(journal, DamagedJournal, ::testing::ValuesIn(damageCases()),
                          [](const ::testing::TestParamInfo<DamageCase>& info) {
-                             return info.param.Name;
+                             return info.param.name;
                          });
 
 #ifdef __linux__
@@ -276,33 +276,33 @@ using JournalNotAFile = CoreTest;
 // Opening a named pipe would wait for a writer (or a reader) that never comes.
 TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
 {
-    StartFresh();
-    Drag(9, 18);
-    Drag(54, 45);
-    fs::remove(State.JournalPath);
-    ASSERT_EQ(mkfifo(State.JournalPath.c_str(), 0600), 0);
+    startFresh();
+    drag(9, 18);
+    drag(54, 45);
+    fs::remove(state.journalPath);
+    ASSERT_EQ(mkfifo(state.journalPath.c_str(), 0600), 0);
 
     const struct {
-        const char* Name;
-        void (*Run)(Module1&, RecordingView&);
+        const char* name;
+        void (*run)(GameState&, RecordingView&);
     } actions[] = {
-        {"Cancel Last Move", [](Module1& s, RecordingView& v) { CancelLastMove(s, v); }},
-        {"Start Game", [](Module1& s, RecordingView& v) { StartGame(s, v); }},
-        {"a drop", [](Module1& s, RecordingView& v) { HandleDrop(s, v, 27, 18); }},
+        {"Cancel Last Move", [](GameState& s, RecordingView& v) { cancelLastMove(s, v); }},
+        {"Start Game", [](GameState& s, RecordingView& v) { startGame(s, v); }},
+        {"a drop", [](GameState& s, RecordingView& v) { handleDrop(s, v, 27, 18); }},
     };
     for (const auto& action : actions) {
-        SCOPED_TRACE(action.Name);
+        SCOPED_TRACE(action.name);
         // In a child process, so a wait that never ends cannot hold up the tests.
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            View.ForgetCalls();
-            const SquareTable before = State.Table;
-            action.Run(State, View);
+            View.forgetCalls();
+            const SquareTable before = state.table;
+            action.run(state, View);
             const bool told =
-                View.Messages.size() == 1 &&
-                View.Messages[0].find(State.JournalPath.string()) != std::string::npos;
-            _exit(told && SameTable(State.Table, before) ? 0 : 1);
+                View.messages.size() == 1 &&
+                View.messages[0].find(state.journalPath.string()) != std::string::npos;
+            _exit(told && sameTable(state.table, before) ? 0 : 1);
         }
         int status = 0;
         pid_t done = 0;
@@ -325,13 +325,13 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
 
 #ifdef __linux__
 // Brings the process's peak resident memory down to what is resident now.
-void ResetPeakMemory()
+void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A figure in kB from /proc/self/status: "VmHWM" is the peak, "VmRSS" now.
-long MemoryKb(const std::string& field)
+long memoryKb(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -349,11 +349,11 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
 #ifndef __linux__
     GTEST_SKIP() << "measures memory through /proc";
 #else
-    StartFresh();
-    Drag(9, 18);
-    const std::vector<std::string> lines = JournalLines();
-    const std::string seeds = CrLfLines({lines.begin(), lines.begin() + 16});
-    const std::string move = CrLfLines({lines.begin() + 16, lines.end()});
+    startFresh();
+    drag(9, 18);
+    const std::vector<std::string> lines = journalLines();
+    const std::string seeds = crLfLines({lines.begin(), lines.begin() + 16});
+    const std::string move = crLfLines({lines.begin() + 16, lines.end()});
 
     // The seed records, then the same move over and over to 100 MB; the board
     // already shows that move made.
@@ -363,7 +363,7 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
         while (chunk.size() + move.size() <= kMegabyte)
             chunk += move;
         const std::int64_t movesPerChunk = static_cast<std::int64_t>(chunk.size() / move.size());
-        std::FILE* file = std::fopen(State.JournalPath.c_str(), "wb");
+        std::FILE* file = std::fopen(state.journalPath.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         std::uintmax_t written = std::fwrite(seeds.data(), 1, seeds.size(), file);
         while (written < 100 * kMegabyte) {
@@ -373,31 +373,31 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
         }
         ASSERT_EQ(std::fclose(file), 0);
     }
-    ASSERT_GE(fs::file_size(State.JournalPath), 100 * kMegabyte);
+    ASSERT_GE(fs::file_size(state.journalPath), 100 * kMegabyte);
 
-    const SquareTable beforeWhiteMove = State.Table;
-    Drag(54, 45);  // appended to the big journal like any other move
+    const SquareTable beforeWhiteMove = state.table;
+    drag(54, 45);  // appended to the big journal like any other move
     values += 8;
-    ASSERT_TRUE(View.Messages.empty());
-    View.ForgetCalls();
+    ASSERT_TRUE(View.messages.empty());
+    View.forgetCalls();
 
-    ResetPeakMemory();
-    const long peakBefore = MemoryKb("VmHWM");
-    const long residentBefore = MemoryKb("VmRSS");
+    resetPeakMemory();
+    const long peakBefore = memoryKb("VmHWM");
+    const long residentBefore = memoryKb("VmRSS");
     if (peakBefore < 0 || peakBefore > residentBefore + 1024)
         GTEST_SKIP() << "this system cannot reset the peak memory figure";
 
-    CancelLastMove(State, View);
+    cancelLastMove(state, View);
 
-    const long growthKb = MemoryKb("VmHWM") - peakBefore;
+    const long growthKb = memoryKb("VmHWM") - peakBefore;
     EXPECT_LT(growthKb, 8 * 1024) << "Cancel Last Move held " << growthKb << " kB of a "
-                                  << fs::file_size(State.JournalPath) / 1024 << " kB journal";
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Text1Value, std::to_string(values) + "\r\n" + SignedText(values - 24) + "done");
-    EXPECT_TRUE(SameTable(State.Table, beforeWhiteMove));
+                                  << fs::file_size(state.journalPath) / 1024 << " kB journal";
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(View.moveTrace, std::to_string(values) + "\r\n" + signedText(values - 24) + "done");
+    EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
-    EXPECT_EQ(State.FromSquare, CellValue::Number(54));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(45));
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(54));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(45));
 #endif
 }
 

@@ -30,13 +30,13 @@
 #include <unistd.h>
 #endif
 
-#include "board/form1.h"
-#include "board/image_files.h"
-#include "board/image_loader.h"
-#include "board/picture_cell.h"
-#include "journal/journal_location.h"
-#include "shell/mdiform1.h"
+#include "core/pieces.h"
 #include "tests/gui_test_support.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
+#include "ui/journal_location.h"
+#include "ui/main_frame.h"
 
 namespace orvane {
 namespace {
@@ -46,21 +46,21 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList ImageNames()
+QStringList imageNames()
 {
     QStringList names;
-    for (std::string_view name : kImageFiles)
+    for (std::string_view name : kPictureFiles)
         names << Q(name);
     return names;
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
+bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -68,7 +68,7 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 }
 
 // Lines as the journal writes them.
-QByteArray CrLfLines(const std::vector<QByteArray>& lines)
+QByteArray crLfLines(const std::vector<QByteArray>& lines)
 {
     QByteArray bytes;
     for (const QByteArray& line : lines)
@@ -76,17 +76,17 @@ QByteArray CrLfLines(const std::vector<QByteArray>& lines)
     return bytes;
 }
 
-std::vector<QByteArray> JournalLines(const QString& path)
+std::vector<QByteArray> journalLines(const QString& path)
 {
     std::vector<QByteArray> lines;
-    for (const QByteArray& line : ReadAll(path).split('\n'))
+    for (const QByteArray& line : readAll(path).split('\n'))
         lines.push_back(line.endsWith('\r') ? line.chopped(1) : line);
     if (!lines.empty() && lines.back().isEmpty())
         lines.pop_back();
     return lines;
 }
 
-void SetMode(const QString& path, QFile::Permissions mode)
+void setMode(const QString& path, QFile::Permissions mode)
 {
     QFile::setPermissions(path, mode);
 }
@@ -98,36 +98,36 @@ constexpr QFile::Permissions kOpenFolder = kReadOnlyFolder | QFile::WriteOwner;
 
 // A program folder of its own: copies of the ten pictures, deep enough in a
 // temporary tree that names climbing out of it land on decoys inside the tree.
-class ProgramFolder {
+class PictureFolder {
 public:
-    ProgramFolder()
+    PictureFolder()
     {
         QDir root(m_root.path());
         root.mkpath(QStringLiteral("x/prog"));
         root.mkpath(QStringLiteral("etc"));
         m_path = root.filePath(QStringLiteral("x/prog"));
-        for (const QString& name : ImageNames())
-            Repair(name);
+        for (const QString& name : imageNames())
+            repair(name);
     }
-    ~ProgramFolder() { SetMode(m_path, kOpenFolder); }
+    ~PictureFolder() { setMode(m_path, kOpenFolder); }
 
-    const QString& Path() const { return m_path; }
-    QString Root() const { return m_root.path(); }
-    QString File(const QString& name) const { return QDir(m_path).filePath(name); }
+    const QString& path() const { return m_path; }
+    QString root() const { return m_root.path(); }
+    QString file(const QString& name) const { return QDir(m_path).filePath(name); }
 
     enum class Damage { Missing, ZeroBytes, NotABitmap };
-    void Break(const QString& name, Damage damage) const
+    void breakPicture(const QString& name, Damage damage) const
     {
-        QFile::remove(File(name));
+        QFile::remove(file(name));
         if (damage == Damage::ZeroBytes)
-            WriteAll(File(name), QByteArray());
+            writeAll(file(name), QByteArray());
         else if (damage == Damage::NotABitmap)
-            WriteAll(File(name), "This is no picture, only a few words.\n");
+            writeAll(file(name), "This is no picture, only a few words.\n");
     }
-    void Repair(const QString& name) const
+    void repair(const QString& name) const
     {
-        QFile::remove(File(name));
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name), File(name));
+        QFile::remove(file(name));
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name), file(name));
     }
 
 private:
@@ -135,7 +135,7 @@ private:
     QString m_path;
 };
 
-using testing::DeliverCellDrag;
+using testing::deliverCellDrag;
 using testing::NullNavigator;
 
 // The board window alone, on a program folder of its own with the journal in it.
@@ -143,86 +143,86 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest()
     {
-        m_app.Context.ProgramFolder = m_folder.Path();
-        UseJournal(m_folder.File(QStringLiteral("LastMove.dat")));
+        m_app.Context.programFolder = m_folder.path();
+        useJournal(m_folder.file(QStringLiteral("LastMove.dat")));
     }
 
-    void UseJournal(const QString& path)
+    void useJournal(const QString& path)
     {
         m_journal = path;
-        m_app.State.JournalPath = path.toStdString();
+        m_app.state.journalPath = path.toStdString();
     }
-    void OpenBoard()
+    void openBoard()
     {
-        m_form = std::make_unique<Form1>(m_app.Context, m_navigator);
+        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
         m_form->show();
-        m_form->RunLoadStep();
+        m_form->runLoadStep();
     }
-    void Click(const char* button) const
+    void click(const char* button) const
     {
         m_form->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
-    void StartGame() const { Click("Command1"); }
-    void Cancel() const { Click("Command6"); }
-    bool Drag(int from, int to) const { return DeliverCellDrag(m_form->Picture1(to), from); }
+    void startGame() const { click("startGameButton"); }
+    void cancel() const { click("cancelLastMoveButton"); }
+    bool drag(int from, int to) const { return deliverCellDrag(m_form->cell(to), from); }
 
-    QStringList TakeMessages()
+    QStringList takeMessages()
     {
-        QStringList messages = m_app.Messages.Messages;
-        m_app.Messages.Messages.clear();
+        QStringList messages = m_app.messages.messages;
+        m_app.messages.messages.clear();
         return messages;
     }
-    std::int64_t Code(int cell) const { return m_app.State.Table.PieceCode[cell].NumberOrZero(); }
-    QImage Shown(int cell) const { return m_form->Picture1(cell)->Picture().toImage(); }
-    std::vector<QImage> AllShown() const
+    std::int64_t code(int cell) const { return m_app.state.table.pieceCode[cell].numberOrZero(); }
+    QImage shown(int cell) const { return m_form->cell(cell)->picture().toImage(); }
+    std::vector<QImage> allShown() const
     {
         std::vector<QImage> images;
         for (int n = 0; n < kBoardCells; ++n)
-            images.push_back(Shown(n));
+            images.push_back(shown(n));
         return images;
     }
-    std::vector<bool> AllVisible() const
+    std::vector<bool> allVisible() const
     {
         std::vector<bool> visible;
         for (int n = 0; n < kPictureCells; ++n)
-            visible.push_back(m_form->Picture1(n)->isVisible());
+            visible.push_back(m_form->cell(n)->isVisible());
         return visible;
     }
-    QImage Picture(const std::string& name) const
+    QImage picture(const std::string& name) const
     {
-        return ImageLoader(m_folder.Path()).Load(name).Picture.toImage();
+        return ImageLoader(m_folder.path()).load(name).picture.toImage();
     }
 
     // Every board cell shows the picture its table entry names.
-    void ExpectCellsShowTheirNames() const
+    void expectCellsShowTheirNames() const
     {
         for (int n = 0; n < kBoardCells; ++n) {
-            const std::string name = m_app.State.Table.ImageName[n].TextOrEmpty();
-            const QImage expected = Picture(name);
+            const std::string name = m_app.state.table.imageName[n].textOrEmpty();
+            const QImage expected = picture(name);
             ASSERT_FALSE(expected.isNull()) << "cell " << n << " names " << name;
-            EXPECT_EQ(Shown(n), expected) << "cell " << n << " named " << name;
+            EXPECT_EQ(shown(n), expected) << "cell " << n << " named " << name;
         }
     }
 
     // A game still plays and cancels in this window.
-    void ExpectTheBoardStillPlays()
+    void expectTheBoardStillPlays()
     {
         SCOPED_TRACE("the board still plays");
-        StartGame();
-        EXPECT_TRUE(Drag(9, 18));
-        EXPECT_EQ(Code(18), kYellowManB);
-        Cancel();
-        EXPECT_EQ(Code(9), kYellowManB);
-        EXPECT_EQ(Code(18), kEmpty);
-        EXPECT_EQ(TakeMessages(), QStringList());
-        ExpectCellsShowTheirNames();
+        startGame();
+        EXPECT_TRUE(drag(9, 18));
+        EXPECT_EQ(code(18), kYellowManB);
+        cancel();
+        EXPECT_EQ(code(9), kYellowManB);
+        EXPECT_EQ(code(18), kEmpty);
+        EXPECT_EQ(takeMessages(), QStringList());
+        expectCellsShowTheirNames();
     }
 
     testing::TestApp m_app;
-    ProgramFolder m_folder;
+    PictureFolder m_folder;
     NullNavigator m_navigator;
     QString m_journal;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<BoardWindow> m_form;
 };
 
 #ifdef __linux__
@@ -247,10 +247,10 @@ public:
     FileOpenWatch(const FileOpenWatch&) = delete;
     FileOpenWatch& operator=(const FileOpenWatch&) = delete;
 
-    bool Works() const { return m_fd >= 0 && m_ok; }
+    bool works() const { return m_fd >= 0 && m_ok; }
 
     // The files opened since the last call, folders left out.
-    QStringList Take()
+    QStringList take()
     {
         QStringList files;
         alignas(inotify_event) char buffer[64 * 1024];
@@ -283,29 +283,29 @@ private:
 enum class Outcome { NothingToCancel, Refused, Restored };
 
 struct HostileCase {
-    const char* Name;
+    const char* name;
     // Turns the journal of the game (40 lines; the last two records pair)
     // into what lies on disk.
-    std::function<void(std::vector<QByteArray>& lines, const QString& journal)> Damage;
-    Outcome Expected;
+    std::function<void(std::vector<QByteArray>& lines, const QString& journal)> damage;
+    Outcome expected;
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out)
 {
-    *out << c.Name;
+    *out << c.name;
 }
 
-auto Line(std::size_t index, QByteArray text)
+auto line(std::size_t index, QByteArray text)
 {
     return [index, text](std::vector<QByteArray>& lines, const QString& journal) {
         lines.at(index) = text;
-        WriteAll(journal, CrLfLines(lines));
+        writeAll(journal, crLfLines(lines));
     };
 }
 
-auto Bytes(QByteArray bytes)
+auto bytes(QByteArray bytes)
 {
-    return [bytes](std::vector<QByteArray>&, const QString& journal) { WriteAll(journal, bytes); };
+    return [bytes](std::vector<QByteArray>&, const QString& journal) { writeAll(journal, bytes); };
 }
 
 class HostileJournal : public BoardTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -318,29 +318,29 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
     const HostileCase& c = GetParam();
     // Decoys: real pictures under names that are not the game's, and a file
     // where "../../etc/passwd" leads from the program folder.
-    ASSERT_TRUE(QFile::copy(m_folder.File("WhiteB.bmp"), m_folder.File("notes.bmp")));
-    ASSERT_TRUE(WriteAll(QDir(m_folder.Root()).filePath("etc/passwd"), "root:x:0:0::/:/bin/sh\n"));
-    FileOpenWatch opened({m_folder.Root(), QDir(m_folder.Root()).filePath("etc"),
-                          QDir(m_folder.Root()).filePath("x"), m_folder.Path()});
-    ASSERT_TRUE(opened.Works());
+    ASSERT_TRUE(QFile::copy(m_folder.file("WhiteB.bmp"), m_folder.file("notes.bmp")));
+    ASSERT_TRUE(writeAll(QDir(m_folder.root()).filePath("etc/passwd"), "root:x:0:0::/:/bin/sh\n"));
+    FileOpenWatch opened({m_folder.root(), QDir(m_folder.root()).filePath("etc"),
+                          QDir(m_folder.root()).filePath("x"), m_folder.path()});
+    ASSERT_TRUE(opened.works());
 
-    OpenBoard();
-    StartGame();
-    ASSERT_TRUE(Drag(54, 45));
-    const SquareTable beforeYellowMoves = m_app.State.Table;
-    ASSERT_TRUE(Drag(9, 18));
-    ASSERT_TRUE(Drag(11, 20));
-    std::vector<QByteArray> lines = JournalLines(m_journal);
+    openBoard();
+    startGame();
+    ASSERT_TRUE(drag(54, 45));
+    const SquareTable beforeYellowMoves = m_app.state.table;
+    ASSERT_TRUE(drag(9, 18));
+    ASSERT_TRUE(drag(11, 20));
+    std::vector<QByteArray> lines = journalLines(m_journal);
     ASSERT_EQ(lines.size(), 40u);
-    ASSERT_EQ(TakeMessages(), QStringList());
-    c.Damage(lines, m_journal);
+    ASSERT_EQ(takeMessages(), QStringList());
+    c.damage(lines, m_journal);
 
-    const SquareTable before = m_app.State.Table;
-    const std::vector<QImage> shownBefore = AllShown();
-    Cancel();
-    const QStringList messages = TakeMessages();
+    const SquareTable before = m_app.state.table;
+    const std::vector<QImage> shownBefore = allShown();
+    cancel();
+    const QStringList messages = takeMessages();
 
-    switch (c.Expected) {
+    switch (c.expected) {
         case Outcome::NothingToCancel:
             EXPECT_EQ(messages, QStringList{"Cancel Not Now Posible"});
             break;
@@ -351,44 +351,44 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
         case Outcome::Restored:
             EXPECT_EQ(messages, QStringList());
             for (int cell : {9, 11})
-                EXPECT_EQ(Code(cell), kYellowManB) << cell;
+                EXPECT_EQ(code(cell), kYellowManB) << cell;
             for (int cell : {18, 20})
-                EXPECT_EQ(Code(cell), kEmpty) << cell;
-            EXPECT_EQ(m_app.State.Table.PieceCode, beforeYellowMoves.PieceCode);
-            ExpectCellsShowTheirNames();
+                EXPECT_EQ(code(cell), kEmpty) << cell;
+            EXPECT_EQ(m_app.state.table.pieceCode, beforeYellowMoves.pieceCode);
+            expectCellsShowTheirNames();
             break;
     }
-    if (c.Expected != Outcome::Restored) {
-        EXPECT_EQ(m_app.State.Table.PieceCode, before.PieceCode);
-        EXPECT_EQ(m_app.State.Table.ImageName, before.ImageName);
-        EXPECT_TRUE(AllShown() == shownBefore) << "a refused cancel changed a picture";
+    if (c.expected != Outcome::Restored) {
+        EXPECT_EQ(m_app.state.table.pieceCode, before.pieceCode);
+        EXPECT_EQ(m_app.state.table.imageName, before.imageName);
+        EXPECT_TRUE(allShown() == shownBefore) << "a refused cancel changed a picture";
     }
-    Click("Command5");  // the journal dump reads it too
-    TakeMessages();
+    click("journalButton");  // the journal dump reads it too
+    takeMessages();
 
     // Only the ten pictures and the journal were ever opened in the tree.
     QStringList allowed{m_journal, m_journal + ".new"};
-    for (const QString& name : ImageNames())
-        allowed << m_folder.File(name);
-    const QStringList files = opened.Take();
-    EXPECT_TRUE(files.contains(m_folder.File("YellowB.bmp"))) << "the watch saw no picture read";
+    for (const QString& name : imageNames())
+        allowed << m_folder.file(name);
+    const QStringList files = opened.take();
+    EXPECT_TRUE(files.contains(m_folder.file("YellowB.bmp"))) << "the watch saw no picture read";
     for (const QString& file : files)
         EXPECT_TRUE(allowed.contains(file)) << "opened " << file.toStdString();
 
     if (QFileInfo(m_journal).isDir()) {
         // No game can be recorded there either; the player removes the folder.
-        StartGame();
-        const QStringList refused = TakeMessages();
+        startGame();
+        const QStringList refused = takeMessages();
         ASSERT_EQ(refused.size(), 1);
         EXPECT_TRUE(refused[0].contains(m_journal)) << refused[0].toStdString();
-        EXPECT_TRUE(AllShown() == shownBefore);
+        EXPECT_TRUE(allShown() == shownBefore);
         QDir(m_journal).removeRecursively();
     }
-    ExpectTheBoardStillPlays();
+    expectTheBoardStillPlays();
 #endif
 }
 
-std::vector<HostileCase> HostileCases()
+std::vector<HostileCase> hostileCases()
 {
     const QByteArray megabyte(1 << 20, 'A');
     std::mt19937 random(7);
@@ -408,12 +408,12 @@ std::vector<HostileCase> HostileCases()
              QDir().mkdir(journal);
          },
          Outcome::Refused},
-        {"Empty", Bytes(QByteArray()), Outcome::NothingToCancel},
-        {"SingleByte", Bytes("7"), Outcome::NothingToCancel},
+        {"Empty", bytes(QByteArray()), Outcome::NothingToCancel},
+        {"SingleByte", bytes("7"), Outcome::NothingToCancel},
         {"RecordCutShort",
          [](auto& lines, const QString& journal) {
              lines.resize(35);
-             WriteAll(journal, CrLfLines(lines));
+             writeAll(journal, crLfLines(lines));
          },
          Outcome::Refused},
         {"CrLfAndLfMixed",
@@ -421,51 +421,51 @@ std::vector<HostileCase> HostileCases()
              QByteArray bytes;
              for (std::size_t i = 0; i < lines.size(); ++i)
                  bytes += lines[i] + (i % 2 == 0 ? "\n" : "\r\n");
-             WriteAll(journal, bytes);
+             writeAll(journal, bytes);
          },
          Outcome::Restored},
-        {"MegabyteLine", Line(33, megabyte), Outcome::Refused},
-        {"BytesThatAreNotText", Bytes(noise), Outcome::Refused},
-        {"CellField71", Line(32, " 71 "), Outcome::Refused},
-        {"CellFieldMinusOne", Line(36, "-1 "), Outcome::Refused},
-        {"CellField2147483648", Line(32, " 2147483648 "), Outcome::Refused},
-        {"CellField9x", Line(36, "9x"), Outcome::Refused},
-        {"ImageNameClimbingToEtcPasswd", Line(33, "../../etc/passwd"), Outcome::Refused},
-        {"ImageNameOfAFolder", Line(37, "board3.bmp/.."), Outcome::Refused},
-        {"ImageNameOfAnotherFileInTheFolder", Line(33, "notes.bmp"), Outcome::Refused},
-        {"ImageNameOfTheJournal", Line(37, "LastMove.dat"), Outcome::Refused},
-        {"PairedRecordClimbingToEtcPasswd", Line(25, "../../etc/passwd"), Outcome::Refused},
-        {"ImageNameInAnotherLetterCase", Line(25, "YELLOWB.BMP"), Outcome::Restored},
+        {"MegabyteLine", line(33, megabyte), Outcome::Refused},
+        {"BytesThatAreNotText", bytes(noise), Outcome::Refused},
+        {"CellField71", line(32, " 71 "), Outcome::Refused},
+        {"CellFieldMinusOne", line(36, "-1 "), Outcome::Refused},
+        {"CellField2147483648", line(32, " 2147483648 "), Outcome::Refused},
+        {"CellField9x", line(36, "9x"), Outcome::Refused},
+        {"ImageNameClimbingToEtcPasswd", line(33, "../../etc/passwd"), Outcome::Refused},
+        {"ImageNameOfAFolder", line(37, "board3.bmp/.."), Outcome::Refused},
+        {"ImageNameOfAnotherFileInTheFolder", line(33, "notes.bmp"), Outcome::Refused},
+        {"ImageNameOfTheJournal", line(37, "LastMove.dat"), Outcome::Refused},
+        {"PairedRecordClimbingToEtcPasswd", line(25, "../../etc/passwd"), Outcome::Refused},
+        {"ImageNameInAnotherLetterCase", line(25, "YELLOWB.BMP"), Outcome::Restored},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Journal, HostileJournal, ::testing::ValuesIn(HostileCases()),
+INSTANTIATE_TEST_SUITE_P(journal, HostileJournal, ::testing::ValuesIn(hostileCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) {
-                             return std::string(info.param.Name);
+                             return std::string(info.param.name);
                          });
 
 // ---------------------------------------------------------------------------
 // A picture file missing or damaged when a step needs it.
 
 enum class Step { LoadStep, StartGame, Move, Cancel };
-using Damage = ProgramFolder::Damage;
+using Damage = PictureFolder::Damage;
 
 struct PictureCase {
-    Damage Kind;
+    Damage kind;
     Step At;
 };
 
-std::string PictureCaseName(const ::testing::TestParamInfo<PictureCase>& info)
+std::string pictureCaseName(const ::testing::TestParamInfo<PictureCase>& info)
 {
     static const char* kinds[] = {"Missing", "ZeroBytes", "NotABitmap"};
     static const char* steps[] = {"AtTheLoadStep", "AtStartGame", "AtAMove", "AtCancel"};
-    return std::string(kinds[static_cast<int>(info.param.Kind)]) +
+    return std::string(kinds[static_cast<int>(info.param.kind)]) +
            steps[static_cast<int>(info.param.At)];
 }
 
 void PrintTo(const PictureCase& c, std::ostream* out)
 {
-    *out << static_cast<int>(c.Kind) << "/" << static_cast<int>(c.At);
+    *out << static_cast<int>(c.kind) << "/" << static_cast<int>(c.At);
 }
 
 class BrokenPicture : public BoardTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -475,23 +475,23 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
     const PictureCase& c = GetParam();
     const QStringList starting{"board3.bmp",  "board2.bmp", "YellowB.bmp",
                                "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
-    for (const QString& image : ImageNames()) {
+    for (const QString& image : imageNames()) {
         SCOPED_TRACE(image.toStdString());
-        m_app.State = Module1();
-        UseJournal(m_journal);
+        m_app.state = GameState();
+        useJournal(m_journal);
         m_form.reset();
 
         // A move that shows the picture: an empty square's picture appears on
-        // the cell left behind, a piece's on the cell it moves to. Cancel shows
+        // the cell left behind, a piece's on the cell it moves to. cancel shows
         // them the other way round.
-        int from = 9, to = 18, code = kYellowManB;
+        int from = 9, to = 18, mover = kYellowManB;
         if (image == "board2.bmp") {
-            from = 8, to = 17, code = kYellowManR;
+            from = 8, to = 17, mover = kYellowManR;
         } else if (image != "board3.bmp") {
             for (int k = 1; k <= 8; ++k)
-                if (Q(PieceImage(k)) == image)
-                    code = k;
-            const bool onB = code <= kWhiteKingB;
+                if (Q(pieceImage(k)) == image)
+                    mover = k;
+            const bool onB = mover <= kWhiteKingB;
             from = onB ? 18 : 19;
             to = onB ? 27 : 28;
         }
@@ -501,24 +501,24 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
         for (Step step : {Step::LoadStep, Step::StartGame, Step::Move, Step::Cancel}) {
             const bool broken = step == c.At;
             if (broken)
-                m_folder.Break(image, c.Kind);
+                m_folder.breakPicture(image, c.kind);
             switch (step) {
                 case Step::LoadStep:
-                    OpenBoard();
+                    openBoard();
                     break;
                 case Step::StartGame:
-                    StartGame();
+                    startGame();
                     break;
                 case Step::Move:
-                    EXPECT_TRUE(Drag(from, to));
-                    EXPECT_EQ(Code(to), code) << "the move is made though a picture is missing";
+                    EXPECT_TRUE(drag(from, to));
+                    EXPECT_EQ(code(to), mover) << "the move is made though a picture is missing";
                     break;
                 case Step::Cancel:
-                    Cancel();
-                    EXPECT_EQ(Code(from), code);
+                    cancel();
+                    EXPECT_EQ(code(from), mover);
                     break;
             }
-            const QStringList messages = TakeMessages();
+            const QStringList messages = takeMessages();
             const bool needed =
                 step == Step::Move || step == Step::Cancel || starting.contains(image);
             if (broken && needed) {
@@ -527,29 +527,29 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
                     messages[0].contains("The picture file " + image + " could not be shown"))
                     << messages[0].toStdString();
                 if (step == Step::Move) {
-                    EXPECT_TRUE(Shown(showsAfterMove).isNull());
+                    EXPECT_TRUE(shown(showsAfterMove).isNull());
                 }
                 if (step == Step::Cancel) {
-                    EXPECT_TRUE(Shown(showsAfterCancel).isNull());
+                    EXPECT_TRUE(shown(showsAfterCancel).isNull());
                 }
             } else {
                 EXPECT_EQ(messages, QStringList());
             }
             if (broken)
-                m_folder.Repair(image);
+                m_folder.repair(image);
 
             if (step == Step::StartGame && !image.startsWith("board")) {
                 // The moving piece, set on its square as the game would have.
-                m_app.State.Table.PieceCode[from] = CellValue::Number(code);
-                m_app.State.Table.ImageName[from] = CellValue::Text(image.toStdString());
-                m_form->LoadCellPicture(from, image.toStdString());
+                m_app.state.table.pieceCode[from] = CellValue::fromNumber(mover);
+                m_app.state.table.imageName[from] = CellValue::fromText(image.toStdString());
+                m_form->loadCellPicture(from, image.toStdString());
             }
         }
-        ExpectTheBoardStillPlays();
+        expectTheBoardStillPlays();
     }
 }
 
-std::vector<PictureCase> PictureCases()
+std::vector<PictureCase> pictureCases()
 {
     std::vector<PictureCase> cases;
     for (Damage kind : {Damage::Missing, Damage::ZeroBytes, Damage::NotABitmap})
@@ -558,8 +558,8 @@ std::vector<PictureCase> PictureCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, BrokenPicture, ::testing::ValuesIn(PictureCases()),
-                         PictureCaseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, BrokenPicture, ::testing::ValuesIn(pictureCases()),
+                         pictureCaseName);
 
 // ---------------------------------------------------------------------------
 // Places the program cannot write. CI runs as root, where permission bits stop
@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BrokenPicture, ::testing::ValuesIn(PictureCas
 
 // True when the running test was handed to a copy of this program run as the
 // user "nobody" (or skipped); the caller then returns.
-bool HandedToUnprivilegedUser()
+bool handedToUnprivilegedUser()
 {
     const auto skip = [](const char* why) { GTEST_SKIP() << why; };
 #ifndef __linux__
@@ -588,11 +588,11 @@ bool HandedToUnprivilegedUser()
     QTemporaryDir copy;
     const QString program = QDir(copy.path()).filePath(QStringLiteral("gui_fault_tests"));
     EXPECT_TRUE(QFile::copy(QStringLiteral("/proc/self/exe"), program));
-    for (const QString& name : ImageNames())
+    for (const QString& name : imageNames())
         QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name),
                     QDir(copy.path()).filePath(name));
-    SetMode(copy.path(), kOpenFolder);
-    SetMode(program, kOpenFolder);
+    setMode(copy.path(), kOpenFolder);
+    setMode(program, kOpenFolder);
 
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess child;
@@ -617,73 +617,73 @@ bool HandedToUnprivilegedUser()
 
 TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGamePlays)
 {
-    if (HandedToUnprivilegedUser())
+    if (handedToUnprivilegedUser())
         return;
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(dataFolder.startsWith(data.path())) << dataFolder.toStdString();
-    SetMode(m_folder.Path(), kReadOnlyFolder);
-    const QStringList programFiles = QDir(m_folder.Path()).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_FALSE(QFile(m_folder.File("probe")).open(QIODevice::WriteOnly)) << "still writable";
+    setMode(m_folder.path(), kReadOnlyFolder);
+    const QStringList programFiles = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_FALSE(QFile(m_folder.file("probe")).open(QIODevice::WriteOnly)) << "still writable";
 
-    const std::filesystem::path chosen = ChooseJournalPath(m_folder.Path());
+    const std::filesystem::path chosen = chooseJournalPath(m_folder.path());
     EXPECT_EQ(chosen,
               std::filesystem::path(QDir(dataFolder).filePath("LastMove.dat").toStdString()));
-    UseJournal(QString::fromStdString(chosen.string()));
+    useJournal(QString::fromStdString(chosen.string()));
 
-    OpenBoard();
-    StartGame();
+    openBoard();
+    startGame();
     for (auto [from, to] : {std::pair{9, 18}, {54, 45}, {18, 27}, {45, 36}})
-        EXPECT_TRUE(Drag(from, to));
-    EXPECT_TRUE(Drag(27, 36));  // Yellow takes the White man in two drags
-    EXPECT_TRUE(Drag(36, 45));
-    EXPECT_EQ(Code(36), kEmpty);
-    Cancel();
-    EXPECT_EQ(TakeMessages(), QStringList());
-    EXPECT_EQ(Code(27), kYellowManB);
-    EXPECT_EQ(Code(36), kWhiteManB);
-    EXPECT_EQ(Code(45), kEmpty);
-    ExpectCellsShowTheirNames();
-    EXPECT_EQ(JournalLines(m_journal).size(), 64u);
-    EXPECT_EQ(QDir(m_folder.Path()).entryList(QDir::Files | QDir::Hidden), programFiles);
+        EXPECT_TRUE(drag(from, to));
+    EXPECT_TRUE(drag(27, 36));  // Yellow takes the White man in two drags
+    EXPECT_TRUE(drag(36, 45));
+    EXPECT_EQ(code(36), kEmpty);
+    cancel();
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(code(27), kYellowManB);
+    EXPECT_EQ(code(36), kWhiteManB);
+    EXPECT_EQ(code(45), kEmpty);
+    expectCellsShowTheirNames();
+    EXPECT_EQ(journalLines(m_journal).size(), 64u);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), programFiles);
     qunsetenv("XDG_DATA_HOME");
 }
 
 enum class Unwritable { DiskFull, FolderMadeReadOnly, NoWritablePlace };
 
 struct UnwritableCase {
-    const char* Name;
-    Unwritable Kind;
+    const char* name;
+    Unwritable kind;
     const char* Reason;  // the system's words
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* out)
 {
-    *out << c.Name;
+    *out << c.name;
 }
 
 class UnwritableJournal : public BoardTest, public ::testing::WithParamInterface<UnwritableCase> {
 protected:
     // What stands on disk in the journal's place.
-    QByteArray JournalState() const
+    QByteArray journalState() const
     {
         const QFileInfo info(m_journal);
         if (info.isSymLink())
             return "link to " + QFile::encodeName(info.symLinkTarget());
         if (!info.exists())
             return "missing";
-        return ReadAll(m_journal);
+        return readAll(m_journal);
     }
-    bool SameTable(const SquareTable& t) const
+    bool sameTable(const SquareTable& t) const
     {
-        const SquareTable& now = m_app.State.Table;
-        return now.SquareNo == t.SquareNo && now.SquareColor == t.SquareColor &&
-               now.PieceCode == t.PieceCode && now.ImageName == t.ImageName;
+        const SquareTable& now = m_app.state.table;
+        return now.squareNo == t.squareNo && now.squareColor == t.squareColor &&
+               now.pieceCode == t.pieceCode && now.imageName == t.imageName;
     }
-    void ExpectOneMessageNamingTheJournal(const char* reason)
+    void expectOneMessageNamingTheJournal(const char* reason)
     {
-        const QStringList messages = TakeMessages();
+        const QStringList messages = takeMessages();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(m_journal)) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(reason))) << messages[0].toStdString();
@@ -692,63 +692,63 @@ protected:
 
 TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
 {
-    if (HandedToUnprivilegedUser())
+    if (handedToUnprivilegedUser())
         return;
     const UnwritableCase& c = GetParam();
     QTemporaryDir journalFolder;
     // Writable again at the end, however the test ends, so it can be removed.
     const std::unique_ptr<QTemporaryDir, void (*)(QTemporaryDir*)> reopen(
-        &journalFolder, [](QTemporaryDir* dir) { SetMode(dir->path(), kOpenFolder); });
-    if (c.Kind == Unwritable::NoWritablePlace) {
-        SetMode(m_folder.Path(), kReadOnlyFolder);
-        SetMode(journalFolder.path(), kReadOnlyFolder);
-        UseJournal(QString::fromStdString(
-            ChooseJournalPath(m_folder.Path(), QDir(journalFolder.path()).filePath("Orvane"))
+        &journalFolder, [](QTemporaryDir* dir) { setMode(dir->path(), kOpenFolder); });
+    if (c.kind == Unwritable::NoWritablePlace) {
+        setMode(m_folder.path(), kReadOnlyFolder);
+        setMode(journalFolder.path(), kReadOnlyFolder);
+        useJournal(QString::fromStdString(
+            chooseJournalPath(m_folder.path(), QDir(journalFolder.path()).filePath("Orvane"))
                 .string()));
         EXPECT_TRUE(m_journal.startsWith(journalFolder.path())) << m_journal.toStdString();
-        OpenBoard();
+        openBoard();
     } else {
-        UseJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));
-        OpenBoard();
-        StartGame();
-        ASSERT_TRUE(Drag(9, 18));
-        ASSERT_EQ(TakeMessages(), QStringList());
-        if (c.Kind == Unwritable::DiskFull) {
+        useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));
+        openBoard();
+        startGame();
+        ASSERT_TRUE(drag(9, 18));
+        ASSERT_EQ(takeMessages(), QStringList());
+        if (c.kind == Unwritable::DiskFull) {
             QFile::remove(m_journal);
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), m_journal));
         } else {
-            SetMode(m_journal, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            SetMode(journalFolder.path(), kReadOnlyFolder);
+            setMode(m_journal, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            setMode(journalFolder.path(), kReadOnlyFolder);
         }
     }
 
-    const QByteArray journalBefore = JournalState();
-    const SquareTable tableBefore = m_app.State.Table;
-    const std::vector<QImage> shownBefore = AllShown();
-    const std::vector<bool> visibleBefore = AllVisible();
-    if (c.Kind != Unwritable::NoWritablePlace) {
+    const QByteArray journalBefore = journalState();
+    const SquareTable tableBefore = m_app.state.table;
+    const std::vector<QImage> shownBefore = allShown();
+    const std::vector<bool> visibleBefore = allVisible();
+    if (c.kind != Unwritable::NoWritablePlace) {
         SCOPED_TRACE("a drop");
-        EXPECT_TRUE(Drag(54, 45));
-        ExpectOneMessageNamingTheJournal(c.Reason);
-        EXPECT_TRUE(SameTable(tableBefore)) << "the table changed";
-        EXPECT_TRUE(AllShown() == shownBefore);
-        EXPECT_EQ(JournalState(), journalBefore);
+        EXPECT_TRUE(drag(54, 45));
+        expectOneMessageNamingTheJournal(c.Reason);
+        EXPECT_TRUE(sameTable(tableBefore)) << "the table changed";
+        EXPECT_TRUE(allShown() == shownBefore);
+        EXPECT_EQ(journalState(), journalBefore);
     }
     {
         SCOPED_TRACE("Start Game");
-        m_form->SetLabel5("kept");
-        StartGame();
-        ExpectOneMessageNamingTheJournal(c.Reason);
-        EXPECT_TRUE(SameTable(tableBefore)) << "the table changed";
-        EXPECT_TRUE(AllShown() == shownBefore);
-        EXPECT_EQ(AllVisible(), visibleBefore);
-        EXPECT_EQ(m_form->findChild<QLabel*>("Label5")->text(), "kept");
-        EXPECT_EQ(JournalState(), journalBefore);
+        m_form->setStatusLine("kept");
+        startGame();
+        expectOneMessageNamingTheJournal(c.Reason);
+        EXPECT_TRUE(sameTable(tableBefore)) << "the table changed";
+        EXPECT_TRUE(allShown() == shownBefore);
+        EXPECT_EQ(allVisible(), visibleBefore);
+        EXPECT_EQ(m_form->findChild<QLabel*>("statusLine")->text(), "kept");
+        EXPECT_EQ(journalState(), journalBefore);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Journal, UnwritableJournal,
+    journal, UnwritableJournal,
     ::testing::Values(UnwritableCase{"DiskFull", Unwritable::DiskFull, "No space left on device"},
                       UnwritableCase{"FolderMadeReadOnly", Unwritable::FolderMadeReadOnly,
                                      "Permission denied"},
@@ -756,7 +756,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"NoWritablePlace", Unwritable::NoWritablePlace,
                                      "No such file or directory (the folder "}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) {
-        return std::string(info.param.Name);
+        return std::string(info.param.name);
     });
 
 // ---------------------------------------------------------------------------
@@ -766,7 +766,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
 {
     testing::TestApp app;
-    auto frame = std::make_unique<MDIForm1>(app.Context);
+    auto frame = std::make_unique<MainFrame>(app.Context);
     frame->show();
     const auto command = [&](QObject* owner, const char* name) {
         auto* action =
@@ -775,22 +775,22 @@ TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
         action->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    const auto loaded = [&](WindowId id) { return frame->LoadedWindow(id); };
-    ASSERT_NE(loaded(WindowId::FreeWelcome), nullptr);
+    const auto loaded = [&](WindowId id) { return frame->loadedWindow(id); };
+    ASSERT_NE(loaded(WindowId::WelcomeScreen), nullptr);
 
-    command(frame.get(), "mnuHelp");
-    ASSERT_NE(loaded(WindowId::frmhelp), nullptr);
-    command(loaded(WindowId::frmhelp), "mnuExit");
-    EXPECT_EQ(loaded(WindowId::frmhelp), nullptr);
+    command(frame.get(), "helpAction");
+    ASSERT_NE(loaded(WindowId::InfoScreen), nullptr);
+    command(loaded(WindowId::InfoScreen), "exitAction");
+    EXPECT_EQ(loaded(WindowId::InfoScreen), nullptr);
 
-    command(frame.get(), "mnuStart");
-    auto* board = qobject_cast<Form1*>(loaded(WindowId::Form1));
+    command(frame.get(), "startAction");
+    auto* board = qobject_cast<BoardWindow*>(loaded(WindowId::BoardWindow));
     ASSERT_NE(board, nullptr);
     const auto drag = [&](int from, int to) {
-        EXPECT_TRUE(DeliverCellDrag(board->Picture1(to), from));
+        EXPECT_TRUE(deliverCellDrag(board->cell(to), from));
     };
-    const auto code = [&](int cell) { return app.State.Table.PieceCode[cell].NumberOrZero(); };
-    QTest::mouseClick(board->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const auto code = [&](int cell) { return app.state.table.pieceCode[cell].numberOrZero(); };
+    QTest::mouseClick(board->findChild<QPushButton*>("startGameButton"), Qt::LeftButton);
     drag(9, 18);
     drag(54, 45);
     drag(18, 27);
@@ -800,32 +800,33 @@ TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
     drag(45, 63);  // onto the far row, taking the White man there
     drag(0, 0);    // the next drop on a B square crowns him
     EXPECT_EQ(code(63), kYellowKingB);
-    QTest::mouseClick(board->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    QTest::mouseClick(board->findChild<QPushButton*>("cancelLastMoveButton"), Qt::LeftButton);
     EXPECT_EQ(code(63), kWhiteManB);
     EXPECT_EQ(code(36), kYellowManB);
-    board->findChild<QPushButton*>("Command7")->click();  // the hidden diagnostics
-    board->findChild<QPushButton*>("Command5")->click();
+    board->findChild<QPushButton*>("matrixButton")->click();  // the hidden diagnostics
+    board->findChild<QPushButton*>("journalButton")->click();
 
-    command(board, "mnuDir");
-    ASSERT_NE(loaded(WindowId::frmHelp1), nullptr);
-    command(loaded(WindowId::frmHelp1), "mnuExit");
-    EXPECT_EQ(loaded(WindowId::frmHelp1), nullptr);
-    command(board, "mnuExit");
-    EXPECT_EQ(loaded(WindowId::Form1), nullptr);
+    command(board, "directionsAction");
+    ASSERT_NE(loaded(WindowId::DirectionsScreen), nullptr);
+    command(loaded(WindowId::DirectionsScreen), "exitAction");
+    EXPECT_EQ(loaded(WindowId::DirectionsScreen), nullptr);
+    command(board, "exitAction");
+    EXPECT_EQ(loaded(WindowId::BoardWindow), nullptr);
 
-    command(frame.get(), "mnuabout");
-    ASSERT_NE(loaded(WindowId::frmAbout), nullptr);
-    EXPECT_EQ(loaded(WindowId::FreeWelcome), nullptr);
-    QTest::mouseClick(loaded(WindowId::frmAbout)->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    command(frame.get(), "aboutAction");
+    ASSERT_NE(loaded(WindowId::AboutBox), nullptr);
+    EXPECT_EQ(loaded(WindowId::WelcomeScreen), nullptr);
+    QTest::mouseClick(loaded(WindowId::AboutBox)->findChild<QPushButton*>("okButton"),
+                      Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(loaded(WindowId::frmAbout), nullptr);
-    ASSERT_NE(loaded(WindowId::FreeWelcome), nullptr);
+    EXPECT_EQ(loaded(WindowId::AboutBox), nullptr);
+    ASSERT_NE(loaded(WindowId::WelcomeScreen), nullptr);
 
-    command(frame.get(), "mnuExit");
-    for (WindowId id : {WindowId::FreeWelcome, WindowId::Form1, WindowId::frmhelp,
-                        WindowId::frmHelp1, WindowId::frmAbout})
+    command(frame.get(), "exitAction");
+    for (WindowId id : {WindowId::WelcomeScreen, WindowId::BoardWindow, WindowId::InfoScreen,
+                        WindowId::DirectionsScreen, WindowId::AboutBox})
         EXPECT_EQ(loaded(id), nullptr);
-    EXPECT_EQ(app.Messages.Messages, QStringList());
+    EXPECT_EQ(app.messages.messages, QStringList());
     frame.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,21 +6,21 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "board/image_loader.h"
 #include "tests/gui_test_support.h"
+#include "ui/image_loader.h"
 
 namespace orvane {
 namespace {
 
 // A small picture of one colour, so a test can tell which file was read.
-bool WriteBitmap(const QString& path, QColor colour)
+bool writeBitmap(const QString& path, QColor colour)
 {
     QImage image(32, 32, QImage::Format_RGB888);
     image.fill(colour);
     return image.save(path, "BMP");
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -28,8 +28,8 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 
 class ImageLoaderTest : public ::testing::Test {
 protected:
-    QString InFolder(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
-    ImageLoader Loader() const { return ImageLoader(m_dir.path()); }
+    QString inFolder(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+    ImageLoader loader() const { return ImageLoader(m_dir.path()); }
 
     QTemporaryDir m_dir;
 };
@@ -47,33 +47,33 @@ TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.OnDisk) + " asked as " + c.Asked);
         QTemporaryDir dir;
-        ASSERT_TRUE(WriteBitmap(QDir(dir.path()).filePath(c.OnDisk), QColor(10, 200, 30)));
+        ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.OnDisk), QColor(10, 200, 30)));
         const ImageLoader loader(dir.path());
 
-        EXPECT_EQ(loader.ResolvePath(c.Asked), QDir(dir.path()).filePath(c.OnDisk));
-        const ImageLoad load = loader.Load(c.Asked);
-        ASSERT_TRUE(load.Loaded()) << load.Failure.toStdString();
-        EXPECT_EQ(load.Picture.size(), QSize(32, 32));
-        EXPECT_EQ(load.Picture.toImage().pixelColor(5, 5), QColor(10, 200, 30));
+        EXPECT_EQ(loader.resolvePath(c.Asked), QDir(dir.path()).filePath(c.OnDisk));
+        const ImageLoad load = loader.load(c.Asked);
+        ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
+        EXPECT_EQ(load.picture.size(), QSize(32, 32));
+        EXPECT_EQ(load.picture.toImage().pixelColor(5, 5), QColor(10, 200, 30));
     }
 }
 
 TEST_F(ImageLoaderTest, PrefersTheFileWhoseNameMatchesExactly)
 {
-    ASSERT_TRUE(WriteBitmap(InFolder("WhiteRK.bmp"), Qt::red));
-    ASSERT_TRUE(WriteBitmap(InFolder("whiterk.bmp"), Qt::blue));
-    EXPECT_EQ(Loader().Load("WhiteRk.bmp").Picture.toImage().pixelColor(0, 0), QColor(Qt::red));
+    ASSERT_TRUE(writeBitmap(inFolder("WhiteRK.bmp"), Qt::red));
+    ASSERT_TRUE(writeBitmap(inFolder("whiterk.bmp"), Qt::blue));
+    EXPECT_EQ(loader().load("WhiteRk.bmp").picture.toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(ImageLoaderTest, AMissingPictureIsReportedWithTheFolder)
 {
-    ASSERT_TRUE(WriteBitmap(InFolder("board3.bmp"), Qt::black));
-    const ImageLoad load = Loader().Load("board2.bmp");
-    EXPECT_FALSE(load.Loaded());
-    EXPECT_TRUE(load.Picture.isNull());
-    EXPECT_TRUE(load.Failure.contains("missing")) << load.Failure.toStdString();
-    EXPECT_TRUE(load.Failure.contains(QDir::toNativeSeparators(m_dir.path())))
-        << load.Failure.toStdString();
+    ASSERT_TRUE(writeBitmap(inFolder("board3.bmp"), Qt::black));
+    const ImageLoad load = loader().load("board2.bmp");
+    EXPECT_FALSE(load.loaded());
+    EXPECT_TRUE(load.picture.isNull());
+    EXPECT_TRUE(load.failure.contains("missing")) << load.failure.toStdString();
+    EXPECT_TRUE(load.failure.contains(QDir::toNativeSeparators(m_dir.path())))
+        << load.failure.toStdString();
 }
 
 TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
@@ -83,10 +83,10 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
     QTemporaryDir root;
     const QString folder = QDir(root.path()).filePath("program");
     ASSERT_TRUE(QDir(root.path()).mkdir("program"));
-    ASSERT_TRUE(WriteBitmap(QDir(root.path()).filePath("board3.bmp"), Qt::green));
-    ASSERT_TRUE(WriteBitmap(QDir(folder).filePath("notes.txt"), Qt::green));
-    ASSERT_TRUE(WriteBitmap(QDir(folder).filePath("board3.bmp.bak"), Qt::green));
-    ASSERT_TRUE(WriteBitmap(QDir(folder).filePath("board[3].bmp"), Qt::green));
+    ASSERT_TRUE(writeBitmap(QDir(root.path()).filePath("board3.bmp"), Qt::green));
+    ASSERT_TRUE(writeBitmap(QDir(folder).filePath("notes.txt"), Qt::green));
+    ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board3.bmp.bak"), Qt::green));
+    ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board[3].bmp"), Qt::green));
     const ImageLoader loader(folder);
 
     const char* names[] = {
@@ -96,11 +96,11 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const ImageLoad load = loader.Load(name);
-        EXPECT_FALSE(load.Loaded());
-        EXPECT_TRUE(load.Picture.isNull());
-        EXPECT_EQ(load.Failure, "it is not one of the game's pictures");
-        EXPECT_TRUE(loader.ResolvePath(name).isEmpty());
+        const ImageLoad load = loader.load(name);
+        EXPECT_FALSE(load.loaded());
+        EXPECT_TRUE(load.picture.isNull());
+        EXPECT_EQ(load.failure, "it is not one of the game's pictures");
+        EXPECT_TRUE(loader.resolvePath(name).isEmpty());
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
     {
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("x.bmp");
-        ASSERT_TRUE(WriteBitmap(path, Qt::yellow));
+        ASSERT_TRUE(writeBitmap(path, Qt::yellow));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         bitmap = file.readAll();
@@ -120,7 +120,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
 
     const struct {
         const char* Case;
-        QByteArray Bytes;
+        QByteArray bytes;
     } cases[] = {
         {"empty file", QByteArray()},
         {"text", QByteArray("not a picture\n")},
@@ -136,25 +136,25 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        ASSERT_TRUE(WriteBytes(InFolder("YellowB.bmp"), c.Bytes));
-        const ImageLoad load = Loader().Load("YellowB.bmp");
-        EXPECT_FALSE(load.Loaded());
-        EXPECT_TRUE(load.Picture.isNull());
-        EXPECT_TRUE(load.Failure.contains("not a readable bitmap")) << load.Failure.toStdString();
-        EXPECT_TRUE(load.Failure.contains("YellowB.bmp")) << load.Failure.toStdString();
+        ASSERT_TRUE(writeBytes(inFolder("YellowB.bmp"), c.bytes));
+        const ImageLoad load = loader().load("YellowB.bmp");
+        EXPECT_FALSE(load.loaded());
+        EXPECT_TRUE(load.picture.isNull());
+        EXPECT_TRUE(load.failure.contains("not a readable bitmap")) << load.failure.toStdString();
+        EXPECT_TRUE(load.failure.contains("YellowB.bmp")) << load.failure.toStdString();
     }
 }
 
 TEST(ImageLoaderProgramFolder, TheTenPicturesBesideTheProgramAre32By32)
 {
-    const ImageLoader loader(testing::TestApp().Context.ProgramFolder);
+    const ImageLoader loader(testing::TestApp().Context.programFolder);
     for (const char* name :
          {"board3.bmp", "board2.bmp", "YellowB.bmp", "WhiteB.bmp", "YellowBK.bmp", "WhiteBk.bmp",
           "YellowR.bmp", "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp", "WhiteRk.bmp"}) {
         SCOPED_TRACE(name);
-        const ImageLoad load = loader.Load(name);
-        ASSERT_TRUE(load.Loaded()) << load.Failure.toStdString();
-        EXPECT_EQ(load.Picture.size(), QSize(32, 32));
+        const ImageLoad load = loader.load(name);
+        ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
+        EXPECT_EQ(load.picture.size(), QSize(32, 32));
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/cancel_last_move.h"
+#include "core/cancel_last_move.h"
 #include "tests/core_fixture.h"
 
 namespace orvane::test {
@@ -25,60 +25,60 @@ constexpr const char* kThisBuild = "linux";
 constexpr const char* kOtherBuild = "windows";
 #endif
 
-fs::path ExchangeFolder()
+fs::path exchangeFolder()
 {
     const char* folder = std::getenv("ORVANE_JOURNAL_EXCHANGE");
     return folder != nullptr ? fs::path(folder) : fs::path();
 }
 
-fs::path ExchangeFile(const char* build)
+fs::path exchangeFile(const char* build)
 {
-    return ExchangeFolder() / (std::string(build) + "-journal.dat");
+    return exchangeFolder() / (std::string(build) + "-journal.dat");
 }
 
-// Start Game at the start of a run (two seed records), then the Yellow man on
+// start Game at the start of a run (two seed records), then the Yellow man on
 // cell 9 to cell 18.
 const std::vector<std::string> kSeed = {" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "};
 const std::vector<std::string> kMove = {" 9 ",  "YellowB.bmp", " 5 ", " 1 ",
                                         " 18 ", "board3.bmp",  " 5 ", " 0 "};
-const std::string kStartAndOneMove = CrLfLines(kSeed) + CrLfLines(kSeed) + CrLfLines(kMove);
+const std::string kStartAndOneMove = crLfLines(kSeed) + crLfLines(kSeed) + crLfLines(kMove);
 
 class JournalExchange : public CoreTest {
 protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        ASSERT_TRUE(fs::is_directory(ExchangeFolder()))
+        ASSERT_TRUE(fs::is_directory(exchangeFolder()))
             << "ORVANE_JOURNAL_EXCHANGE must name the folder both builds share (\""
-            << ExchangeFolder().string() << "\"); scripts/check-windows sets it";
+            << exchangeFolder().string() << "\"); scripts/check-windows sets it";
     }
 };
 
 TEST_F(JournalExchange, WritesStartGameAndAMoveInCrLf)
 {
-    State.JournalPath = ExchangeFile(kThisBuild);
-    fs::remove(State.JournalPath);
-    StartFresh();
-    Drag(9, 18);
-    EXPECT_EQ(Journal(), kStartAndOneMove);
+    state.journalPath = exchangeFile(kThisBuild);
+    fs::remove(state.journalPath);
+    startFresh();
+    drag(9, 18);
+    EXPECT_EQ(journal(), kStartAndOneMove);
 }
 
 TEST_F(JournalExchange, TheOtherBuildsJournalHasTheSameBytesAndTakesBackTheMove)
 {
-    const fs::path theirs = ExchangeFile(kOtherBuild);
+    const fs::path theirs = exchangeFile(kOtherBuild);
     ASSERT_TRUE(fs::is_regular_file(theirs))
         << theirs.string() << " is missing; the " << kOtherBuild << " build writes it";
 
-    StartFresh();
-    const SquareTable started = State.Table;
-    Drag(9, 18);
-    EXPECT_EQ(ReadBytes(theirs), Journal());
+    startFresh();
+    const SquareTable started = state.table;
+    drag(9, 18);
+    EXPECT_EQ(readBytes(theirs), journal());
 
-    fs::copy_file(theirs, State.JournalPath, fs::copy_options::overwrite_existing);
-    View.ForgetCalls();
-    CancelLastMove(State, View);
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_TRUE(SameTable(State.Table, started));
+    fs::copy_file(theirs, state.journalPath, fs::copy_options::overwrite_existing);
+    View.forgetCalls();
+    cancelLastMove(state, View);
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_TRUE(sameTable(state.table, started));
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
 }
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "moves/move_rules.h"
+#include "core/move_rules.h"
 #include "tests/core_fixture.h"
 
 namespace orvane::test {
@@ -18,22 +18,22 @@ const char* const kImageOf[9] = {
     "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp",
 };
 
-const char* EmptyImage(int color)
+const char* emptyImage(int color)
 {
     return color == 10 ? "board2.bmp" : "board3.bmp";
 }
 
-std::string ImageBefore(int color, int code)
+std::string imageBefore(int color, int code)
 {
-    return code == 0 ? EmptyImage(color) : kImageOf[code];
+    return code == 0 ? emptyImage(color) : kImageOf[code];
 }
 
 struct RuleCase {
-    const char* Name;
-    int Color;
+    const char* name;
+    int color;
     int Mover;
     int Target;
-    bool Trace;
+    bool trace;
 };
 
 const RuleCase kRuleCases[] = {
@@ -53,59 +53,59 @@ TEST_P(MoveRuleTest, MovesThePieceJournalsBothCellsAndLoadsBothPictures)
 {
     const RuleCase& c = GetParam();
     // Two cells in the middle of the board, both of the rule's colour.
-    const int from = c.Color == 5 ? 27 : 28;
-    const int to = c.Color == 5 ? 36 : 37;
-    StartFresh();
-    Place(from, c.Mover, kImageOf[c.Mover]);
-    Place(to, c.Target, ImageBefore(c.Color, c.Target));
-    const std::string journalBefore = Journal();
-    View.Text1Value = "before";
+    const int from = c.color == 5 ? 27 : 28;
+    const int to = c.color == 5 ? 36 : 37;
+    startFresh();
+    place(from, c.Mover, kImageOf[c.Mover]);
+    place(to, c.Target, imageBefore(c.color, c.Target));
+    const std::string journalBefore = journal();
+    View.moveTrace = "before";
 
-    Drag(from, to);
+    drag(from, to);
 
-    const std::string empty = EmptyImage(c.Color);
+    const std::string empty = emptyImage(c.color);
     const std::string mover = kImageOf[c.Mover];
-    const SquareTable& t = State.Table;
-    EXPECT_EQ(t.PieceCode[from], CellValue::Number(0));
-    EXPECT_EQ(t.ImageName[from], CellValue::Text(empty));
-    EXPECT_EQ(t.PieceCode[to], CellValue::Number(c.Mover));
-    EXPECT_EQ(t.ImageName[to], CellValue::Text(mover));
-    EXPECT_EQ(t.SquareColor[from], CellValue::Number(c.Color));
-    EXPECT_EQ(t.SquareColor[to], CellValue::Number(c.Color));
+    const SquareTable& t = state.table;
+    EXPECT_EQ(t.pieceCode[from], CellValue::fromNumber(0));
+    EXPECT_EQ(t.imageName[from], CellValue::fromText(empty));
+    EXPECT_EQ(t.pieceCode[to], CellValue::fromNumber(c.Mover));
+    EXPECT_EQ(t.imageName[to], CellValue::fromText(mover));
+    EXPECT_EQ(t.squareColor[from], CellValue::fromNumber(c.color));
+    EXPECT_EQ(t.squareColor[to], CellValue::fromNumber(c.color));
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{from, empty}, {to, mover}}));
-    EXPECT_EQ(Journal(),
-              journalBefore + CrLfLines({JournalNumber(from), kImageOf[c.Mover],
-                                         JournalNumber(c.Color), JournalNumber(c.Mover),
-                                         JournalNumber(to), ImageBefore(c.Color, c.Target),
-                                         JournalNumber(c.Color), JournalNumber(c.Target)}));
-    EXPECT_EQ(View.Text1Value, c.Trace ? empty + "    " + mover : "");
+    EXPECT_EQ(journal(),
+              journalBefore + crLfLines({journalNumber(from), kImageOf[c.Mover],
+                                         journalNumber(c.color), journalNumber(c.Mover),
+                                         journalNumber(to), imageBefore(c.color, c.Target),
+                                         journalNumber(c.color), journalNumber(c.Target)}));
+    EXPECT_EQ(View.moveTrace, c.trace ? empty + "    " + mover : "");
     EXPECT_EQ(View.Beeps, 0);
-    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_TRUE(View.messages.empty());
 
-    const MoveRule* rule = FindMoveRule(c.Color, c.Mover, c.Target, c.Color);
+    const MoveRule* rule = findMoveRule(c.color, c.Mover, c.Target, c.color);
     ASSERT_NE(rule, nullptr);
-    EXPECT_STREQ(rule->Name, c.Name);
-    EXPECT_EQ(rule->Trace, c.Trace);
+    EXPECT_STREQ(rule->name, c.name);
+    EXPECT_EQ(rule->trace, c.trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MoveRuleTest, ::testing::ValuesIn(kRuleCases),
                          [](const ::testing::TestParamInfo<RuleCase>& info) {
-                             return std::string(info.param.Name);
+                             return std::string(info.param.name);
                          });
 
 TEST(MoveRuleTable, OnlyTheTwentyFourPairsOfCodesAreMoves)
 {
     std::set<std::tuple<int, int, int>> moves;
     for (const RuleCase& c : kRuleCases)
-        moves.emplace(c.Color, c.Mover, c.Target);
+        moves.emplace(c.color, c.Mover, c.Target);
     for (int color : {5, 10}) {
         for (int mover = 0; mover <= 8; ++mover) {
             for (int target = 0; target <= 8; ++target) {
                 SCOPED_TRACE(testing::Message()
                              << "colour " << color << ", " << mover << " onto " << target);
                 const bool isMove = moves.count({color, mover, target}) != 0;
-                EXPECT_EQ(FindMoveRule(color, mover, target, color) != nullptr, isMove);
-                EXPECT_EQ(FindMoveRule(color, mover, target, color == 5 ? 10 : 5), nullptr);
+                EXPECT_EQ(findMoveRule(color, mover, target, color) != nullptr, isMove);
+                EXPECT_EQ(findMoveRule(color, mover, target, color == 5 ? 10 : 5), nullptr);
             }
         }
     }
@@ -119,7 +119,7 @@ TEST_F(ManTakesMan, TraceNamesTheEmptiedSquareAndTheCapturer)
         const char* Rule;
         int Mover;
         int Target;
-        const char* Trace;
+        const char* trace;
     };
     const Case cases[] = {
         {"B8", 1, 2, "board3.bmp    YellowB.bmp"},
@@ -127,19 +127,19 @@ TEST_F(ManTakesMan, TraceNamesTheEmptiedSquareAndTheCapturer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rule);
-        StartFresh();
-        Place(27, c.Mover, kImageOf[c.Mover]);
-        Place(36, c.Target, kImageOf[c.Target]);
-        Drag(27, 36);
-        EXPECT_EQ(View.Text1Value, c.Trace);
+        startFresh();
+        place(27, c.Mover, kImageOf[c.Mover]);
+        place(36, c.Target, kImageOf[c.Target]);
+        drag(27, 36);
+        EXPECT_EQ(View.moveTrace, c.trace);
     }
 }
 
 struct RefusalCase {
-    const char* Name;
+    const char* name;
     int From;
     int To;
-    std::optional<std::tuple<int, int, const char*>> Setup;  // cell, code, image
+    std::optional<std::tuple<int, int, const char*>> setup;  // cell, code, image
 };
 
 class RefusedDrop : public CoreTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -147,25 +147,25 @@ class RefusedDrop : public CoreTest, public ::testing::WithParamInterface<Refusa
 TEST_P(RefusedDrop, ChangesNothingAndSaysNothing)
 {
     const RefusalCase& c = GetParam();
-    StartFresh();
-    if (c.Setup) {
-        const auto& [cell, code, image] = *c.Setup;
-        Place(cell, code, image);
+    startFresh();
+    if (c.setup) {
+        const auto& [cell, code, image] = *c.setup;
+        place(cell, code, image);
     }
-    const SquareTable before = State.Table;
-    const std::string journalBefore = Journal();
-    View.Text1Value = "before";
+    const SquareTable before = state.table;
+    const std::string journalBefore = journal();
+    View.moveTrace = "before";
 
-    Drag(c.From, c.To);
+    drag(c.From, c.To);
 
-    EXPECT_TRUE(SameTable(State.Table, before));
-    EXPECT_EQ(Journal(), journalBefore);
+    EXPECT_TRUE(sameTable(state.table, before));
+    EXPECT_EQ(journal(), journalBefore);
     EXPECT_TRUE(View.Loads.empty());
-    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_TRUE(View.messages.empty());
     EXPECT_EQ(View.Beeps, 0);
-    EXPECT_EQ(View.Text1Value, "");
-    EXPECT_EQ(State.FromSquare, CellValue::Number(c.From));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(c.To));
+    EXPECT_EQ(View.moveTrace, "");
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.From));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.To));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EmptyMoverOntoOpponent", 18, 54, std::nullopt},
         RefusalCase{"CellOnItself", 9, 9, std::nullopt},
         RefusalCase{"EmptyCellOnItself", 18, 18, std::nullopt}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 using MoveOntoCellZero = CoreTest;
 
@@ -192,23 +192,23 @@ TEST_F(MoveOntoCellZero, LeavesTheTableAgreeingWithThePictures)
         const char* Rule;
         int From;
         int Mover;
-        int TargetCode;  // what stands on cell 0 before the move
+        int targetCode;  // what stands on cell 0 before the move
     };
     const Case cases[] = {{"B7", 9, 1, 0}, {"B11", 18, 2, 1}, {"B12", 18, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rule);
-        StartFresh();
-        Place(c.From, c.Mover, kImageOf[c.Mover]);
-        Place(0, c.TargetCode, ImageBefore(5, c.TargetCode));
+        startFresh();
+        place(c.From, c.Mover, kImageOf[c.Mover]);
+        place(0, c.targetCode, imageBefore(5, c.targetCode));
 
-        Drag(c.From, 0);
+        drag(c.From, 0);
 
-        EXPECT_EQ(State.Table.PieceCode[0], CellValue::Number(c.Mover));
-        EXPECT_EQ(State.Table.ImageName[0], CellValue::Text(kImageOf[c.Mover]));
-        EXPECT_EQ(View.Shown[0], kImageOf[c.Mover]);
-        EXPECT_EQ(State.Table.PieceCode[c.From], CellValue::Number(0));
-        EXPECT_EQ(State.Table.ImageName[c.From], CellValue::Text("board3.bmp"));
-        EXPECT_EQ(View.Shown[c.From], "board3.bmp");
+        EXPECT_EQ(state.table.pieceCode[0], CellValue::fromNumber(c.Mover));
+        EXPECT_EQ(state.table.imageName[0], CellValue::fromText(kImageOf[c.Mover]));
+        EXPECT_EQ(View.shown[0], kImageOf[c.Mover]);
+        EXPECT_EQ(state.table.pieceCode[c.From], CellValue::fromNumber(0));
+        EXPECT_EQ(state.table.imageName[c.From], CellValue::fromText("board3.bmp"));
+        EXPECT_EQ(View.shown[c.From], "board3.bmp");
     }
 }
 
@@ -216,12 +216,12 @@ using PictureFailure = CoreTest;
 
 TEST_F(PictureFailure, AMoveWhosePictureCannotBeLoadedIsStillMadeAndJournalled)
 {
-    StartFresh();
+    startFresh();
     View.FailingNames = {"board3.bmp"};
-    Drag(9, 18);
-    EXPECT_EQ(State.Table.PieceCode[18], CellValue::Number(1));
-    EXPECT_EQ(State.Table.ImageName[9], CellValue::Text("board3.bmp"));
-    EXPECT_EQ(JournalLines().size(), 24u);
+    drag(9, 18);
+    EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(1));
+    EXPECT_EQ(state.table.imageName[9], CellValue::fromText("board3.bmp"));
+    EXPECT_EQ(journalLines().size(), 24u);
     EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "board3.bmp"}, {18, "YellowB.bmp"}}));
 }
 
@@ -241,22 +241,22 @@ TEST_F(DropTrace, Text2NamesBothCellsAndTheirColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text2);
-        StartFresh();
-        View.Text1Value = "before";
-        Drag(c.From, c.To);
-        EXPECT_EQ(View.Text2Value, c.Text2);
-        EXPECT_EQ(View.Text1Value, "");
+        startFresh();
+        View.moveTrace = "before";
+        drag(c.From, c.To);
+        EXPECT_EQ(View.dropTrace, c.Text2);
+        EXPECT_EQ(View.moveTrace, "");
     }
 }
 
 // Crowning: one line of the table per case, with a man of the other square
 // colour waiting too, who must be left alone.
 struct CrownCase {
-    const char* Name;
+    const char* name;
     int Cell;
     int Man;
     int King;
-    const char* Picture;
+    const char* picture;
     const char* Stored;
     bool Beeps;
     int DragFrom;
@@ -270,26 +270,26 @@ class Crowning : public CoreTest, public ::testing::WithParamInterface<CrownCase
 TEST_P(Crowning, CrownsTheWaitingManInsteadOfMoving)
 {
     const CrownCase& c = GetParam();
-    StartFresh();
-    Place(c.Cell, c.Man, kImageOf[c.Man]);
-    Place(c.OtherCell, c.OtherMan, kImageOf[c.OtherMan]);
-    SquareTable expected = State.Table;
-    expected.PieceCode[c.Cell] = CellValue::Number(c.King);
-    expected.ImageName[c.Cell] = CellValue::Text(c.Stored);
-    const std::string journalBefore = Journal();
+    startFresh();
+    place(c.Cell, c.Man, kImageOf[c.Man]);
+    place(c.OtherCell, c.OtherMan, kImageOf[c.OtherMan]);
+    SquareTable expected = state.table;
+    expected.pieceCode[c.Cell] = CellValue::fromNumber(c.King);
+    expected.imageName[c.Cell] = CellValue::fromText(c.Stored);
+    const std::string journalBefore = journal();
 
-    Drag(c.DragFrom, c.DragTo);
+    drag(c.DragFrom, c.DragTo);
 
-    EXPECT_TRUE(SameTable(State.Table, expected));
-    EXPECT_EQ(State.Table.PieceCode[c.Cell], CellValue::Number(c.King));
-    EXPECT_EQ(State.Table.ImageName[c.Cell], CellValue::Text(c.Stored));
-    EXPECT_EQ(State.Table.PieceCode[c.OtherCell], CellValue::Number(c.OtherMan));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{c.Cell, c.Picture}}));
+    EXPECT_TRUE(sameTable(state.table, expected));
+    EXPECT_EQ(state.table.pieceCode[c.Cell], CellValue::fromNumber(c.King));
+    EXPECT_EQ(state.table.imageName[c.Cell], CellValue::fromText(c.Stored));
+    EXPECT_EQ(state.table.pieceCode[c.OtherCell], CellValue::fromNumber(c.OtherMan));
+    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{c.Cell, c.picture}}));
     EXPECT_EQ(View.Beeps, c.Beeps ? 1 : 0);
-    EXPECT_EQ(Journal(), journalBefore);
-    EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(State.FromSquare, CellValue::Number(c.DragFrom));
-    EXPECT_EQ(State.ToSquare, CellValue::Number(c.DragTo));
+    EXPECT_EQ(journal(), journalBefore);
+    EXPECT_TRUE(View.messages.empty());
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.DragFrom));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.DragTo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,75 +299,75 @@ INSTANTIATE_TEST_SUITE_P(
         CrownCase{"WhiteOnB", 2, 2, 4, "WhiteBk.bmp", "WhiteBk.bmp", true, 9, 18, 62, 5},
         CrownCase{"YellowOnR", 58, 5, 7, "YellowRK.bmp", "YellowRK.bmp", true, 12, 21, 63, 1},
         CrownCase{"WhiteOnR", 3, 6, 8, "WhiteRK.bmp", "WhiteRk.bmp", false, 12, 21, 63, 1}),
-    [](const ::testing::TestParamInfo<CrownCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<CrownCase>& info) { return std::string(info.param.name); });
 
 using CrowningOrder = CoreTest;
 
 TEST_F(CrowningOrder, LowestNumberedYellowFirstThenWhite)
 {
-    StartFresh();
-    Place(61, 1, "YellowB.bmp");
-    Place(57, 1, "YellowB.bmp");
-    Place(2, 2, "WhiteB.bmp");
+    startFresh();
+    place(61, 1, "YellowB.bmp");
+    place(57, 1, "YellowB.bmp");
+    place(2, 2, "WhiteB.bmp");
 
     const int expectedOrder[] = {57, 61, 2};
     for (int cell : expectedOrder) {
         SCOPED_TRACE(cell);
-        View.ForgetCalls();
-        Drag(9, 18);
+        View.forgetCalls();
+        drag(9, 18);
         EXPECT_EQ(View.Loads,
                   (std::vector<PictureLoad>{{cell, cell == 2 ? "WhiteBk.bmp" : "YellowBK.bmp"}}));
-        EXPECT_EQ(State.Table.PieceCode[9], CellValue::Number(1));
+        EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
     }
     // Nothing waits any more: the drag is a move again.
-    View.ForgetCalls();
-    Drag(9, 18);
-    EXPECT_EQ(State.Table.PieceCode[18], CellValue::Number(1));
-    EXPECT_EQ(JournalLines().size(), 24u);
+    View.forgetCalls();
+    drag(9, 18);
+    EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(1));
+    EXPECT_EQ(journalLines().size(), 24u);
 }
 
 TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
 {
     struct Case {
-        const char* Name;
+        const char* name;
         int From;
         int To;
     };
     const Case cases[] = {
         {"EmptySquareDragged", 18, 27}, {"CellOnItself", 9, 9}, {"OntoOwnPiece", 9, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        StartFresh();
-        Place(59, 1, "YellowB.bmp");
-        const std::string journalBefore = Journal();
-        Drag(c.From, c.To);
-        EXPECT_EQ(State.Table.PieceCode[59], CellValue::Number(3));
-        EXPECT_EQ(State.Table.ImageName[59], CellValue::Text("YellowBK.bmp"));
+        SCOPED_TRACE(c.name);
+        startFresh();
+        place(59, 1, "YellowB.bmp");
+        const std::string journalBefore = journal();
+        drag(c.From, c.To);
+        EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
+        EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowBK.bmp"));
         EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{59, "YellowBK.bmp"}}));
         EXPECT_EQ(View.Beeps, 1);
-        EXPECT_EQ(Journal(), journalBefore);
+        EXPECT_EQ(journal(), journalBefore);
     }
 }
 
 TEST_F(CrowningOrder, AManThatArrivedByAMoveWaitsForTheNextDrop)
 {
-    StartFresh();
-    Place(50, 1, "YellowB.bmp");
-    Place(59, 0, "board3.bmp");
-    Drag(50, 59);
-    EXPECT_EQ(State.Table.PieceCode[59], CellValue::Number(1));
-    EXPECT_EQ(State.Table.ImageName[59], CellValue::Text("YellowB.bmp"));
+    startFresh();
+    place(50, 1, "YellowB.bmp");
+    place(59, 0, "board3.bmp");
+    drag(50, 59);
+    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
+    EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowB.bmp"));
     EXPECT_EQ(View.Beeps, 0);
 
-    View.ForgetCalls();
-    Drag(12, 21);  // an R-square drag leaves the B-square man waiting
-    EXPECT_EQ(State.Table.PieceCode[59], CellValue::Number(1));
-    EXPECT_EQ(State.Table.PieceCode[21], CellValue::Number(5));
+    View.forgetCalls();
+    drag(12, 21);  // an R-square drag leaves the B-square man waiting
+    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
+    EXPECT_EQ(state.table.pieceCode[21], CellValue::fromNumber(5));
 
-    View.ForgetCalls();
-    Drag(54, 45);  // any B-square drag, by either side, crowns him
-    EXPECT_EQ(State.Table.PieceCode[59], CellValue::Number(3));
-    EXPECT_EQ(State.Table.PieceCode[54], CellValue::Number(2));
+    View.forgetCalls();
+    drag(54, 45);  // any B-square drag, by either side, crowns him
+    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
+    EXPECT_EQ(state.table.pieceCode[54], CellValue::fromNumber(2));
     EXPECT_EQ(View.Beeps, 1);
 }
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "shell/fonts.h"
-#include "shell/mdiform1.h"
-#include "shell/twips.h"
 #include "tests/gui_test_support.h"
+#include "ui/fonts.h"
+#include "ui/main_frame.h"
+#include "ui/twips.h"
 
 namespace orvane {
 namespace {
@@ -19,63 +19,75 @@ class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() : m_frame(m_app.Context) { m_frame.show(); }
 
-    ChildWindow* Open(WindowId id)
+    ChildWindow* open(WindowId id)
     {
-        m_frame.LoadWindow(id);
-        return m_frame.LoadedWindow(id);
+        m_frame.loadWindow(id);
+        return m_frame.loadedWindow(id);
     }
 
     testing::TestApp m_app;
-    MDIForm1 m_frame;
+    MainFrame m_frame;
 };
 
 struct LabelCase {
     WindowId Window;
-    const char* Name;
-    QRect Place;
-    QString Text;  // null: filled by the window, checked elsewhere
-    double Points;
+    const char* name;
+    QRect place;
+    QString fromText;  // null: filled by the window, checked elsewhere
+    double points;
     bool Italic;
 };
 
 TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
 {
     const LabelCase cases[] = {
-        {WindowId::FreeWelcome, "Label3", TwipsRect(2520, 1560, 7335, 1215), "Orvane", 48, true},
-        {WindowId::FreeWelcome, "Label5", TwipsRect(3720, 4320, 4455, 495), "Version 3.0.0", 22.5,
+        {WindowId::WelcomeScreen, "productName", TwipsRect(2520, 1560, 7335, 1215), "Orvane", 48,
          true},
-        {WindowId::FreeWelcome, "Label4", TwipsRect(3840, 5400, 5175, 495), {}, 14.25, true},
-        {WindowId::FreeWelcome, "Label1", TwipsRect(4320, 6720, 3735, 495), {}, 14.25, true},
-        {WindowId::frmhelp, "Label1", TwipsRect(720, 360, 7815, 255),
+        {WindowId::WelcomeScreen, "versionLine", TwipsRect(3720, 4320, 4455, 495), "Version 3.0.0",
+         22.5, true},
+        {WindowId::WelcomeScreen,
+         "copyrightLine",
+         TwipsRect(3840, 5400, 5175, 495),
+         {},
+         14.25,
+         true},
+        {WindowId::WelcomeScreen,
+         "publisherLine",
+         TwipsRect(4320, 6720, 3735, 495),
+         {},
+         14.25,
+         true},
+        {WindowId::InfoScreen, "freewareNote", TwipsRect(720, 360, 7815, 255),
          "1. This is  FREEWARE and may  be distributed without charge.", 12, false},
-        {WindowId::frmhelp, "Label3", TwipsRect(720, 1200, 4215, 375),
+        {WindowId::InfoScreen, "softwareNote", TwipsRect(720, 1200, 4215, 375),
          "2. Other software is available at:  ", 12, false},
-        {WindowId::frmhelp, "Label4", TwipsRect(720, 1800, 8055, 375), {}, 12, false},
-        {WindowId::frmhelp, "Label5", TwipsRect(720, 2400, 5415, 255),
+        {WindowId::InfoScreen, "designerNote", TwipsRect(720, 1800, 8055, 375), {}, 12, false},
+        {WindowId::InfoScreen, "questionsNote", TwipsRect(720, 2400, 5415, 255),
          "4. Direct all questions to:", 12, false},
-        {WindowId::frmhelp, "Label6", TwipsRect(3720, 3480, 4215, 255), {}, 12, true},
-        {WindowId::frmhelp, "Label7", TwipsRect(3720, 3840, 3015, 495), {}, 12, true},
-        {WindowId::frmhelp, "Label8", TwipsRect(3720, 4200, 1575, 375), {}, 12, true},
-        {WindowId::frmhelp, "Label9", TwipsRect(3720, 4560, 1935, 375), {}, 12, true},
-        {WindowId::frmHelp1, "Label10", TwipsRect(3960, 480, 2895, 615), "The Rules", 13.5, false},
-        {WindowId::frmHelp1, "Label3", TwipsRect(1440, 1440, 8535, 4695), {}, 12, false},
+        {WindowId::InfoScreen, "publisherName", TwipsRect(3720, 3480, 4215, 255), {}, 12, true},
+        {WindowId::InfoScreen, "publisherStreet", TwipsRect(3720, 3840, 3015, 495), {}, 12, true},
+        {WindowId::InfoScreen, "publisherTown", TwipsRect(3720, 4200, 1575, 375), {}, 12, true},
+        {WindowId::InfoScreen, "publisherPhone", TwipsRect(3720, 4560, 1935, 375), {}, 12, true},
+        {WindowId::DirectionsScreen, "heading", TwipsRect(3960, 480, 2895, 615), "The Rules", 13.5,
+         false},
+        {WindowId::DirectionsScreen, "rules", TwipsRect(1440, 1440, 8535, 4695), {}, 12, false},
     };
-    Open(WindowId::frmhelp);
-    Open(WindowId::frmHelp1);
+    open(WindowId::InfoScreen);
+    open(WindowId::DirectionsScreen);
     for (const LabelCase& row : cases) {
-        SCOPED_TRACE(row.Name);
-        ChildWindow* window = m_frame.LoadedWindow(row.Window);
+        SCOPED_TRACE(row.name);
+        ChildWindow* window = m_frame.loadedWindow(row.Window);
         SCOPED_TRACE(window->objectName().toStdString());
-        auto* label = window->findChild<QLabel*>(row.Name);
+        auto* label = window->findChild<QLabel*>(row.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(), row.Place);
-        EXPECT_EQ(label->font().pointSizeF(), row.Points);
+        EXPECT_EQ(label->geometry(), row.place);
+        EXPECT_EQ(label->font().pointSizeF(), row.points);
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().italic(), row.Italic);
-        if (row.Text.isNull()) {
+        if (row.fromText.isNull()) {
             EXPECT_FALSE(label->text().isEmpty());
         } else {
-            EXPECT_EQ(label->text(), row.Text);
+            EXPECT_EQ(label->text(), row.fromText);
         }
     }
 }
@@ -84,18 +96,18 @@ TEST_F(ScreensTest, ScreensHaveTheirCaptionsAndColours)
 {
     const struct {
         WindowId Window;
-        QString Caption;
+        QString caption;
         QColor Background;
         QString Family;
     } cases[] = {
-        {WindowId::FreeWelcome, "Welcome", QColor(192, 255, 255), "Times New Roman"},
-        {WindowId::frmhelp, "Help 1 -- General Information", Qt::white, "MS Sans Serif"},
-        {WindowId::frmHelp1, "Directions", Qt::white, "MS Sans Serif"},
+        {WindowId::WelcomeScreen, "Welcome", QColor(192, 255, 255), "Times New Roman"},
+        {WindowId::InfoScreen, "Help 1 -- General Information", Qt::white, "MS Sans Serif"},
+        {WindowId::DirectionsScreen, "Directions", Qt::white, "MS Sans Serif"},
     };
     for (const auto& row : cases) {
-        ChildWindow* window = Open(row.Window);
+        ChildWindow* window = open(row.Window);
         SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(window->windowTitle(), row.Caption);
+        EXPECT_EQ(window->windowTitle(), row.caption);
         EXPECT_EQ(window->palette().color(QPalette::Window), row.Background);
         EXPECT_EQ(window->font().family(), row.Family);
         EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(window->parentWidget())->isMaximized());
@@ -106,7 +118,7 @@ TEST_F(ScreensTest, ScreensHaveTheirCaptionsAndColours)
 
 TEST_F(ScreensTest, DirectionsShowTheSixRules)
 {
-    ChildWindow* directions = Open(WindowId::frmHelp1);
+    ChildWindow* directions = open(WindowId::DirectionsScreen);
     const QString expected = QStringLiteral(
         "1. The object of the game is to capture all the opponents checkers.\r\n\r\n"
         "2. Pieces may move forward on a diagonal to a square of the same color. Kings may move "
@@ -118,11 +130,11 @@ TEST_F(ScreensTest, DirectionsShowTheSixRules)
         "5. Use the Cancel Last Move button to cancel your last move.\r\n\r\n"
         "6. In the event all checkers can not be captured, the player with the most checkers at "
         "the end is the winner.");
-    const QString rules = directions->findChild<QLabel*>("Label3")->text();
+    const QString rules = directions->findChild<QLabel*>("rules")->text();
     EXPECT_EQ(rules, expected);
     EXPECT_EQ(rules.count(QStringLiteral("\r\n")), 10);
     EXPECT_FALSE(rules.endsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(directions->findChild<QLabel*>("Label3")->wordWrap());
+    EXPECT_TRUE(directions->findChild<QLabel*>("rules")->wordWrap());
 }
 
 // Stands in for the browser: remembers every address handed to it.
@@ -131,7 +143,7 @@ class AddressCatcher : public QObject {
 public:
     QList<QUrl> Opened;
 public Q_SLOTS:
-    void Open(const QUrl& url) { Opened << url; }
+    void open(const QUrl& url) { Opened << url; }
 };
 
 struct LinkCase {
@@ -142,21 +154,21 @@ struct LinkCase {
 
 TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
 {
-    m_app.Context.MoreSoftwareLink =
+    m_app.Context.moreSoftwareLink =
         QStringLiteral("https://orvane.example.org/a-rather-long/list/of/other/software");
-    MDIForm1 frame(m_app.Context);
+    MainFrame frame(m_app.Context);
     frame.show();
     const LinkCase cases[] = {
-        {WindowId::frmhelp, m_app.Context.MoreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
-        {WindowId::frmAbout, m_app.Context.PublisherLink, TwipsRect(1560, 2400, 3135, 255)},
+        {WindowId::InfoScreen, m_app.Context.moreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
+        {WindowId::AboutBox, m_app.Context.publisherLink, TwipsRect(1560, 2400, 3135, 255)},
     };
     AddressCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const LinkCase& row : cases) {
-        frame.LoadWindow(row.Window);
-        ChildWindow* window = frame.LoadedWindow(row.Window);
+        frame.loadWindow(row.Window);
+        ChildWindow* window = frame.loadedWindow(row.Window);
         SCOPED_TRACE(window->objectName().toStdString());
-        auto* link = window->findChild<QLabel*>("lblLink");
+        auto* link = window->findChild<QLabel*>("link");
         ASSERT_NE(link, nullptr);
 
         EXPECT_EQ(link->text(), row.Address);

@@ -1,4 +1,4 @@
-// GetKeyValue and StartSysInfo on the system's own registry. Before the tests
+// getKeyValue and startSysInfo on the system's own registry. Before the tests
 // run, scripts/check-windows writes each row's values with the system's
 // `reg add`, below a key named after the row.
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/program_starter.h"
-#include "shell/registry.h"
-#include "shell/sys_info.h"
+#include "platform/program_starter.h"
+#include "platform/registry.h"
+#include "platform/system_info.h"
 
 namespace orvane {
 namespace {
@@ -39,25 +39,25 @@ class SystemRegistryUnder final : public Registry {
 public:
     explicit SystemRegistryUnder(std::string folder) : m_folder(std::move(folder)) {}
 
-    long OpenKey(std::uint32_t Root, const std::string& KeyName, std::uint32_t Access,
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
                  RegistryKey& Key) override
     {
         Accesses.push_back(Access);
-        const std::string name = m_folder.empty() ? KeyName : m_folder + "\\" + KeyName;
-        const long status = m_system->OpenKey(Root, name, Access, Key);
+        const std::string name = m_folder.empty() ? keyName : m_folder + "\\" + keyName;
+        const long status = m_system->openKey(root, name, Access, Key);
         if (status == kRegSuccess)
             ++OpenKeys;
         return status;
     }
-    long QueryValue(RegistryKey Key, const std::string& ValueName, std::uint32_t& Type,
+    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
                     unsigned char* Data, std::uint32_t& Size) override
     {
-        Queried.push_back(ValueName);
-        return m_system->QueryValue(Key, ValueName, Type, Data, Size);
+        Queried.push_back(valueName);
+        return m_system->queryValue(Key, valueName, type, Data, Size);
     }
-    long CloseKey(RegistryKey Key) override
+    long closeKey(RegistryKey Key) override
     {
-        const long status = m_system->CloseKey(Key);
+        const long status = m_system->closeKey(Key);
         if (status == kRegSuccess)
             --OpenKeys;
         return status;
@@ -69,35 +69,35 @@ public:
 
 private:
     std::string m_folder;
-    std::unique_ptr<Registry> m_system = SystemRegistry();
+    std::unique_ptr<Registry> m_system = systemRegistry();
 };
 
 // Remembers what would be started; asks the system whether files exist.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool Start(const std::string& ProgramPath, std::string&) override
+    bool start(const std::string& ProgramPath, std::string&) override
     {
         Started.push_back(ProgramPath);
         return true;
     }
-    bool FileExists(const std::string& Path) override { return m_system->FileExists(Path); }
+    bool fileExists(const std::string& path) override { return m_system->fileExists(path); }
 
     std::vector<std::string> Started;
 
 private:
-    std::unique_ptr<ProgramStarter> m_system = SystemProgramStarter();
+    std::unique_ptr<ProgramStarter> m_system = systemProgramStarter();
 };
 
 struct RegistryCase {
-    const char* Name;
+    const char* name;
     // The two keys lie where the about box looks for them, not below
     // "HKLM\SOFTWARE\Orvane Tests\<Name>".
     bool AboutBoxKeys;
-    // GetKeyValue on PATH, entered with KeyVal "incoming".
+    // getKeyValue on PATH, entered with KeyVal "incoming".
     bool PathRead;
     bool PathThrows;
     std::string PathText;
-    // StartSysInfo.
+    // startSysInfo.
     std::vector<std::string> Queried;
     std::vector<std::string> Started;
     bool Message;
@@ -131,16 +131,16 @@ const RegistryCase kRegistryCases[] = {
 TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
 {
     for (const RegistryCase& row : kRegistryCases) {
-        SCOPED_TRACE(row.Name);
-        const std::string folder = row.AboutBoxKeys ? "" : kTestKeys + std::string(row.Name);
+        SCOPED_TRACE(row.name);
+        const std::string folder = row.AboutBoxKeys ? "" : kTestKeys + std::string(row.name);
 
         SystemRegistryUnder lookup(folder);
         std::string keyVal = "incoming";
         if (row.PathThrows) {
-            EXPECT_THROW(GetKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+            EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
                          std::runtime_error);
         } else {
-            EXPECT_EQ(GetKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+            EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
                       row.PathRead);
             EXPECT_EQ(keyVal, row.PathText);
         }
@@ -149,10 +149,10 @@ TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
         SystemRegistryUnder registry(folder);
         RecordingStarter starter;
         std::vector<std::string> messages;
-        StartSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
+        startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
         EXPECT_EQ(registry.Queried, row.Queried);
         EXPECT_EQ(starter.Started, row.Started);
-        EXPECT_EQ(messages, row.Message ? std::vector<std::string>{kSysInfoUnavailable}
+        EXPECT_EQ(messages, row.message ? std::vector<std::string>{kSysInfoUnavailable}
                                         : std::vector<std::string>{});
         EXPECT_EQ(registry.OpenKeys, 0) << "a key was left open";
         for (std::uint32_t access : registry.Accesses)
@@ -178,7 +178,7 @@ protected:
             RegSetValueExA(key, "PATH", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                            static_cast<DWORD>(text.size() + 1)),
             ERROR_SUCCESS);
-        EXPECT_EQ(SetAccess(key, "D:P(A;;KR;;;WD)"), ERROR_SUCCESS);
+        EXPECT_EQ(setAccess(key, "D:P(A;;KR;;;WD)"), ERROR_SUCCESS);
         RegCloseKey(key);
     }
 
@@ -187,7 +187,7 @@ protected:
         // The owner may always change the permissions, and so may delete it.
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, m_name.c_str(), 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
-            SetAccess(key, "D:P(A;;KA;;;WD)");
+            setAccess(key, "D:P(A;;KA;;;WD)");
             RegCloseKey(key);
         }
         RegDeleteKeyA(HKEY_CURRENT_USER, m_name.c_str());
@@ -195,7 +195,7 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, folder.c_str());  // only when nothing else is left in it
     }
 
-    static LONG SetAccess(HKEY key, const char* sddl)
+    static LONG setAccess(HKEY key, const char* sddl)
     {
         PSECURITY_DESCRIPTOR descriptor = nullptr;
         if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1,
@@ -206,7 +206,7 @@ protected:
         return status;
     }
 
-    LONG OpenStatus(REGSAM access) const
+    LONG openStatus(REGSAM access) const
     {
         HKEY key = nullptr;
         const LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, m_name.c_str(), 0, access, &key);
@@ -220,13 +220,13 @@ protected:
 
 TEST_F(ReadOnlyKey, IsReadByGetKeyValue)
 {
-    ASSERT_EQ(OpenStatus(KEY_SET_VALUE), ERROR_ACCESS_DENIED) << "the key can be written";
+    ASSERT_EQ(openStatus(KEY_SET_VALUE), ERROR_ACCESS_DENIED) << "the key can be written";
     // Read access together with the rights to set values and make subkeys.
-    EXPECT_EQ(OpenStatus(0x2003F), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(openStatus(0x2003F), ERROR_ACCESS_DENIED);
 
     SystemRegistryUnder registry("");
     std::string keyVal;
-    EXPECT_TRUE(GetKeyValue(registry, kHkeyCurrentUser, m_name, "PATH", keyVal));
+    EXPECT_TRUE(getKeyValue(registry, kHkeyCurrentUser, m_name, "PATH", keyVal));
     EXPECT_EQ(keyVal, "C:\\Tools\\msinfo32.exe");
     EXPECT_EQ(registry.OpenKeys, 0);
 }

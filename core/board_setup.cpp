@@ -1,0 +1,82 @@
+#include "core/board_setup.h"
+
+#include "core/board_view.h"
+#include "core/game_state.h"
+#include "core/move_journal.h"
+#include "core/pieces.h"
+
+namespace orvane {
+
+namespace {
+
+// Yellow's men fill rows 0 and 1, White's rows 6 and 7, on squares of both colours.
+int startingCode(int cell)
+{
+    const int row = rowOf(cell);
+    const bool b = colorOf(cell) == kColorB;
+    if (row <= 1)
+        return b ? kYellowManB : kYellowManR;
+    if (row >= 6)
+        return b ? kWhiteManB : kWhiteManR;
+    return kEmpty;
+}
+
+std::string startingImage(int cell)
+{
+    const int code = startingCode(cell);
+    return code == kEmpty ? emptySquareImage(colorOf(cell)) : pieceImage(code);
+}
+
+}  // namespace
+
+void loadBoard(GameState& state, BoardView& view)
+{
+    SquareTable& t = state.table;
+    for (int n = 0; n < kBoardCells; ++n) {
+        t.squareNo[n] = CellValue::fromNumber(n);
+        view.setCellVisible(n, false);
+        t.pieceCode[n] = CellValue::fromNumber(kEmpty);
+    }
+    for (int n = 0; n < kBoardCells; ++n) {
+        t.squareColor[n] = CellValue::fromNumber(colorOf(n));
+        t.pieceCode[n] = CellValue::fromNumber(startingCode(n));
+        view.loadCellPicture(n, startingImage(n));
+    }
+}
+
+bool startGame(GameState& state, BoardView& view)
+{
+    // The seed records describe the board as it stands, so the journal is
+    // replaced before anything here changes.
+    if (auto error = resetJournal(state)) {
+        view.messageBox(*error + " The board is left as it was.");
+        return false;
+    }
+    state.lastCancelCount.reset();
+    view.setStatusLine("");
+
+    SquareTable& t = state.table;
+    for (int n = 0; n < kBoardCells; ++n) {
+        view.setCellVisible(n, true);
+        view.clearCellPicture(n);
+        t.squareNo[n] = CellValue::fromNumber(n);
+        t.pieceCode[n] = CellValue::fromNumber(kEmpty);
+    }
+    for (int n = 0; n < kBoardCells; ++n) {
+        t.squareColor[n] = CellValue::fromNumber(colorOf(n));
+        t.pieceCode[n] = CellValue::fromNumber(startingCode(n));
+        t.imageName[n] = CellValue::fromText(startingImage(n));
+        view.loadCellPicture(n, t.imageName[n].asText());
+    }
+    // The spare entries hold their colours as numbers and their piece codes as
+    // texts; the journal and the diagnostics show the difference.
+    for (int e = kBoardCells; e <= kSeedCell; ++e) {
+        t.pieceCode[e] = CellValue::fromText("5");
+        t.squareColor[e] = CellValue::fromNumber(kColorB);
+    }
+    t.pieceCode[66] = CellValue::fromText("10");
+    t.squareColor[66] = CellValue::fromNumber(kColorR);
+    return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,128 @@
+#include "core/cancel_last_move.h"
+
+#include "core/board_view.h"
+#include "core/game_state.h"
+#include "core/move_journal.h"
+#include "core/pieces.h"
+
+namespace orvane {
+
+namespace {
+
+// The two seed records and one move.
+constexpr std::int64_t kFewestToCancel = 3 * kRecordFields;
+
+MoveRecord recordAt(const std::vector<CellValue>& values, std::size_t first)
+{
+    MoveRecord record;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = values[first + i];
+    return record;
+}
+
+bool isCellNumber(const CellValue& value)
+{
+    if (value.isUnset())
+        return true;  // an empty value counts as cell 0
+    return value.isNumber() && value.asNumber() >= 0 && value.asNumber() < kTableEntries;
+}
+
+// A value as a message quotes it: a damaged line may be a megabyte long.
+std::string quoted(const CellValue& value)
+{
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.textOrEmpty();
+    if (text.size() > kLongest)
+        text = text.substr(0, kLongest) + "...";
+    return "\"" + text + "\"";
+}
+
+// What is wrong with a record about to be restored, or nothing. Names from the
+// journal reach the screen only when they are the names of the ten pictures.
+std::optional<std::string> recordFault(const MoveRecord& record)
+{
+    for (int field : {0, 4})
+        if (!isCellNumber(record[field]))
+            return quoted(record[field]) + " is not a cell number";
+    for (int field : {1, 5})
+        if (!imageFileFor(record[field].textOrEmpty()))
+            return quoted(record[field]) + " is not one of the game's pictures";
+    return std::nullopt;
+}
+
+void restore(GameState& state, BoardView& view, const MoveRecord& record)
+{
+    SquareTable& t = state.table;
+    state.fromSquare = record[0];
+    const int from = cellIndexOf(state.fromSquare);
+    t.imageName[from] = record[1];
+    t.squareColor[from] = record[2];
+    t.pieceCode[from] = record[3];
+
+    state.toSquare = record[4];
+    const int to = cellIndexOf(state.toSquare);
+    t.imageName[to] = record[5];
+    t.squareColor[to] = record[6];
+    t.pieceCode[to] = record[7];
+
+    view.loadCellPicture(from, t.imageName[from].textOrEmpty());
+    view.loadCellPicture(to, t.imageName[to].textOrEmpty());
+}
+
+}  // namespace
+
+void cancelLastMove(GameState& state, BoardView& view)
+{
+    const JournalTail tail = readJournalTail(state.journalPath, 2 * kRecordFields);
+    if (tail.error) {
+        view.messageBox(*tail.error + " No move was taken back.");
+        return;
+    }
+    if (tail.count < kFewestToCancel) {
+        view.messageBox("Cancel Not Now Posible");
+        return;
+    }
+    const auto damaged = [&](const std::string& reason) {
+        view.messageBox(fileErrorText("The journal is damaged and no move was taken back. The file",
+                                      state.journalPath, reason));
+    };
+    if (tail.count % kRecordFields != 0) {
+        damaged("it holds " + std::to_string(tail.count) +
+                " values, which is no whole number of moves");
+        return;
+    }
+
+    const MoveRecord previous = recordAt(tail.last, 0);
+    const MoveRecord last = recordAt(tail.last, kRecordFields);
+
+    // Two records whose moving pieces have the same code are the two drops of
+    // one capture. A seed record is no drop, and a record an earlier cancel
+    // already took back (it was the last one then) must not be restored again.
+    const bool previousIsSeed = previous[0] == CellValue::fromNumber(kSeedCell);
+    const bool previousTakenBack =
+        state.lastCancelCount && *state.lastCancelCount == tail.count - kRecordFields;
+    const bool pair = previous[3].numberOrZero() == last[3].numberOrZero() && !previousIsSeed &&
+                      !previousTakenBack;
+
+    if (auto fault = recordFault(last)) {
+        damaged(*fault);
+        return;
+    }
+    if (pair) {
+        if (auto fault = recordFault(previous)) {
+            damaged(*fault);
+            return;
+        }
+    }
+
+    const std::string trace =
+        std::to_string(tail.count) + "\r\n" + signedText(tail.count - kFewestToCancel);
+    view.setMoveTrace(trace);
+    restore(state, view, last);
+    if (pair)
+        restore(state, view, previous);
+    view.setMoveTrace(trace + "done");
+    state.lastCancelCount = tail.count;
+}
+
+}  // namespace orvane

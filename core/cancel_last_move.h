@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane {
+
+struct GameState;
+class BoardView;
+
+// Takes back the last move, or both drops of the last capture, from the
+// journal. Refuses with a message when the journal holds no move or is damaged.
+void cancelLastMove(GameState& state, BoardView& view);
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+#include "core/diagnostics.h"
+
+#include "core/move_journal.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kGap = "   ";
+
+std::string signedField(const CellValue& value)
+{
+    return signedText(value.numberOrZero());
+}
+
+}  // namespace
+
+std::string matrixText(const SquareTable& table, const std::string& timeOfDay)
+{
+    std::string text = timeOfDay;
+    for (int i = 0; i < kTableEntries; ++i) {
+        text += kCrLf;
+        text += signedField(table.squareNo[i]) + kGap + signedField(table.pieceCode[i]) + kGap +
+                signedField(table.squareColor[i]) + kGap + table.imageName[i].textOrEmpty();
+        text += kCrLf;
+    }
+    return text;
+}
+
+JournalDump journalDumpText(const std::filesystem::path& journal)
+{
+    JournalDump dump;
+    JournalReader reader(journal);
+    while (!reader.atEnd()) {
+        MoveRecord record;
+        bool whole = true;
+        for (CellValue& field : record) {
+            if (reader.atEnd()) {
+                whole = false;
+                break;
+            }
+            field = reader.next();
+        }
+        if (!whole)
+            break;  // a record cut short ends the listing
+        const std::string line = "--------";
+        dump.fromText += std::string(kCrLf) + signedField(record[0]) + kCrLf +
+                         record[1].textOrEmpty() + kCrLf + signedField(record[2]) + kCrLf +
+                         signedField(record[3]) + kCrLf + line + kCrLf + signedField(record[4]) +
+                         kCrLf + record[5].textOrEmpty() + kCrLf + signedField(record[6]) + kCrLf +
+                         signedField(record[7]) + kCrLf + line;
+    }
+    dump.error = reader.error();
+    return dump;
+}
+
+std::optional<std::string> inspectorText(const SquareTable& table, int cell)
+{
+    if (cell < 0 || cell >= kTableEntries)
+        return std::nullopt;
+    return signedField(table.squareNo[cell]) + kGap + signedField(table.squareColor[cell]) + kGap +
+           signedField(table.pieceCode[cell]);
+}
+
+}  // namespace orvane

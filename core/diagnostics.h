@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace orvane {
+
+// The Matrix view: the time of day ("hh:mm:ss"), then one line per table entry.
+std::string matrixText(const SquareTable& table, const std::string& timeOfDay);
+
+struct JournalDump {
+    std::string fromText;              // what moveTrace shows
+    std::optional<std::string> error;  // the journal could not be read
+};
+// The journal dump: every whole record of the journal, ten lines each.
+JournalDump journalDumpText(const std::filesystem::path& journal);
+
+// The square inspector's message for picture cell `cell`, or nothing for the
+// hidden cells without table entries.
+std::optional<std::string> inspectorText(const SquareTable& table, int cell);
+
+}  // namespace orvane

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane {
+
+struct GameState;
+class BoardView;
+
+// A board cell was dragged onto another (or onto itself). Crowns a waiting man
+// or makes the move the rules allow; any other drop is ignored without a word.
+void handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell);
+
+}  // namespace orvane

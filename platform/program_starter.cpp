@@ -1,0 +1,125 @@
+#include "platform/program_starter.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+#endif
+
+namespace orvane {
+
+namespace {
+
+#ifdef _WIN32
+
+std::string systemErrorText(DWORD code)
+{
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+    std::string result = length != 0 && text != nullptr ? std::string(text, length)
+                                                        : "error " + std::to_string(code);
+    if (text != nullptr)
+        LocalFree(text);
+    while (!result.empty() && (result.back() == '\r' || result.back() == '\n'))
+        result.pop_back();
+    return result;
+}
+
+class WindowsProgramStarter final : public ProgramStarter {
+public:
+    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    {
+        // The module is named by lpApplicationName, so nothing searches the
+        // path or splits it; the command line only repeats it as the
+        // program's own name, quoted because it may hold spaces.
+        std::string commandLine = "\"" + ProgramPath + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(ProgramPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                            nullptr, nullptr, &startup, &process)) {
+            ErrorText = systemErrorText(GetLastError());
+            return false;
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return true;
+    }
+
+    bool fileExists(const std::string& path) override
+    {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    }
+};
+
+#else
+
+class PosixProgramStarter final : public ProgramStarter {
+public:
+    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    {
+        // posix_spawn may report a failed exec only through the child's exit
+        // status, so a program that cannot run is refused before spawning.
+        struct stat status {};
+        if (stat(ProgramPath.c_str(), &status) != 0) {
+            ErrorText = std::strerror(errno);
+            return false;
+        }
+        if (!S_ISREG(status.st_mode) || access(ProgramPath.c_str(), X_OK) != 0) {
+            ErrorText = std::strerror(EACCES);
+            return false;
+        }
+        std::string programName = ProgramPath;
+        char* const arguments[] = {programName.data(), nullptr};
+        pid_t child = 0;
+        const int error =
+            posix_spawn(&child, ProgramPath.c_str(), nullptr, nullptr, arguments, environ);
+        if (error != 0) {
+            ErrorText = std::strerror(error);
+            return false;
+        }
+        // The program runs on its own; collect its exit so it leaves no zombie.
+        std::thread([child] {
+            int exitStatus = 0;
+            while (waitpid(child, &exitStatus, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+        return true;
+    }
+
+    bool fileExists(const std::string& path) override
+    {
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    }
+};
+
+#endif
+
+}  // namespace
+
+std::unique_ptr<ProgramStarter> systemProgramStarter()
+{
+#ifdef _WIN32
+    return std::make_unique<WindowsProgramStarter>();
+#else
+    return std::make_unique<PosixProgramStarter>();
+#endif
+}
+
+}  // namespace orvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+// Starts other programs for the about box's System Info button.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+
+    // Starts the program at ProgramPath in a normal window that takes the focus.
+    // The path names the program itself: no shell reads it and it is not split
+    // into arguments. On failure ErrorText says why.
+    virtual bool start(const std::string& ProgramPath, std::string& ErrorText) = 0;
+
+    // Whether a normal file (not a folder) exists at path.
+    virtual bool fileExists(const std::string& path) = 0;
+};
+
+// CreateProcess on Windows, posix_spawn elsewhere.
+std::unique_ptr<ProgramStarter> systemProgramStarter();
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#include "platform/system_info.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::size_t kValueBufferSize = 1024;
+
+// Closes the key however the read ends.
+class OpenKeyGuard {
+public:
+    OpenKeyGuard(Registry& registry, RegistryKey key) : m_registry(registry), m_key(key) {}
+    ~OpenKeyGuard() { m_registry.closeKey(m_key); }
+    OpenKeyGuard(const OpenKeyGuard&) = delete;
+    OpenKeyGuard& operator=(const OpenKeyGuard&) = delete;
+
+private:
+    Registry& m_registry;
+    RegistryKey m_key;
+};
+
+std::uint32_t littleEndianNumber(const std::array<unsigned char, kValueBufferSize>& buffer)
+{
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i)
+        number = (number << 8) | buffer[static_cast<std::size_t>(i)];
+    return number;
+}
+
+}  // namespace
+
+bool getKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& keyName,
+                 const std::string& SubKeyRef, std::string& KeyVal)
+{
+    RegistryKey key = 0;
+    if (registry.openKey(KeyRoot, keyName, kKeyRead, key) != kRegSuccess) {
+        KeyVal.clear();
+        return false;
+    }
+    OpenKeyGuard guard(registry, key);
+
+    std::array<unsigned char, kValueBufferSize> buffer{};
+    std::uint32_t type = 0;
+    std::uint32_t size = kValueBufferSize;
+    if (registry.queryValue(key, SubKeyRef, type, buffer.data(), size) != kRegSuccess) {
+        KeyVal.clear();
+        return false;
+    }
+
+    const auto end = std::find(buffer.begin(), buffer.end(), 0);
+    if (end == buffer.end())
+        throw std::runtime_error("registry value " + SubKeyRef + " has no terminating zero");
+    if (type == kRegString)
+        KeyVal.assign(buffer.begin(), end);
+    else if (type == kRegNumber)
+        KeyVal = std::to_string(littleEndianNumber(buffer));
+    return true;
+}
+
+void startSysInfo(Registry& registry, ProgramStarter& starter,
+                  const std::function<void(const std::string&)>& showMessage)
+{
+    try {
+        std::string SysInfoPath;
+        std::string error;
+        if (getKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                        "PATH", SysInfoPath)) {
+            if (starter.start(SysInfoPath, error))
+                return;
+        } else if (getKeyValue(registry, kHkeyLocalMachine,
+                               "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
+                               SysInfoPath)) {
+            const std::string program = SysInfoPath + "\\MSINFO32.EXE";
+            if (starter.fileExists(program) && starter.start(program, error))
+                return;
+        }
+    } catch (...) {
+        // Reported below, like every other way of not finding the tool.
+    }
+    showMessage(kSysInfoUnavailable);
+}
+
+}  // namespace orvane

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "core/pieces.h"
+#include "tests/gui_test_support.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
+
+namespace orvane {
+namespace {
+
+class RecordingNavigator final : public Navigator {
+public:
+    void loadWindow(WindowId id) override { loaded.push_back(id); }
+    void unloadWindow(WindowId id) override { Unloaded.push_back(id); }
+    std::vector<WindowId> loaded;
+    std::vector<WindowId> Unloaded;
+};
+
+using testing::deliverDrag;
+
+class BoardWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeForm(); }
+
+    void makeForm()
+    {
+        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
+        m_form->show();
+    }
+    void startGame()
+    {
+        m_form->runLoadStep();
+        click("startGameButton");
+    }
+    void click(const char* button) { control<QPushButton>(button)->click(); }
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* control = m_form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QString caption(const char* label) const { return control<QLabel>(label)->text(); }
+    QImage shown(int cell) const { return m_form->cell(cell)->picture().toImage(); }
+    QImage picture(const char* name) const
+    {
+        return ImageLoader(m_app.Context.programFolder).load(name).picture.toImage();
+    }
+    bool drop(int target, int source)
+    {
+        QMimeData* data = newCellDragData(source);
+        const bool taken = deliverDrag(m_form->cell(target), data);
+        delete data;
+        return taken;
+    }
+
+    testing::TestApp m_app;
+    RecordingNavigator m_navigator;
+    std::unique_ptr<BoardWindow> m_form;
+};
+
+TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
+{
+    EXPECT_EQ(m_form->objectName(), "boardWindow");
+    EXPECT_EQ(m_form->windowTitle(), "Playing Board");
+    EXPECT_TRUE(m_form->opensMaximised());
+
+    const QList<QAction*> menus = m_form->menuActions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->objectName(), "directionsAction");
+    EXPECT_EQ(menus[0]->text(), "Directions");
+    EXPECT_EQ(menus[1]->objectName(), "exitAction");
+    EXPECT_EQ(menus[1]->text(), "Exit");
+
+    menus[0]->trigger();
+    EXPECT_EQ(m_navigator.loaded, std::vector<WindowId>{WindowId::DirectionsScreen});
+    EXPECT_TRUE(m_navigator.Unloaded.empty());
+    menus[1]->trigger();
+    EXPECT_EQ(m_navigator.Unloaded, std::vector<WindowId>{WindowId::BoardWindow});
+}
+
+TEST_F(BoardWindowTest, BoardCellsLieOnA32PixelGridAndOverlapByOnePixel)
+{
+    for (int n = 0; n < 64; ++n) {
+        SCOPED_TRACE(n);
+        const BoardCell* cell = m_form->cell(n);
+        EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
+        EXPECT_EQ(cell->geometry(), QRect(248 + 32 * (n % 8), 376 - 32 * (n / 8), 33, 33));
+        EXPECT_FALSE(cell->isHidden());
+    }
+    EXPECT_EQ(m_form->cell(0)->geometry(), QRect(248, 376, 33, 33));   // 3720, 5640 twips
+    EXPECT_EQ(m_form->cell(63)->geometry(), QRect(472, 152, 33, 33));  // 7080, 2280 twips
+}
+
+TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
+{
+    const int lefts[] = {3240, 2760, 4200, 3720, 8160, 7680, 7200, 6720, 5640, 5160};
+    for (int n = 64; n < 74; ++n) {
+        SCOPED_TRACE(n);
+        const BoardCell* cell = m_form->cell(n);
+        EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
+        EXPECT_EQ(cell->geometry(), QRect(lefts[n - 64] / 15, 448, 33, 33));
+        EXPECT_TRUE(cell->isHidden());
+    }
+    // Loading a picture or asking to show a spare cell leaves it hidden.
+    EXPECT_TRUE(m_form->loadCellPicture(69, "YellowB.bmp"));
+    m_form->setCellVisible(69, true);
+    EXPECT_TRUE(m_form->cell(69)->isHidden());
+}
+
+TEST_F(BoardWindowTest, ControlsSitAtTheirDesignedPlacesWithTheirCaptionsAndFonts)
+{
+    const struct {
+        const char* name;
+        QString caption;
+        QRect Pixels;  // from the twips of the design, relative to the parent
+        double points;
+        bool Bold;
+        bool shown;
+        const char* Parent;
+    } cases[] = {
+        {"startGameButton", "Start Game", QRect(296, 72, 121, 41), 9.75, true, true, "boardWindow"},
+        {"cancelLastMoveButton", "Cancel Last Move", QRect(96, 240, 121, 41), 9.75, true, true,
+         "boardWindow"},
+        {"resetCounterButton", "Reset Counter", QRect(608, 320, 121, 41), 9.75, true, true,
+         "boardWindow"},
+        {"scoreBoard", "Score Board", QRect(592, 176, 137, 121), 12, true, true, "boardWindow"},
+        {"whiteCaption", "While", QRect(8, 24, 57, 17), 9.75, true, true, "scoreBoard"},
+        {"yellowCaption", "Yellow", QRect(80, 24, 49, 17), 9.75, true, true, "scoreBoard"},
+        {"whiteTally", "0", QRect(16, 48, 33, 25), 9.75, true, true, "scoreBoard"},
+        {"yellowTally", "0", QRect(80, 48, 41, 17), 9.75, true, true, "scoreBoard"},
+        {"whiteWinButton", "Win", QRect(16, 72, 41, 25), 8.25, true, true, "scoreBoard"},
+        {"yellowWinButton", "Win", QRect(80, 72, 41, 25), 8.25, true, true, "scoreBoard"},
+        {"statusLine", "", QRect(232, 88, 345, 65), 18, true, true, "boardWindow"},
+        // The hidden buttons keep the window's own font.
+        {"matrixButton", "Matrix", QRect(648, 24, 81, 33), 8.25, false, false, "boardWindow"},
+        {"journalButton", "file", QRect(200, 24, 81, 33), 8.25, false, false, "boardWindow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QWidget* widget = control<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), c.Pixels);
+        EXPECT_EQ(widget->parentWidget()->objectName(), c.Parent);
+        EXPECT_EQ(widget->isHidden(), !c.shown);
+        EXPECT_EQ(widget->font().family(), "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);
+        EXPECT_EQ(widget->font().bold(), c.Bold);
+        if (auto* button = qobject_cast<const QPushButton*>(widget))
+            EXPECT_EQ(button->text(), c.caption);
+        else if (auto* label = qobject_cast<const QLabel*>(widget))
+            EXPECT_EQ(label->text(), c.caption);
+        else
+            EXPECT_EQ(qobject_cast<const QGroupBox*>(widget)->title(), c.caption);
+    }
+}
+
+TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
+{
+    const struct {
+        const char* name;
+        const char* initialText;
+        QRect pixels;
+    } cases[] = {{"moveTrace", "Text1", QRect(24, 8, 169, 385)},
+                 {"dropTrace", "Text2", QRect(456, 0, 169, 65)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* box = control<QPlainTextEdit>(c.name);
+        EXPECT_EQ(box->toPlainText(), c.initialText);
+        EXPECT_EQ(box->geometry(), c.pixels);
+        EXPECT_TRUE(box->isHidden());
+        EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    EXPECT_EQ(m_form->moveTrace(), "Text1");
+    // The core reads back what it wrote, line ends included.
+    m_form->setMoveTrace("09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
+    EXPECT_EQ(m_form->moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
+}
+
+TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverLabel5)
+{
+    m_form->setStatusLine("A caption long enough to reach under the button");
+    EXPECT_EQ(m_form->childAt(300, 100), control<QPushButton>("startGameButton"));
+    EXPECT_EQ(m_form->childAt(250, 152), m_form->cell(56));
+    EXPECT_EQ(m_form->childAt(240, 100), control<QLabel>("statusLine"));
+}
+
+TEST_F(BoardWindowTest, TheLoadStepHidesEveryCellAndStartGameShowsTheStartingPosition)
+{
+    m_form->runLoadStep();
+    for (int n = 0; n < 74; ++n)
+        EXPECT_TRUE(m_form->cell(n)->isHidden()) << n;
+
+    click("startGameButton");
+    for (int n = 0; n < 74; ++n)
+        EXPECT_EQ(m_form->cell(n)->isHidden(), n >= 64) << n;
+    EXPECT_EQ(shown(0), picture("YellowB.bmp"));
+    EXPECT_EQ(shown(1), picture("YellowR.bmp"));
+    EXPECT_EQ(shown(16), picture("board3.bmp"));
+    EXPECT_EQ(shown(17), picture("board2.bmp"));
+    EXPECT_EQ(shown(56), picture("WhiteR.bmp"));
+    EXPECT_EQ(shown(63), picture("WhiteB.bmp"));
+    EXPECT_TRUE(m_app.messages.messages.isEmpty())
+        << m_app.messages.messages.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_app.state.journalPath.string())));
+}
+
+TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
+{
+    startGame();
+    EXPECT_TRUE(drop(18, 9));  // a Yellow man onto an empty B square
+
+    EXPECT_EQ(m_app.state.fromSquare, CellValue::fromNumber(9));
+    EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(18));
+    EXPECT_EQ(shown(9), picture("board3.bmp"));
+    EXPECT_EQ(shown(18), picture("YellowB.bmp"));
+    EXPECT_EQ(m_form->moveTrace(), "");
+
+    click("cancelLastMoveButton");  // cancel last Move takes it back
+    EXPECT_EQ(shown(9), picture("YellowB.bmp"));
+    EXPECT_EQ(shown(18), picture("board3.bmp"));
+    EXPECT_TRUE(m_app.messages.messages.isEmpty())
+        << m_app.messages.messages.join('\n').toStdString();
+}
+
+TEST_F(BoardWindowTest, ADropOnTheCellTheDragStartedFromNamesItTwice)
+{
+    startGame();
+    EXPECT_TRUE(drop(12, 12));
+    EXPECT_EQ(m_app.state.fromSquare, CellValue::fromNumber(12));
+    EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(12));
+    EXPECT_EQ(shown(12), picture("YellowR.bmp"));
+}
+
+TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
+{
+    startGame();
+    const auto withData = [](const QString& format, const QByteArray& bytes) {
+        auto* data = new QMimeData;
+        data->setData(format, bytes);
+        return data;
+    };
+    const QString cellType = QString::fromLatin1(kCellMimeType);
+    // This run's mark, as a real drag of a cell carries it.
+    const std::unique_ptr<QMimeData> own(newCellDragData(0));
+    const QByteArray mark = own->data(cellType).split(':').front();
+    const struct {
+        const char* Case;
+        int Target;
+        QMimeData* Data;
+    } cases[] = {
+        {"plain text", 18, withData("text/plain", "9")},
+        {"no number", 18, withData(cellType, mark + ":nine")},
+        {"number out of range", 18, withData(cellType, mark + ":74")},
+        {"negative number", 18, withData(cellType, mark + ":-1")},
+        {"no mark", 18, withData(cellType, "9")},
+        {"a cell of another copy of the game", 18, withData(cellType, "5eed:9")},
+        {"onto a hidden cell", 69, newCellDragData(9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        EXPECT_FALSE(deliverDrag(m_form->cell(c.Target), c.Data));
+        delete c.Data;
+        EXPECT_TRUE(m_app.state.fromSquare.isUnset());
+        EXPECT_EQ(shown(9), picture("YellowB.bmp"));
+    }
+}
+
+TEST_F(BoardWindowTest, APressStartsADragAndReportsNoClick)
+{
+    startGame();
+    // Offscreen the drag ends at once without a drop.
+    QTest::mousePress(m_form->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(m_form->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(m_app.state.fromSquare.isUnset());
+    EXPECT_TRUE(m_app.messages.messages.isEmpty());
+}
+
+TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
+{
+    // A program folder with board3.bmp missing and WhiteB.bmp damaged.
+    QTemporaryDir folder;
+    for (std::string_view name : kPictureFiles) {
+        const QString file = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        const QString to = QDir(folder.path()).filePath(file);
+        if (file == "WhiteB.bmp") {
+            QFile damaged(to);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        } else if (file != "board3.bmp") {
+            ASSERT_TRUE(QFile::copy(QDir(m_app.Context.programFolder).filePath(file), to));
+        }
+    }
+    m_app.Context.programFolder = folder.path();
+    makeForm();
+
+    startGame();  // two events: the load step and start Game
+    ASSERT_EQ(m_app.messages.messages.size(), 2);
+    for (const QString& message : m_app.messages.messages) {
+        EXPECT_EQ(message.count('\n'), 1) << message.toStdString();
+        EXPECT_TRUE(
+            message.contains("The picture file board3.bmp could not be shown: the file is "
+                             "missing in " +
+                             QDir::toNativeSeparators(folder.path()) + "."))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains("The picture file WhiteB.bmp could not be shown: the file "))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains("is not a readable bitmap.")) << message.toStdString();
+    }
+    EXPECT_TRUE(shown(16).isNull());  // an empty B square
+    EXPECT_TRUE(shown(48).isNull());  // a White man on a B square
+    EXPECT_EQ(shown(0), picture("YellowB.bmp"));
+    EXPECT_FALSE(m_form->loadCellPicture(0, "board3.bmp"));
+    EXPECT_TRUE(shown(0).isNull());
+}
+
+TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
+{
+    const struct {
+        const char* Case;
+        const char* Presses;  // L left Win, R right Win, 0 Reset Counter
+        const char* left;
+        const char* Right;
+    } cases[] = {
+        {"three left, one right", "LLLR", "3", "1"},
+        {"left only", "L", "1", "0"},
+        {"right only", "RR", "0", "2"},
+        {"no limit", "LLLLLLLLLLLL", "12", "0"},
+        {"reset after wins", "LRRL0", "0", "0"},
+        {"reset at zero", "0", "0", "0"},
+        {"counting again after a reset", "LL0R", "0", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        makeForm();
+        for (const char* p = c.Presses; *p; ++p)
+            click(*p == 'L'   ? "whiteWinButton"
+                  : *p == 'R' ? "yellowWinButton"
+                              : "resetCounterButton");
+        EXPECT_EQ(caption("whiteTally"), c.left);
+        EXPECT_EQ(caption("yellowTally"), c.Right);
+    }
+}
+
+TEST_F(BoardWindowTest, StartGameAndMovesLeaveTheTalliesAlone)
+{
+    click("whiteWinButton");
+    click("yellowWinButton");
+    click("yellowWinButton");
+    startGame();
+    drop(18, 9);
+    click("cancelLastMoveButton");
+    EXPECT_EQ(caption("whiteTally"), "1");
+    EXPECT_EQ(caption("yellowTally"), "2");
+}
+
+TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoText1)
+{
+    startGame();
+    click("matrixButton");
+    const QString matrix = QString::fromStdString(m_form->moveTrace());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\r\n").match(matrix).hasMatch())
+        << matrix.toStdString();
+    EXPECT_TRUE(matrix.contains(" 9    1    5   YellowB.bmp\r\n")) << matrix.toStdString();
+
+    click("journalButton");
+    EXPECT_TRUE(m_form->moveTrace().starts_with("\r\n 69\r\n")) << m_form->moveTrace();
+    EXPECT_TRUE(m_app.messages.messages.isEmpty());
+}
+
+TEST_F(BoardWindowTest, TheInspectorShowsACellsEntriesInAMessage)
+{
+    startGame();
+    m_form->inspectCell(9);
+    m_form->inspectCell(72);  // no table entries: nothing to show
+    EXPECT_EQ(m_app.messages.messages, QStringList{" 9    5    1"});
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/program_starter.h"
+#include "platform/registry.h"
+#include "platform/system_info.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+// Remembers the access asked for at every open and every value name read.
+class RecordingRegistry final : public MemoryRegistry {
+public:
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
+                 RegistryKey& Key) override
+    {
+        Accesses.push_back(Access);
+        return MemoryRegistry::openKey(root, keyName, Access, Key);
+    }
+    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
+                    unsigned char* Data, std::uint32_t& Size) override
+    {
+        Queried.push_back(valueName);
+        return MemoryRegistry::queryValue(Key, valueName, type, Data, Size);
+    }
+    std::vector<std::uint32_t> Accesses;
+    std::vector<std::string> Queried;
+};
+
+// Programs listed in Programs exist and start; everything else is absent.
+class RecordingStarter final : public ProgramStarter {
+public:
+    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    {
+        Attempts.push_back(ProgramPath);
+        if (Programs.count(ProgramPath) == 0) {
+            ErrorText = "file not found";
+            return false;
+        }
+        return true;
+    }
+    bool fileExists(const std::string& path) override { return Programs.count(path) != 0; }
+    std::set<std::string> Programs;
+    std::vector<std::string> Attempts;
+};
+
+struct StoredValue {
+    std::uint32_t type;
+    std::vector<unsigned char> bytes;
+};
+
+StoredValue fromText(const std::string& text)
+{
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return {kRegString, bytes};
+}
+
+StoredValue raw(std::uint32_t type, std::vector<unsigned char> bytes)
+{
+    return {type, std::move(bytes)};
+}
+
+StoredValue fromNumber(std::uint32_t number)
+{
+    return {kRegNumber,
+            {static_cast<unsigned char>(number), static_cast<unsigned char>(number >> 8),
+             static_cast<unsigned char>(number >> 16), static_cast<unsigned char>(number >> 24)}};
+}
+
+struct SysInfoCase {
+    const char* name;
+    // The registry: the tool's own value (PATH) and the folder value (MSINFO);
+    // an empty key when the value is absent and EmptyKeys is set.
+    std::optional<StoredValue> PathValue;
+    std::optional<StoredValue> FolderValue;
+    bool EmptyKeys;
+    std::set<std::string> Programs;
+    // getKeyValue on PATH, entered with KeyVal "incoming".
+    bool PathRead;
+    bool PathThrows;
+    std::string PathText;
+    // startSysInfo.
+    std::vector<std::string> Queried;
+    std::vector<std::string> Attempts;
+    bool message;
+};
+
+const std::string kToolPath =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string kLongText(1024, 'a');     // 1025 bytes with its zero
+const std::string kFittingText(1023, 'b');  // exactly 1024 bytes with its zero
+
+const SysInfoCase kSysInfoCases[] = {
+    {"ToolStartedFromItsOwnValue",
+     fromText(kToolPath),
+     fromText("C:\\Other"),
+     false,
+     {kToolPath},
+     true,
+     false,
+     kToolPath,
+     {"PATH"},
+     {kToolPath},
+     false},
+    {"FirstValueNamesProgramThatCannotStart",
+     fromText("C:\\Gone\\msinfo32.exe"),
+     fromText("C:\\Tools"),
+     false,
+     {"C:\\Tools\\MSINFO32.EXE"},
+     true,
+     false,
+     "C:\\Gone\\msinfo32.exe",
+     {"PATH"},
+     {"C:\\Gone\\msinfo32.exe"},
+     true},
+    {"ToolStartedFromFolderValue",
+     std::nullopt,
+     fromText("C:\\MSAPPS\\MSINFO"),
+     true,
+     {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
+     false,
+     false,
+     "",
+     {"PATH", "MSINFO"},
+     {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
+     false},
+    {"FolderWithoutTool",
+     std::nullopt,
+     fromText("C:\\MSAPPS\\MSINFO"),
+     true,
+     {"C:\\MSINFO32.EXE"},
+     false,
+     false,
+     "",
+     {"PATH", "MSINFO"},
+     {},
+     true},
+    {"NoKeys", std::nullopt, std::nullopt, false, {}, false, false, "", {}, {}, true},
+    {"KeysWithoutValues",
+     std::nullopt,
+     std::nullopt,
+     true,
+     {},
+     false,
+     false,
+     "",
+     {"PATH", "MSINFO"},
+     {},
+     true},
+    {"StringLongerThanBufferIsMissing",
+     fromText(kLongText),
+     std::nullopt,
+     true,
+     {},
+     false,
+     false,
+     "",
+     {"PATH", "MSINFO"},
+     {},
+     true},
+    {"StringFillingBufferWithItsZero",
+     fromText(kFittingText),
+     std::nullopt,
+     true,
+     {kFittingText},
+     true,
+     false,
+     kFittingText,
+     {"PATH"},
+     {kFittingText},
+     false},
+    {"FullBufferWithoutZero",
+     raw(kRegString, std::vector<unsigned char>(1024, 'c')),
+     fromText("C:\\MSINFO"),
+     false,
+     {"C:\\MSINFO\\MSINFO32.EXE"},
+     false,
+     true,
+     "",
+     {"PATH"},
+     {},
+     true},
+    {"NumberAsDecimalText",
+     fromNumber(305419896),
+     std::nullopt,
+     true,
+     {"305419896"},
+     true,
+     false,
+     "305419896",
+     {"PATH"},
+     {"305419896"},
+     false},
+    {"OtherTypeKeepsIncomingText",
+     raw(kRegBinary, {1, 2, 3}),
+     std::nullopt,
+     true,
+     {},
+     true,
+     false,
+     "incoming",
+     {"PATH"},
+     {""},
+     true},
+};
+
+void fill(MemoryRegistry& registry, const SysInfoCase& row)
+{
+    if (row.EmptyKeys) {
+        registry.addKey(kHkeyLocalMachine, kToolKey);
+        registry.addKey(kHkeyLocalMachine, kLocationKey);
+    }
+    if (row.PathValue)
+        registry.setBytes(kHkeyLocalMachine, kToolKey, "PATH", row.PathValue->type,
+                          row.PathValue->bytes);
+    if (row.FolderValue)
+        registry.setBytes(kHkeyLocalMachine, kLocationKey, "MSINFO", row.FolderValue->type,
+                          row.FolderValue->bytes);
+}
+
+TEST(SysInfo, FindsAndStartsTheTool)
+{
+    for (const SysInfoCase& row : kSysInfoCases) {
+        SCOPED_TRACE(row.name);
+
+        RecordingRegistry lookup;
+        fill(lookup, row);
+        std::string keyVal = "incoming";
+        if (row.PathThrows) {
+            EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+                         std::runtime_error);
+        } else {
+            EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
+                      row.PathRead);
+            EXPECT_EQ(keyVal, row.PathText);
+        }
+        EXPECT_EQ(lookup.openKeyCount(), 0u) << "a key was left open";
+
+        RecordingRegistry registry;
+        fill(registry, row);
+        RecordingStarter starter;
+        starter.Programs = row.Programs;
+        std::vector<std::string> messages;
+        startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
+
+        EXPECT_EQ(registry.Queried, row.Queried);
+        EXPECT_EQ(starter.Attempts, row.Attempts);
+        const std::vector<std::string> unavailable{
+            "System Information Is Unavailable At This Time"};
+        EXPECT_EQ(messages, row.message ? unavailable : std::vector<std::string>{});
+        EXPECT_EQ(registry.openKeyCount(), 0u) << "a key was left open";
+        for (std::uint32_t access : registry.Accesses)
+            EXPECT_EQ(access, 0x20019u) << "keys are opened for reading only";
+    }
+}
+
+TEST(MemoryRegistry, ReportsSizeOfValueTooLargeForBuffer)
+{
+    MemoryRegistry registry;
+    registry.setString(kHkeyLocalMachine, "Software\\Key", "Name", "abcdef");
+    RegistryKey key = 0;
+    ASSERT_EQ(registry.openKey(kHkeyLocalMachine, "SOFTWARE\\KEY", kKeyRead, key), kRegSuccess);
+    unsigned char buffer[4] = {};
+    std::uint32_t type = 0;
+    std::uint32_t size = sizeof(buffer);
+    EXPECT_EQ(registry.queryValue(key, "NAME", type, buffer, size), kRegMoreData);
+    EXPECT_EQ(size, 7u);
+    EXPECT_EQ(registry.closeKey(key), kRegSuccess);
+    EXPECT_EQ(registry.queryValue(key, "NAME", type, buffer, size), kRegInvalidHandle);
+}
+
+TEST(systemProgramStarter, StartsOnlyExecutableFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("orvane starter " + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const fs::path plain = folder / "plain.txt";
+    std::ofstream(plain) << "not a program\n";
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool Exists;
+        bool Starts;
+    };
+    std::vector<Case> cases = {
+        {"Missing", (folder / "missing.exe").string(), false, false},
+        {"Folder", folder.string(), false, false},
+        {"NotAProgram", plain.string(), true, false},
+    };
+#ifndef _WIN32
+    const fs::path spaced = folder / "a program";
+    fs::copy_file("/bin/true", spaced);
+    fs::permissions(spaced, fs::perms::owner_all);
+    cases.push_back({"Executable", "/bin/true", true, true});
+    cases.push_back({"PathWithSpaceIsNotSplit", spaced.string(), true, true});
+#endif
+
+    const auto starter = systemProgramStarter();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(starter->fileExists(row.path), row.Exists);
+        std::string error;
+        EXPECT_EQ(starter->start(row.path, error), row.Starts);
+        EXPECT_EQ(error.empty(), row.Starts);
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,151 @@
+#include "ui/about_box.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/system_info.h"
+#include "ui/fonts.h"
+#include "ui/message_sink.h"
+#include "ui/open_link.h"
+#include "ui/twips.h"
+
+namespace orvane {
+
+namespace {
+
+QLabel* addLabel(QWidget* window, const char* name, const QRect& place)
+{
+    auto* label = new QLabel(window);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
+}
+
+// A horizontal line from left to right (twips), drawn as a filled strip.
+QFrame* addLine(QWidget* window, const char* name, int left, int right, int top, int thickness,
+                const QColor& colour)
+{
+    auto* line = new QFrame(window);
+    line->setObjectName(name);
+    const int x = twipsToPixels(left);
+    line->setGeometry(x, twipsToPixels(top), twipsToPixels(right) - x, thickness);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, colour);
+    line->setPalette(colours);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* parent)
+    : ChildWindow(parent), m_context(context), m_navigator(navigator)
+{
+    setObjectName("aboutBox");
+    setFont(designFont("MS Sans Serif", 8.25));
+    setFixedSize(TwipsRect(0, 0, 5865, 4125).size());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName("emblem");
+    const QPixmap picture(QStringLiteral(":/ui/emblem.png"));
+    icon->setPixmap(picture);
+    icon->setGeometry(QRect(TwipsRect(120, 240, 1305, 1125).topLeft(), picture.size()));
+    QPalette grey = icon->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    icon->setPalette(grey);
+    icon->setAutoFillBackground(true);
+
+    m_title = addLabel(this, "title", TwipsRect(1650, 240, 3135, 480));
+    setTextColour(m_title, Qt::black);
+    m_version = addLabel(this, "version", TwipsRect(1650, 780, 4095, 225));
+    m_description = addLabel(this, "description", TwipsRect(1650, 1125, 2895, 1050));
+    setTextColour(m_description, Qt::black);
+    m_link = new LinkLabel(this);
+    m_link->setObjectName("link");
+    m_link->setGeometry(TwipsRect(1560, 2400, 3135, 255));
+    m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_link->setWordWrap(true);
+
+    // An etched separator: the grey line over the upper half of the white one.
+    addLine(this, "separatorLight", 240, 5657, 2760, 2, Qt::white);
+    addLine(this, "separatorShadow", 225, 5657, 2760, 1, QColor(128, 128, 128));
+
+    m_disclaimer = addLabel(this, "disclaimer", TwipsRect(255, 2880, 3870, 825));
+    setTextColour(m_disclaimer, Qt::black);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName("okButton");
+    m_ok->setGeometry(TwipsRect(4245, 2880, 1467, 345));
+    m_ok->setDefault(true);
+    m_sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfo->setObjectName("systemInfoButton");
+    m_sysInfo->setGeometry(TwipsRect(4260, 3315, 1452, 345));
+    // Outside a dialog a button takes Enter only when it asks to; the focused
+    // button then presses itself, as in a dialog.
+    m_ok->setAutoDefault(true);
+    m_sysInfo->setAutoDefault(true);
+    setFocusProxy(m_ok);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_navigator.unloadWindow(WindowId::AboutBox);
+        m_navigator.loadWindow(WindowId::WelcomeScreen);
+    });
+    connect(m_sysInfo, &QPushButton::clicked, this, &AboutBox::startSysInfo);
+    connect(m_link, &LinkLabel::clicked, this, [this] { openLink(m_link->text()); });
+}
+
+void AboutBox::runLoadStep()
+{
+    m_navigator.unloadWindow(WindowId::WelcomeScreen);
+    m_version->setText(versionLine());
+    m_title->setText(applicationTitle());
+    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    m_description->setText(QStringList{
+        QStringLiteral("Copyright © 2026 Orvane Games"), QString(), QStringLiteral("ORVANE GAMES"),
+        QStringLiteral("210 Elm Street"), QStringLiteral("Ely, NV 89301")}
+                               .join(QStringLiteral("\r\n")));
+    m_disclaimer->setText(
+        QStringLiteral("This program is protected by copyright law and may not "
+                       "be copied or passed on to others."));
+    m_link->showAddress(m_context.publisherLink);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_ok->click();
+            break;
+        default:
+            ChildWindow::keyPressEvent(event);
+    }
+}
+
+void AboutBox::startSysInfo()
+{
+    const auto show = [this](const std::string& text) {
+        if (m_context.messages != nullptr)
+            m_context.messages->showMessage(this, QString::fromStdString(text));
+    };
+    if (m_context.systemRegistry == nullptr || m_context.starter == nullptr) {
+        show(kSysInfoUnavailable);
+        return;
+    }
+    orvane::startSysInfo(*m_context.systemRegistry, *m_context.starter, show);
+}
+
+}  // namespace orvane

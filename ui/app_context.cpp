@@ -1,0 +1,18 @@
+#include "ui/app_context.h"
+
+namespace orvane {
+
+QString applicationTitle()
+{
+    return QStringLiteral("Orvane");
+}
+
+QString versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(ORVANE_VERSION_MAJOR)
+        .arg(ORVANE_VERSION_MINOR)
+        .arg(ORVANE_VERSION_PATCH);
+}
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+class QMimeData;
+
+namespace orvane {
+
+// The private drag format of the board cells: the dragged cell's number.
+inline constexpr char kCellMimeType[] = "application/x-orvane-cell";
+QMimeData* newCellDragData(int sourceCell);
+std::optional<int> cellDragSource(const QMimeData* data);
+
+// One cell of the board window's picture array. It shows a picture from its
+// top left corner, or nothing. A press starts dragging the cell at once, so a
+// cell never reports a click; a drop of a cell on it (itself included) is
+// reported with both cell numbers. Hidden cells take part in nothing.
+class BoardCell : public QWidget {
+    Q_OBJECT
+public:
+    BoardCell(int index, QWidget* parent = nullptr);
+
+    int index() const { return m_index; }
+    const QPixmap& picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    void clearPicture();
+
+Q_SIGNALS:
+    void dropped(int targetCell, int sourceCell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    const QPixmap& pictureAt(qreal ratio);
+
+    int m_index;
+    QPixmap m_picture;
+    QPixmap m_scaledPicture;  // m_picture at the last pixel ratio painted
+};
+
+}  // namespace orvane

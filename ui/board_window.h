@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <string>
+
+#include "core/board_view.h"
+#include "core/game_state.h"
+#include "ui/app_context.h"
+#include "ui/child_window.h"
+#include "ui/image_loader.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+namespace orvane {
+
+class BoardCell;
+
+// The board window: the 74 picture cells, the game's buttons, the score board
+// and the hidden trace boxes. It holds no game state; every handler hands the
+// shared state to the game's core and shows what the core asks for.
+class BoardWindow : public ChildWindow, public BoardView {
+    Q_OBJECT
+public:
+    BoardWindow(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
+
+    void runLoadStep() override;
+    QList<QAction*> menuActions() const override;
+
+    // Cell `source` was dropped on cell `target` (the same cell when a drag
+    // ends where it began).
+    void dropOnCell(int target, int source);
+    // The square inspector. No control calls it: a press on a cell begins a
+    // drag, so the cells never report a click.
+    void inspectCell(int n);
+
+    BoardCell* cell(int n) const { return m_cells.at(n); }
+
+    bool loadCellPicture(int n, const std::string& name) override;
+    void clearCellPicture(int n) override;
+    void setCellVisible(int n, bool shown) override;
+    std::string moveTrace() const { return m_moveTrace; }
+    void setMoveTrace(const std::string& text) override;
+    void setDropTrace(const std::string& text) override;
+    void setStatusLine(const std::string& text) override;
+    void beep() override;
+    void messageBox(const std::string& text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildCells();
+    void buildMenus();
+    GameState& state() const { return *m_context.state; }
+
+    void onStartGame();
+    void onWhiteWin();
+    void onYellowWin();
+    void onResetCounter();
+    void onShowJournal();
+    void onCancelLastMove();
+    void onShowMatrix();
+    void onDirections();
+    void onExit();
+    void showPictureFailures();
+    void nameScoreBoard();
+    // Sets a score tally and the name a screen reader says for it.
+    void setTally(QLabel* tally, const QString& count);
+
+    AppContext m_context;
+    Navigator& m_navigator;
+    ImageLoader m_images;
+    std::array<BoardCell*, kPictureCells> m_cells{};
+    QLabel* m_whiteTally = nullptr;
+    QLabel* m_yellowTally = nullptr;
+    QLabel* m_statusLine = nullptr;
+    QPlainTextEdit* m_moveTraceBox = nullptr;
+    QPlainTextEdit* m_dropTraceBox = nullptr;
+    QAction* m_directionsAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    // The trace box keeps its text exactly as written (CR LF included), which
+    // the text widget would not.
+    std::string m_moveTrace;
+    std::string m_dropTrace;
+    // Pictures that failed during the current event, reported together at its end.
+    QStringList m_pictureFailures;
+};
+
+}  // namespace orvane

@@ -1,0 +1,77 @@
+#include "ui/directions_screen.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace orvane {
+
+namespace {
+
+const char* const kRules[] = {
+    "1. The object of the game is to capture all the opponents checkers.",
+    "2. Pieces may move forward on a diagonal to a square of the same color. Kings may move in "
+    "any direction on a diagonal.",
+    "3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. "
+    "To capture, move your checker to the space occupied by the opponent, and then to the free "
+    "space beyond. ",
+    "4. Kings will be crowned automatically.",
+    "5. Use the Cancel Last Move button to cancel your last move.",
+    "6. In the event all checkers can not be captured, the player with the most checkers at the "
+    "end is the winner.",
+};
+
+}  // namespace
+
+DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWidget* parent)
+    : ChildWindow(parent)
+{
+    setObjectName("directionsScreen");
+    setWindowTitle("Directions");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(designFont("MS Sans Serif", 12, true));
+
+    m_heading = new QLabel(QStringLiteral("Directions"), this);
+    m_heading->setObjectName("heading");
+    m_heading->setGeometry(TwipsRect(3960, 480, 2895, 615));
+    m_heading->setFont(designFont("MS Sans Serif", 13.5, true));
+    m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_heading->setWordWrap(true);
+
+    m_rules = new QLabel(this);
+    m_rules->setObjectName("rules");
+    m_rules->setGeometry(TwipsRect(1440, 1440, 8535, 4695));
+    m_rules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rules->setWordWrap(true);
+
+    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit->setObjectName("exitAction");
+    connect(m_exit, &QAction::triggered, this,
+            [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
+}
+
+void DirectionsScreen::runLoadStep()
+{
+    m_heading->setText(QStringLiteral("The Rules"));
+    const QString separator = QStringLiteral("\r\n\r\n");
+    QString rules = m_rules->text();
+    const int last = static_cast<int>(std::size(kRules)) - 1;
+    for (int i = 0; i <= last; ++i) {
+        rules += QString::fromLatin1(kRules[i]);
+        if (i != last)
+            rules += separator;
+    }
+    m_rules->setText(rules);
+}
+
+QList<QAction*> DirectionsScreen::menuActions() const
+{
+    return {m_exit};
+}
+
+}  // namespace orvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <string>
+
+namespace orvane {
+
+// The outcome of loading one picture: the pixmap, or why there is none in
+// words a player can act on.
+struct ImageLoad {
+    QPixmap picture;
+    QString failure;  // empty when the picture was loaded
+
+    bool loaded() const { return failure.isEmpty(); }
+};
+
+// Finds and reads the board pictures in the program's folder. Names come as
+// the game stores them, in any letter case; only the ten pictures of the game
+// are ever looked up, so a stored name never reaches any other file.
+class ImageLoader {
+public:
+    explicit ImageLoader(QString folder);
+
+    // The file on disk for a stored name, matched without regard to letter
+    // case, or an empty text with `failure` set.
+    QString resolvePath(const std::string& storedName, QString* failure = nullptr) const;
+
+    ImageLoad load(const std::string& storedName) const;
+
+private:
+    // The last picture decoded from each file, with the bytes it came from.
+    // Every load still reads the file; the same bytes are not decoded again.
+    struct Decoded {
+        QByteArray bytes;
+        QPixmap picture;
+    };
+    QString m_folder;
+    mutable QHash<QString, Decoded> m_decoded;
+};
+
+}  // namespace orvane

@@ -1,0 +1,83 @@
+#include "ui/info_screen.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "ui/fonts.h"
+#include "ui/open_link.h"
+#include "ui/twips.h"
+
+namespace orvane {
+
+namespace {
+
+QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QString& text)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget* parent)
+    : ChildWindow(parent), m_context(context)
+{
+    setObjectName("infoScreen");
+    setWindowTitle("Help 1 -- General Information");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(designFont("MS Sans Serif", 12, true));
+
+    addLabel(this, "freewareNote", TwipsRect(720, 360, 7815, 255),
+             QStringLiteral("1. This is  FREEWARE and may  be distributed without charge."));
+    addLabel(this, "softwareNote", TwipsRect(720, 1200, 4215, 375),
+             QStringLiteral("2. Other software is available at:  "));
+    m_link = new LinkLabel(this);
+    m_link->setObjectName("link");
+    m_link->setGeometry(TwipsRect(4920, 1200, 4575, 375));
+    m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_link->setWordWrap(true);
+    addLabel(this, "designerNote", TwipsRect(720, 1800, 8055, 375),
+             QStringLiteral("3. Orvane was designed by Elena Marsh."));
+    addLabel(this, "questionsNote", TwipsRect(720, 2400, 5415, 255),
+             QStringLiteral("4. Direct all questions to:"));
+
+    const QFont contact = designFont("MS Sans Serif", 12, true, true);
+    addLabel(this, "publisherName", TwipsRect(3720, 3480, 4215, 255),
+             QStringLiteral("Orvane Games"))
+        ->setFont(contact);
+    addLabel(this, "publisherStreet", TwipsRect(3720, 3840, 3015, 495),
+             QStringLiteral("210 Elm Street"))
+        ->setFont(contact);
+    addLabel(this, "publisherTown", TwipsRect(3720, 4200, 1575, 375),
+             QStringLiteral("Ely, NV 89301"))
+        ->setFont(contact);
+    addLabel(this, "publisherPhone", TwipsRect(3720, 4560, 1935, 375),
+             QStringLiteral("555-555-0142"))
+        ->setFont(contact);
+
+    connect(m_link, &LinkLabel::clicked, this, [this] { openLink(m_link->text()); });
+
+    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit->setObjectName("exitAction");
+    connect(m_exit, &QAction::triggered, this,
+            [&navigator] { navigator.unloadWindow(WindowId::InfoScreen); });
+}
+
+void InfoScreen::runLoadStep()
+{
+    m_link->showAddress(m_context.moreSoftwareLink);
+}
+
+QList<QAction*> InfoScreen::menuActions() const
+{
+    return {m_exit};
+}
+
+}  // namespace orvane

@@ -1,0 +1,53 @@
+#include "ui/welcome_screen.h"
+
+#include <QLabel>
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace orvane {
+
+namespace {
+
+QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QFont& font,
+                 Qt::Alignment alignment, const QString& text = {})
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : ChildWindow(parent)
+{
+    setObjectName("welcomeScreen");
+    setWindowTitle("Welcome");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(192, 255, 255));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(designFont("Times New Roman", 20.25, true));
+
+    const QString serif = QStringLiteral("Times New Roman");
+    addLabel(this, "productName", TwipsRect(2520, 1560, 7335, 1215),
+             designFont(serif, 48, true, true), Qt::AlignHCenter, QStringLiteral("Orvane"));
+    m_version = addLabel(this, "versionLine", TwipsRect(3720, 4320, 4455, 495),
+                         designFont(serif, 22.5, true, true), Qt::AlignHCenter);
+    addLabel(this, "copyrightLine", TwipsRect(3840, 5400, 5175, 495),
+             designFont(serif, 14.25, true, true), Qt::AlignLeft,
+             QStringLiteral("Copyright © 2026 Orvane Games"));
+    addLabel(this, "publisherLine", TwipsRect(4320, 6720, 3735, 495),
+             designFont(serif, 14.25, true, true), Qt::AlignLeft, QStringLiteral("Orvane Games"));
+}
+
+void WelcomeScreen::runLoadStep()
+{
+    m_version->setText(versionLine());
+}
+
+}  // namespace orvane
