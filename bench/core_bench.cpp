@@ -1,5 +1,5 @@
 // What a player waits for, measured on the game's core: a drop (journal append
-// included), start Game, and cancel last Move on journals of growing length.
+// included), Start Game, and Cancel Last Move on journals of growing length.
 // Each runs with a view that does nothing and with the tests' recording view,
 // which stores every call it gets.
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ private:
 void trim(NullView&) {}
 void trim(orvane::RecordingView& view)
 {
-    if (view.Loads.size() >= 4096)
+    if (view.loads.size() >= 4096)
         view.forgetCalls();
 }
 
@@ -57,28 +57,28 @@ fs::path benchFolder()
 
 // Every game starts the journal afresh; a drop benchmark appends to it for as
 // long as it runs.
-template <class View>
+template <class view>
 struct Game {
     orvane::GameState state;
-    View Board;
+    view board;
     Game()
     {
         state.journalPath = benchFolder() / "LastMove.dat";
-        orvane::loadBoard(state, Board);
-        orvane::startGame(state, Board);
+        orvane::loadBoard(state, board);
+        orvane::startGame(state, board);
     }
 };
 
 // A Yellow man 9 -> 18 and back, so the board never runs out of moves.
-template <class View>
+template <class view>
 void BM_DropOrdinaryMove(benchmark::State& bench)
 {
-    Game<View> game;
+    Game<view> game;
     bool there = false;
     for (auto _ : bench) {
-        orvane::handleDrop(game.state, game.Board, there ? 9 : 18, there ? 18 : 9);
+        orvane::handleDrop(game.state, game.board, there ? 9 : 18, there ? 18 : 9);
         there = !there;
-        trim(game.Board);
+        trim(game.board);
     }
     bench.SetItemsProcessed(bench.iterations());
 }
@@ -87,10 +87,10 @@ BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, orvane::RecordingView);
 
 // The first drag of a capture, a Yellow man onto a White man (the rule that
 // also writes a trace), with the two cells put back outside the timing.
-template <class View>
+template <class view>
 void BM_DropCapture(benchmark::State& bench)
 {
-    Game<View> game;
+    Game<view> game;
     auto& t = game.state.table;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -98,21 +98,21 @@ void BM_DropCapture(benchmark::State& bench)
         t.imageName[27] = orvane::CellValue::fromText("YellowB.bmp");
         t.pieceCode[36] = orvane::CellValue::fromNumber(orvane::kWhiteManB);
         t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
-        trim(game.Board);
+        trim(game.board);
         bench.ResumeTiming();
-        orvane::handleDrop(game.state, game.Board, 36, 27);
+        orvane::handleDrop(game.state, game.board, 36, 27);
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
 BENCHMARK_TEMPLATE(BM_DropCapture, orvane::RecordingView);
 
-template <class View>
+template <class view>
 void BM_StartGame(benchmark::State& bench)
 {
-    Game<View> game;
+    Game<view> game;
     for (auto _ : bench) {
-        orvane::startGame(game.state, game.Board);
-        trim(game.Board);
+        orvane::startGame(game.state, game.board);
+        trim(game.board);
     }
 }
 BENCHMARK_TEMPLATE(BM_StartGame, NullView);
@@ -129,7 +129,7 @@ void BM_CancelLastMove(benchmark::State& bench)
     orvane::bench::restartPeakMemory();
     const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)
-        orvane::cancelLastMove(game.state, game.Board);
+        orvane::cancelLastMove(game.state, game.board);
     bench.SetBytesProcessed(bench.iterations() * bytes);
     bench.counters["journal_MB"] = static_cast<double>(bytes) / 1e6;
     bench.counters["peak_growth_kB"] =

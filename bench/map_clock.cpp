@@ -1,4 +1,4 @@
-// start-up clock, from outside the program: launches a program on the X
+// Start-up clock, from outside the program: launches a program on the X
 // display in DISPLAY and waits for the X server to report the map of its first
 // top-level window; then, a settling time after the launch, reads the
 // program's memory from /proc and ends it.
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     const xcb_window_t root = screens.data->root;
     const xcb_atom_t pidAtom = atom(connection, "_NET_WM_PID");
 
-    // top-level windows are the root's children: their maps reach us as
+    // Top-level windows are the root's children: their maps reach us as
     // substructure events of the root. The request must be in force before
     // the launch, hence the round trip.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -1,6 +1,6 @@
 // The least a Qt 6 program with the game's look can cost at start-up: a main
 // window with an MDI area and one maximised child holding an 8 x 8 grid of
-// labels that show 32 x 32 pixmaps. start-up figures of the game are read
+// labels that show 32 x 32 pixmaps. Start-up figures of the game are read
 // against this program's, measured in the same run.
 #include <QApplication>
 #include <QGridLayout>

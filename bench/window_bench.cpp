@@ -1,6 +1,6 @@
 // The same moments on the real board window, inside the real main frame, on
 // Qt's offscreen platform: a drop (journal append, the two trace boxes and two
-// picture loads from their files), start Game and cancel last Move. A drop is
+// picture loads from their files), Start Game and Cancel Last Move. A drop is
 // measured as its handler, and again with the repaint the event loop does
 // after it.
 #include <benchmark/benchmark.h>
@@ -43,28 +43,28 @@ const QTemporaryDir& journalStore()
 }
 
 // The program as its entry point builds it, with the board window opened from
-// the start menu and a journal in a folder of its own.
+// the Start menu and a journal in a folder of its own.
 struct Program {
     QTemporaryDir journalFolder;
     orvane::GameState state;
-    CountingSink Sink;
-    orvane::AppContext Context;
-    std::unique_ptr<orvane::MainFrame> Frame;
-    orvane::BoardWindow* Board = nullptr;
+    CountingSink sink;
+    orvane::AppContext context;
+    std::unique_ptr<orvane::MainFrame> frame;
+    orvane::BoardWindow* board = nullptr;
 
     Program()
     {
         state.journalPath = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
-        Context.state = &state;
-        Context.messages = &Sink;
-        Context.programFolder = QCoreApplication::applicationDirPath();
-        Frame = std::make_unique<orvane::MainFrame>(Context);
-        Frame->resize(1024, 768);
-        Frame->show();
-        Frame->loadWindow(orvane::WindowId::BoardWindow);
-        Board =
-            qobject_cast<orvane::BoardWindow*>(Frame->loadedWindow(orvane::WindowId::BoardWindow));
-        if (Board == nullptr)
+        context.state = &state;
+        context.messages = &sink;
+        context.programFolder = QCoreApplication::applicationDirPath();
+        frame = std::make_unique<orvane::MainFrame>(context);
+        frame->resize(1024, 768);
+        frame->show();
+        frame->loadWindow(orvane::WindowId::BoardWindow);
+        board =
+            qobject_cast<orvane::BoardWindow*>(frame->loadedWindow(orvane::WindowId::BoardWindow));
+        if (board == nullptr)
             return;
         settle();
         click("startGameButton");
@@ -73,7 +73,7 @@ struct Program {
 
     void click(const char* button) const
     {
-        Board->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        board->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
     static void settle() { QCoreApplication::processEvents(); }
@@ -81,11 +81,11 @@ struct Program {
     // False, with the benchmark marked as failed, when the window cannot work.
     bool ready(benchmark::State& bench) const
     {
-        if (Board == nullptr)
+        if (board == nullptr)
             bench.SkipWithError("the board window did not open");
-        else if (Sink.messages != 0)
-            bench.SkipWithError(Sink.last.toStdString().c_str());
-        return Board != nullptr && Sink.messages == 0;
+        else if (sink.messages != 0)
+            bench.SkipWithError(sink.last.toStdString().c_str());
+        return board != nullptr && sink.messages == 0;
     }
 };
 
@@ -98,7 +98,7 @@ void BM_WindowDropOrdinaryMove(benchmark::State& bench)
     const bool repaint = bench.range(0) != 0;
     bool there = false;
     for (auto _ : bench) {
-        program.Board->dropOnCell(there ? 9 : 18, there ? 18 : 9);
+        program.board->dropOnCell(there ? 9 : 18, there ? 18 : 9);
         if (repaint)
             Program::settle();
         there = !there;
@@ -124,7 +124,7 @@ void BM_WindowDropCapture(benchmark::State& bench)
         t.pieceCode[36] = orvane::CellValue::fromNumber(orvane::kWhiteManB);
         t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
         bench.ResumeTiming();
-        program.Board->dropOnCell(36, 27);
+        program.board->dropOnCell(36, 27);
         if (repaint)
             Program::settle();
     }

@@ -9,12 +9,12 @@ namespace {
 
 struct CrownLine {
     int color;
-    int FirstCell;  // the side's far row: cells FirstCell..FirstCell + 7
-    int ManCode;
-    int KingCode;
+    int firstCell;  // the side's far row: cells firstCell..firstCell + 7
+    int manCode;
+    int kingCode;
     const char* picture;
-    const char* StoredName;
-    bool Beeps;
+    const char* storedName;
+    bool beeps;
 };
 
 // Yellow's lines come first, so a waiting Yellow man is crowned before a White
@@ -35,13 +35,13 @@ bool crownWaitingMan(GameState& state, BoardView& view, int branchColor)
     for (const CrownLine& line : kCrownLines) {
         if (line.color != branchColor)
             continue;
-        for (int cell = line.FirstCell; cell < line.FirstCell + 8; ++cell) {
-            if (t.pieceCode[cell].numberOrZero() != line.ManCode)
+        for (int cell = line.firstCell; cell < line.firstCell + 8; ++cell) {
+            if (t.pieceCode[cell].numberOrZero() != line.manCode)
                 continue;
-            t.pieceCode[cell] = CellValue::fromNumber(line.KingCode);
+            t.pieceCode[cell] = CellValue::fromNumber(line.kingCode);
             view.loadCellPicture(cell, line.picture);
-            t.imageName[cell] = CellValue::fromText(line.StoredName);
-            if (line.Beeps)
+            t.imageName[cell] = CellValue::fromText(line.storedName);
+            if (line.beeps)
                 view.beep();
             return true;
         }

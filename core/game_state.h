@@ -62,9 +62,9 @@ struct GameState {
     // Where the move journal lives; chosen once at start-up.
     std::filesystem::path journalPath;
 
-    // The number of journal values when cancel last Move last took something
+    // The number of journal values when Cancel Last Move last took something
     // back; the record that ended there must not be restored again as the
-    // first drop of a capture. Forgotten by start Game.
+    // first drop of a capture. Forgotten by Start Game.
     std::optional<std::int64_t> lastCancelCount;
 };
 

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
 
     const struct {
         const char* name;
-        QImage Image;
+        QImage image;
     } files[] = {
         {"board3.bmp", drawSquare(kBlackSquare)},
         {"board2.bmp", drawSquare(kRedSquare)},
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     };
     for (const auto& file : files) {
         const QString path = folder.filePath(QString::fromLatin1(file.name));
-        if (!file.Image.save(path, "BMP")) {
+        if (!file.image.save(path, "BMP")) {
             err << "could not write " << path << '\n';
             return 1;
         }

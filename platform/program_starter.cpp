@@ -38,20 +38,20 @@ std::string systemErrorText(DWORD code)
 
 class WindowsProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    bool start(const std::string& programPath, std::string& errorText) override
     {
         // The module is named by lpApplicationName, so nothing searches the
         // path or splits it; the command line only repeats it as the
         // program's own name, quoted because it may hold spaces.
-        std::string commandLine = "\"" + ProgramPath + "\"";
+        std::string commandLine = "\"" + programPath + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (!CreateProcessA(ProgramPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+        if (!CreateProcessA(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, nullptr, &startup, &process)) {
-            ErrorText = systemErrorText(GetLastError());
+            errorText = systemErrorText(GetLastError());
             return false;
         }
         CloseHandle(process.hThread);
@@ -71,26 +71,26 @@ public:
 
 class PosixProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    bool start(const std::string& programPath, std::string& errorText) override
     {
         // posix_spawn may report a failed exec only through the child's exit
         // status, so a program that cannot run is refused before spawning.
         struct stat status {};
-        if (stat(ProgramPath.c_str(), &status) != 0) {
-            ErrorText = std::strerror(errno);
+        if (stat(programPath.c_str(), &status) != 0) {
+            errorText = std::strerror(errno);
             return false;
         }
-        if (!S_ISREG(status.st_mode) || access(ProgramPath.c_str(), X_OK) != 0) {
-            ErrorText = std::strerror(EACCES);
+        if (!S_ISREG(status.st_mode) || access(programPath.c_str(), X_OK) != 0) {
+            errorText = std::strerror(EACCES);
             return false;
         }
-        std::string programName = ProgramPath;
+        std::string programName = programPath;
         char* const arguments[] = {programName.data(), nullptr};
         pid_t child = 0;
         const int error =
-            posix_spawn(&child, ProgramPath.c_str(), nullptr, nullptr, arguments, environ);
+            posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ);
         if (error != 0) {
-            ErrorText = std::strerror(error);
+            errorText = std::strerror(error);
             return false;
         }
         // The program runs on its own; collect its exit so it leaves no zombie.

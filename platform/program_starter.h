@@ -10,10 +10,10 @@ class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
 
-    // Starts the program at ProgramPath in a normal window that takes the focus.
+    // Starts the program at programPath in a normal window that takes the focus.
     // The path names the program itself: no shell reads it and it is not split
-    // into arguments. On failure ErrorText says why.
-    virtual bool start(const std::string& ProgramPath, std::string& ErrorText) = 0;
+    // into arguments. On failure errorText says why.
+    virtual bool start(const std::string& programPath, std::string& errorText) = 0;
 
     // Whether a normal file (not a folder) exists at path.
     virtual bool fileExists(const std::string& path) = 0;

@@ -50,20 +50,20 @@ void MemoryRegistry::addKey(std::uint32_t root, const std::string& keyName)
 }
 
 long MemoryRegistry::openKey(std::uint32_t root, const std::string& keyName, std::uint32_t,
-                             RegistryKey& Key)
+                             RegistryKey& key)
 {
     const auto found = m_keys.find({root, lower(keyName)});
     if (found == m_keys.end())
         return kRegNotFound;
-    Key = m_nextKey++;
-    m_open[Key] = &found->second;
+    key = m_nextKey++;
+    m_open[key] = &found->second;
     return kRegSuccess;
 }
 
-long MemoryRegistry::queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                                unsigned char* Data, std::uint32_t& Size)
+long MemoryRegistry::queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                                unsigned char* data, std::uint32_t& size)
 {
-    const auto open = m_open.find(Key);
+    const auto open = m_open.find(key);
     if (open == m_open.end())
         return kRegInvalidHandle;
     const auto found = open->second->find(lower(valueName));
@@ -71,19 +71,19 @@ long MemoryRegistry::queryValue(RegistryKey Key, const std::string& valueName, s
         return kRegNotFound;
     const Value& value = found->second;
     type = value.type;
-    const std::uint32_t bufferSize = Size;
-    Size = static_cast<std::uint32_t>(value.bytes.size());
-    if (Data == nullptr)
+    const std::uint32_t bufferSize = size;
+    size = static_cast<std::uint32_t>(value.bytes.size());
+    if (data == nullptr)
         return kRegSuccess;
     if (value.bytes.size() > bufferSize)
         return kRegMoreData;
-    std::copy(value.bytes.begin(), value.bytes.end(), Data);
+    std::copy(value.bytes.begin(), value.bytes.end(), data);
     return kRegSuccess;
 }
 
-long MemoryRegistry::closeKey(RegistryKey Key)
+long MemoryRegistry::closeKey(RegistryKey key)
 {
-    return m_open.erase(Key) == 1 ? kRegSuccess : kRegInvalidHandle;
+    return m_open.erase(key) == 1 ? kRegSuccess : kRegInvalidHandle;
 }
 
 #ifdef _WIN32
@@ -92,33 +92,33 @@ namespace {
 
 class WindowsRegistry final : public Registry {
 public:
-    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
-                 RegistryKey& Key) override
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                 RegistryKey& key) override
     {
         // The predefined roots are 32-bit values sign-extended to the width of
         // a handle, as the platform headers define HKEY_LOCAL_MACHINE.
-        const auto root = reinterpret_cast<HKEY>(
+        const auto rootKey = reinterpret_cast<HKEY>(
             static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<std::int32_t>(root))));
         HKEY opened = nullptr;
-        const LONG status = RegOpenKeyExA(root, keyName.c_str(), 0, Access, &opened);
+        const LONG status = RegOpenKeyExA(rootKey, keyName.c_str(), 0, access, &opened);
         if (status == ERROR_SUCCESS)
-            Key = reinterpret_cast<RegistryKey>(opened);
+            key = reinterpret_cast<RegistryKey>(opened);
         return status;
     }
 
-    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                    unsigned char* Data, std::uint32_t& Size) override
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                    unsigned char* data, std::uint32_t& size) override
     {
-        DWORD type = 0;
-        DWORD size = Size;
-        const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(Key), valueName.c_str(),
-                                             nullptr, &type, Data, &size);
-        type = type;
-        Size = size;
+        DWORD storedType = 0;
+        DWORD storedSize = size;
+        const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.c_str(),
+                                             nullptr, &storedType, data, &storedSize);
+        type = storedType;
+        size = storedSize;
         return status;
     }
 
-    long closeKey(RegistryKey Key) override { return RegCloseKey(reinterpret_cast<HKEY>(Key)); }
+    long closeKey(RegistryKey key) override { return RegCloseKey(reinterpret_cast<HKEY>(key)); }
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-// root keys and access rights, with the values the Windows registry gives them.
+// Root keys and access rights, with the values the Windows registry gives them.
 inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002u;
 inline constexpr std::uint32_t kKeyRead = 0x20019u;
 
@@ -31,20 +31,20 @@ class Registry {
 public:
     virtual ~Registry() = default;
 
-    // Opens keyName under the root; on success Key receives the open key.
-    virtual long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
-                         RegistryKey& Key) = 0;
+    // Opens keyName under the root; on success key receives the open key.
+    virtual long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                         RegistryKey& key) = 0;
 
-    // Reads the value valueName into Data. Size holds the buffer's size on the way
+    // Reads the value valueName into Data. size holds the buffer's size on the way
     // in and the value's size on the way out; a value larger than the buffer
     // fails with kRegMoreData and copies nothing.
-    virtual long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                            unsigned char* Data, std::uint32_t& Size) = 0;
+    virtual long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                            unsigned char* data, std::uint32_t& size) = 0;
 
-    virtual long closeKey(RegistryKey Key) = 0;
+    virtual long closeKey(RegistryKey key) = 0;
 };
 
-// A registry held in memory, empty until filled. Key and value names are
+// A registry held in memory, empty until filled. key and value names are
 // matched without regard to letter case, as Windows does.
 class MemoryRegistry : public Registry {
 public:
@@ -61,11 +61,11 @@ public:
     // Keys opened and not closed yet.
     std::size_t openKeyCount() const { return m_open.size(); }
 
-    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
-                 RegistryKey& Key) override;
-    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                    unsigned char* Data, std::uint32_t& Size) override;
-    long closeKey(RegistryKey Key) override;
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                 RegistryKey& key) override;
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                    unsigned char* data, std::uint32_t& size) override;
+    long closeKey(RegistryKey key) override;
 
 private:
     struct Value {

@@ -33,12 +33,12 @@ std::uint32_t littleEndianNumber(const std::array<unsigned char, kValueBufferSiz
 
 }  // namespace
 
-bool getKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& keyName,
-                 const std::string& SubKeyRef, std::string& KeyVal)
+bool getKeyValue(Registry& registry, std::uint32_t keyRoot, const std::string& keyName,
+                 const std::string& valueName, std::string& keyValue)
 {
     RegistryKey key = 0;
-    if (registry.openKey(KeyRoot, keyName, kKeyRead, key) != kRegSuccess) {
-        KeyVal.clear();
+    if (registry.openKey(keyRoot, keyName, kKeyRead, key) != kRegSuccess) {
+        keyValue.clear();
         return false;
     }
     OpenKeyGuard guard(registry, key);
@@ -46,18 +46,18 @@ bool getKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& k
     std::array<unsigned char, kValueBufferSize> buffer{};
     std::uint32_t type = 0;
     std::uint32_t size = kValueBufferSize;
-    if (registry.queryValue(key, SubKeyRef, type, buffer.data(), size) != kRegSuccess) {
-        KeyVal.clear();
+    if (registry.queryValue(key, valueName, type, buffer.data(), size) != kRegSuccess) {
+        keyValue.clear();
         return false;
     }
 
     const auto end = std::find(buffer.begin(), buffer.end(), 0);
     if (end == buffer.end())
-        throw std::runtime_error("registry value " + SubKeyRef + " has no terminating zero");
+        throw std::runtime_error("registry value " + valueName + " has no terminating zero");
     if (type == kRegString)
-        KeyVal.assign(buffer.begin(), end);
+        keyValue.assign(buffer.begin(), end);
     else if (type == kRegNumber)
-        KeyVal = std::to_string(littleEndianNumber(buffer));
+        keyValue = std::to_string(littleEndianNumber(buffer));
     return true;
 }
 
@@ -65,16 +65,15 @@ void startSysInfo(Registry& registry, ProgramStarter& starter,
                   const std::function<void(const std::string&)>& showMessage)
 {
     try {
-        std::string SysInfoPath;
+        std::string toolPath;
         std::string error;
         if (getKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                        "PATH", SysInfoPath)) {
-            if (starter.start(SysInfoPath, error))
+                        "PATH", toolPath)) {
+            if (starter.start(toolPath, error))
                 return;
         } else if (getKeyValue(registry, kHkeyLocalMachine,
-                               "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                               SysInfoPath)) {
-            const std::string program = SysInfoPath + "\\MSINFO32.EXE";
+                               "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", toolPath)) {
+            const std::string program = toolPath + "\\MSINFO32.EXE";
             if (starter.fileExists(program) && starter.start(program, error))
                 return;
         }

@@ -12,14 +12,14 @@ namespace orvane {
 // The message shown whenever the System Information tool cannot be started.
 inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
 
-// Reads the value SubKeyRef of the key keyName under KeyRoot into KeyVal and
+// Reads the value valueName of the key keyName under keyRoot into keyValue and
 // returns whether it was read. A string value gives its text, a 32-bit number
-// its decimal text; any other type leaves KeyVal as it was. A value that fills
+// its decimal text; any other type leaves keyValue as it was. A value that fills
 // the whole 1024-byte buffer without a terminating zero throws
-// std::runtime_error; a longer one counts as not found. On failure KeyVal is
+// std::runtime_error; a longer one counts as not found. On failure keyValue is
 // emptied.
-bool getKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& keyName,
-                 const std::string& SubKeyRef, std::string& KeyVal);
+bool getKeyValue(Registry& registry, std::uint32_t keyRoot, const std::string& keyName,
+                 const std::string& valueName, std::string& keyValue);
 
 // Starts the System Information tool found through the registry, or shows the
 // unavailable message exactly once.

@@ -81,44 +81,44 @@ protected:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        Folder = fs::temp_directory_path() /
+        folder = fs::temp_directory_path() /
                  ("orvane-core-" + name + "-" + std::to_string(std::random_device{}()) + "-" +
                   std::to_string(counter++));
-        fs::create_directories(Folder);
-        state.journalPath = Folder / "LastMove.dat";
+        fs::create_directories(folder);
+        state.journalPath = folder / "LastMove.dat";
     }
 
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(Folder, ignored);
+        fs::remove_all(folder, ignored);
     }
 
-    // The board window loaded and start Game pressed, with the view's record emptied.
+    // The board window loaded and Start Game pressed, with the view's record emptied.
     void startFresh()
     {
-        loadBoard(state, View);
-        ASSERT_TRUE(startGame(state, View));
-        ASSERT_TRUE(View.messages.empty());
-        View.forgetCalls();
+        loadBoard(state, view);
+        ASSERT_TRUE(startGame(state, view));
+        ASSERT_TRUE(view.messages.empty());
+        view.forgetCalls();
     }
 
-    void drag(int from, int to) { handleDrop(state, View, to, from); }
+    void drag(int from, int to) { handleDrop(state, view, to, from); }
 
     // Puts a piece (or an empty square, code 0) on a cell, picture included.
     void place(int cell, int code, const std::string& image)
     {
         state.table.pieceCode[cell] = CellValue::fromNumber(code);
         state.table.imageName[cell] = CellValue::fromText(image);
-        View.shown[cell] = image;
+        view.shown[cell] = image;
     }
 
     std::string journal() const { return readBytes(state.journalPath); }
     std::vector<std::string> journalLines() const { return splitCrLf(journal()); }
 
-    fs::path Folder;
+    fs::path folder;
     GameState state;
-    RecordingView View;
+    RecordingView view;
 };
 
 }  // namespace orvane::test

@@ -39,11 +39,11 @@ bool deliverCellDrag(QWidget* target, int sourceCell)
 TestApp::TestApp()
 {
     state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
-    Context.state = &state;
-    Context.messages = &messages;
-    Context.programFolder = QCoreApplication::applicationDirPath();
-    Context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
-    Context.publisherLink = QStringLiteral("https://orvane.example.org/");
+    context.state = &state;
+    context.messages = &messages;
+    context.programFolder = QCoreApplication::applicationDirPath();
+    context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
+    context.publisherLink = QStringLiteral("https://orvane.example.org/");
 }
 
 }  // namespace orvane::testing

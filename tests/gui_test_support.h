@@ -34,9 +34,9 @@ public:
 class RecordingMessageSink final : public MessageSink {
 public:
     void showMessage(QWidget*, const QString& text) override { messages << text; }
-    void beep() override { ++Beeps; }
+    void beep() override { ++beeps; }
     QStringList messages;
-    int Beeps = 0;
+    int beeps = 0;
 };
 
 // A program's worth of shared state for one test: the state object, a
@@ -47,7 +47,7 @@ struct TestApp {
     QTemporaryDir journalFolder;
     GameState state;
     RecordingMessageSink messages;
-    AppContext Context;
+    AppContext context;
 };
 
 }  // namespace orvane::testing

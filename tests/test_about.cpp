@@ -23,21 +23,21 @@ class RecordingStarter final : public ProgramStarter {
 public:
     bool start(const std::string& ProgramPath, std::string&) override
     {
-        Started.push_back(ProgramPath);
+        started.push_back(ProgramPath);
         return true;
     }
-    bool fileExists(const std::string& path) override { return Files.count(path) != 0; }
-    std::set<std::string> Files;
-    std::vector<std::string> Started;
+    bool fileExists(const std::string& path) override { return files.count(path) != 0; }
+    std::set<std::string> files;
+    std::vector<std::string> started;
 };
 
 class AboutTest : public ::testing::Test {
 protected:
     AboutTest()
     {
-        m_app.Context.systemRegistry = &m_registry;
-        m_app.Context.starter = &m_starter;
-        m_frame = std::make_unique<MainFrame>(m_app.Context);
+        m_app.context.systemRegistry = &m_registry;
+        m_app.context.starter = &m_starter;
+        m_frame = std::make_unique<MainFrame>(m_app.context);
         m_frame->show();
     }
 
@@ -158,14 +158,14 @@ TEST_F(AboutTest, SystemInfoStartsTheToolOrSaysItIsUnavailable)
     QTest::keyClick(sysInfo, Qt::Key_Return);
     EXPECT_EQ(m_app.messages.messages,
               QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
-    EXPECT_TRUE(m_starter.Started.empty());
+    EXPECT_TRUE(m_starter.started.empty());
     EXPECT_EQ(loaded(WindowId::AboutBox), about) << "the about box stays open";
 
     m_registry.setString(kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
                          "C:\\MSINFO");
-    m_starter.Files = {"C:\\MSINFO\\MSINFO32.EXE"};
+    m_starter.files = {"C:\\MSINFO\\MSINFO32.EXE"};
     sysInfo->click();
-    EXPECT_EQ(m_starter.Started, std::vector<std::string>{"C:\\MSINFO\\MSINFO32.EXE"});
+    EXPECT_EQ(m_starter.started, std::vector<std::string>{"C:\\MSINFO\\MSINFO32.EXE"});
     EXPECT_EQ(m_app.messages.messages.size(), 1);
 }
 

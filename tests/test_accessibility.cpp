@@ -23,8 +23,8 @@ namespace {
 TEST(PieceDescriptionTest, SaysWhatStandsOnACellShowingAnImage)
 {
     const struct {
-        const char* Image;
-        const char* Description;
+        const char* image;
+        const char* description;
     } cases[] = {
         {"board3.bmp", "empty"},
         {"board2.bmp", "empty"},
@@ -46,8 +46,8 @@ TEST(PieceDescriptionTest, SaysWhatStandsOnACellShowingAnImage)
         {"../board3.bmp", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Image);
-        EXPECT_EQ(pieceDescription(c.Image), c.Description);
+        SCOPED_TRACE(c.image);
+        EXPECT_EQ(pieceDescription(c.image), c.description);
     }
 }
 
@@ -63,7 +63,7 @@ class BoardAccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
+        m_form = std::make_unique<BoardWindow>(m_app.context, m_navigator);
         m_form->show();
         m_form->runLoadStep();
     }
@@ -124,10 +124,10 @@ TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
     // Each man takes the opposing man on its far row, and the next drop on
     // that colour of square (the cell dropped on itself) crowns it.
     const struct {
-        const char* Case;
-        int From;
-        int FarCell;
-        const char* King;
+        const char* what;
+        int from;
+        int farCell;
+        const char* king;
     } cases[] = {
         {"Yellow on a B square", 9, 57, "Yellow king"},
         {"Yellow on an R square", 8, 56, "Yellow king"},
@@ -135,14 +135,14 @@ TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
         {"White on an R square, stored as WhiteRk.bmp", 49, 1, "White king"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Case);
+        SCOPED_TRACE(c.what);
         click("startGameButton");
-        m_form->dropOnCell(c.FarCell, c.From);
-        const char* man = c.From < 16 ? "Yellow man" : "White man";
-        ASSERT_EQ(cellName(c.FarCell), expected(c.FarCell, man));
-        m_form->dropOnCell(c.FarCell, c.FarCell);
-        EXPECT_EQ(cellName(c.FarCell), expected(c.FarCell, c.King));
-        EXPECT_EQ(cellName(c.From), expected(c.From, "empty"));
+        m_form->dropOnCell(c.farCell, c.from);
+        const char* man = c.from < 16 ? "Yellow man" : "White man";
+        ASSERT_EQ(cellName(c.farCell), expected(c.farCell, man));
+        m_form->dropOnCell(c.farCell, c.farCell);
+        EXPECT_EQ(cellName(c.farCell), expected(c.farCell, c.king));
+        EXPECT_EQ(cellName(c.from), expected(c.from, "empty"));
     }
 }
 
@@ -201,7 +201,7 @@ QImage renderedAt(BoardCell* cell, qreal ratio)
 TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
 {
     click("startGameButton");
-    const QImage source = ImageLoader(m_app.Context.programFolder)
+    const QImage source = ImageLoader(m_app.context.programFolder)
                               .load("YellowB.bmp")
                               .picture.toImage()
                               .convertToFormat(QImage::Format_RGB32);

@@ -29,9 +29,9 @@ namespace {
 class RecordingNavigator final : public Navigator {
 public:
     void loadWindow(WindowId id) override { loaded.push_back(id); }
-    void unloadWindow(WindowId id) override { Unloaded.push_back(id); }
+    void unloadWindow(WindowId id) override { unloaded.push_back(id); }
     std::vector<WindowId> loaded;
-    std::vector<WindowId> Unloaded;
+    std::vector<WindowId> unloaded;
 };
 
 using testing::deliverDrag;
@@ -42,7 +42,7 @@ protected:
 
     void makeForm()
     {
-        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
+        m_form = std::make_unique<BoardWindow>(m_app.context, m_navigator);
         m_form->show();
     }
     void startGame()
@@ -62,7 +62,7 @@ protected:
     QImage shown(int cell) const { return m_form->cell(cell)->picture().toImage(); }
     QImage picture(const char* name) const
     {
-        return ImageLoader(m_app.Context.programFolder).load(name).picture.toImage();
+        return ImageLoader(m_app.context.programFolder).load(name).picture.toImage();
     }
     bool drop(int target, int source)
     {
@@ -92,9 +92,9 @@ TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
 
     menus[0]->trigger();
     EXPECT_EQ(m_navigator.loaded, std::vector<WindowId>{WindowId::DirectionsScreen});
-    EXPECT_TRUE(m_navigator.Unloaded.empty());
+    EXPECT_TRUE(m_navigator.unloaded.empty());
     menus[1]->trigger();
-    EXPECT_EQ(m_navigator.Unloaded, std::vector<WindowId>{WindowId::BoardWindow});
+    EXPECT_EQ(m_navigator.unloaded, std::vector<WindowId>{WindowId::BoardWindow});
 }
 
 TEST_F(BoardWindowTest, BoardCellsLieOnA32PixelGridAndOverlapByOnePixel)
@@ -131,11 +131,11 @@ TEST_F(BoardWindowTest, ControlsSitAtTheirDesignedPlacesWithTheirCaptionsAndFont
     const struct {
         const char* name;
         QString caption;
-        QRect Pixels;  // from the twips of the design, relative to the parent
+        QRect pixels;  // from the twips of the design, relative to the parent
         double points;
-        bool Bold;
+        bool bold;
         bool shown;
-        const char* Parent;
+        const char* parent;
     } cases[] = {
         {"startGameButton", "Start Game", QRect(296, 72, 121, 41), 9.75, true, true, "boardWindow"},
         {"cancelLastMoveButton", "Cancel Last Move", QRect(96, 240, 121, 41), 9.75, true, true,
@@ -158,12 +158,12 @@ TEST_F(BoardWindowTest, ControlsSitAtTheirDesignedPlacesWithTheirCaptionsAndFont
         SCOPED_TRACE(c.name);
         const QWidget* widget = control<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), c.Pixels);
-        EXPECT_EQ(widget->parentWidget()->objectName(), c.Parent);
+        EXPECT_EQ(widget->geometry(), c.pixels);
+        EXPECT_EQ(widget->parentWidget()->objectName(), c.parent);
         EXPECT_EQ(widget->isHidden(), !c.shown);
         EXPECT_EQ(widget->font().family(), "MS Sans Serif");
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);
-        EXPECT_EQ(widget->font().bold(), c.Bold);
+        EXPECT_EQ(widget->font().bold(), c.bold);
         if (auto* button = qobject_cast<const QPushButton*>(widget))
             EXPECT_EQ(button->text(), c.caption);
         else if (auto* label = qobject_cast<const QLabel*>(widget))
@@ -196,7 +196,7 @@ TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
     EXPECT_EQ(m_form->moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
 }
 
-TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverLabel5)
+TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverTheStatusLine)
 {
     m_form->setStatusLine("A caption long enough to reach under the button");
     EXPECT_EQ(m_form->childAt(300, 100), control<QPushButton>("startGameButton"));
@@ -235,7 +235,7 @@ TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
     EXPECT_EQ(shown(18), picture("YellowB.bmp"));
     EXPECT_EQ(m_form->moveTrace(), "");
 
-    click("cancelLastMoveButton");  // cancel last Move takes it back
+    click("cancelLastMoveButton");  // Cancel Last Move takes it back
     EXPECT_EQ(shown(9), picture("YellowB.bmp"));
     EXPECT_EQ(shown(18), picture("board3.bmp"));
     EXPECT_TRUE(m_app.messages.messages.isEmpty())
@@ -264,9 +264,9 @@ TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
     const std::unique_ptr<QMimeData> own(newCellDragData(0));
     const QByteArray mark = own->data(cellType).split(':').front();
     const struct {
-        const char* Case;
-        int Target;
-        QMimeData* Data;
+        const char* what;
+        int target;
+        QMimeData* data;
     } cases[] = {
         {"plain text", 18, withData("text/plain", "9")},
         {"no number", 18, withData(cellType, mark + ":nine")},
@@ -277,9 +277,9 @@ TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
         {"onto a hidden cell", 69, newCellDragData(9)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Case);
-        EXPECT_FALSE(deliverDrag(m_form->cell(c.Target), c.Data));
-        delete c.Data;
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(deliverDrag(m_form->cell(c.target), c.data));
+        delete c.data;
         EXPECT_TRUE(m_app.state.fromSquare.isUnset());
         EXPECT_EQ(shown(9), picture("YellowB.bmp"));
     }
@@ -306,13 +306,13 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
             QFile damaged(to);
             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         } else if (file != "board3.bmp") {
-            ASSERT_TRUE(QFile::copy(QDir(m_app.Context.programFolder).filePath(file), to));
+            ASSERT_TRUE(QFile::copy(QDir(m_app.context.programFolder).filePath(file), to));
         }
     }
-    m_app.Context.programFolder = folder.path();
+    m_app.context.programFolder = folder.path();
     makeForm();
 
-    startGame();  // two events: the load step and start Game
+    startGame();  // two events: the load step and Start Game
     ASSERT_EQ(m_app.messages.messages.size(), 2);
     for (const QString& message : m_app.messages.messages) {
         EXPECT_EQ(message.count('\n'), 1) << message.toStdString();
@@ -335,10 +335,10 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
 TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
 {
     const struct {
-        const char* Case;
-        const char* Presses;  // L left Win, R right Win, 0 Reset Counter
+        const char* what;
+        const char* presses;  // L left Win, R right Win, 0 Reset Counter
         const char* left;
-        const char* Right;
+        const char* right;
     } cases[] = {
         {"three left, one right", "LLLR", "3", "1"},
         {"left only", "L", "1", "0"},
@@ -349,14 +349,14 @@ TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
         {"counting again after a reset", "LL0R", "0", "1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Case);
+        SCOPED_TRACE(c.what);
         makeForm();
-        for (const char* p = c.Presses; *p; ++p)
+        for (const char* p = c.presses; *p; ++p)
             click(*p == 'L'   ? "whiteWinButton"
                   : *p == 'R' ? "yellowWinButton"
                               : "resetCounterButton");
         EXPECT_EQ(caption("whiteTally"), c.left);
-        EXPECT_EQ(caption("yellowTally"), c.Right);
+        EXPECT_EQ(caption("yellowTally"), c.right);
     }
 }
 
@@ -372,7 +372,7 @@ TEST_F(BoardWindowTest, StartGameAndMovesLeaveTheTalliesAlone)
     EXPECT_EQ(caption("yellowTally"), "2");
 }
 
-TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoText1)
+TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoTheMoveTrace)
 {
     startGame();
     click("matrixButton");

@@ -13,40 +13,40 @@ namespace {
 
 class CancelTest : public CoreTest {
 protected:
-    void cancel() { cancelLastMove(state, View); }
+    void cancel() { cancelLastMove(state, view); }
 
     // Everything a refused cancel must leave alone.
     struct Snapshot {
         SquareTable table;
-        CellValue From;
-        CellValue To;
+        CellValue from;
+        CellValue to;
         std::string moveTrace;
     };
     Snapshot take() const
     {
-        return {state.table, state.fromSquare, state.toSquare, View.moveTrace};
+        return {state.table, state.fromSquare, state.toSquare, view.moveTrace};
     }
     void expectUnchanged(const Snapshot& s) const
     {
         EXPECT_TRUE(sameTable(state.table, s.table));
-        EXPECT_EQ(state.fromSquare, s.From);
-        EXPECT_EQ(state.toSquare, s.To);
-        EXPECT_EQ(View.moveTrace, s.moveTrace);
-        EXPECT_TRUE(View.Loads.empty());
+        EXPECT_EQ(state.fromSquare, s.from);
+        EXPECT_EQ(state.toSquare, s.to);
+        EXPECT_EQ(view.moveTrace, s.moveTrace);
+        EXPECT_TRUE(view.loads.empty());
     }
     // One message naming the journal, and nothing else changed.
     void expectRefusedNamingTheJournal(const Snapshot& before) const
     {
-        ASSERT_EQ(View.messages.size(), 1u);
-        EXPECT_NE(View.messages[0].find(state.journalPath.string()), std::string::npos)
-            << View.messages[0];
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_NE(view.messages[0].find(state.journalPath.string()), std::string::npos)
+            << view.messages[0];
         expectUnchanged(before);
     }
     // Every board cell shows the picture its table entry names.
     void expectPicturesAgreeWithTable() const
     {
         for (int n = 0; n < 64; ++n)
-            EXPECT_EQ(View.shown[n], state.table.imageName[n].textOrEmpty()) << "cell " << n;
+            EXPECT_EQ(view.shown[n], state.table.imageName[n].textOrEmpty()) << "cell " << n;
     }
 };
 
@@ -59,10 +59,10 @@ TEST_F(CancelTest, RefusedWhileTheJournalHoldsNoMove)
     const Case cases[] = {
         {"NoJournal", [] {}},
         {"EmptyJournal", [this] { writeBytes(state.journalPath, ""); }},
-        {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, View)); }},
+        {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, view)); }},
         {"TwentyThreeValues",
          [this] {
-             ASSERT_TRUE(startGame(state, View));
+             ASSERT_TRUE(startGame(state, view));
              writeBytes(state.journalPath,
                         journal() + crLfLines(std::vector<std::string>(7, " 1 ")));
          }},
@@ -71,15 +71,15 @@ TEST_F(CancelTest, RefusedWhileTheJournalHoldsNoMove)
         SCOPED_TRACE(c.name);
         std::error_code ignored;
         fs::remove(state.journalPath, ignored);
-        loadBoard(state, View);
+        loadBoard(state, view);
         c.setup();
-        View.forgetCalls();
-        View.moveTrace = "before";
+        view.forgetCalls();
+        view.moveTrace = "before";
         const Snapshot before = take();
 
         cancel();
 
-        EXPECT_EQ(View.messages, std::vector<std::string>{"Cancel Not Now Posible"});
+        EXPECT_EQ(view.messages, std::vector<std::string>{"Cancel Not Now Posible"});
         expectUnchanged(before);
     }
 }
@@ -90,14 +90,14 @@ TEST_F(CancelTest, TakesBackAnOrdinaryMoveAndTracesTheCount)
     drag(9, 18);
     const SquareTable beforeWhiteMove = state.table;
     drag(54, 45);
-    View.forgetCalls();
+    view.forgetCalls();
 
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "32\r\n 8done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "32\r\n 8done");
     EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(54));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(45));
     EXPECT_EQ(journalLines().size(), 32u);  // the journal is never shortened
@@ -112,15 +112,15 @@ TEST_F(CancelTest, TakesBackBothDropsOfACaptureInOneClickAndAgainTheSame)
     const SquareTable beforeCapture = state.table;
     drag(27, 36);
     drag(36, 45);
-    View.forgetCalls();
+    view.forgetCalls();
 
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "48\r\n 24done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "48\r\n 24done");
     EXPECT_TRUE(sameTable(state.table, beforeCapture));
     EXPECT_EQ(
-        View.Loads,
+        view.loads,
         (std::vector<PictureLoad>{
             {36, "YellowB.bmp"}, {45, "board3.bmp"}, {27, "YellowB.bmp"}, {36, "WhiteB.bmp"}}));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
@@ -128,10 +128,10 @@ TEST_F(CancelTest, TakesBackBothDropsOfACaptureInOneClickAndAgainTheSame)
     expectPicturesAgreeWithTable();
 
     // A second click finds the same records and restores the same values.
-    View.forgetCalls();
+    view.forgetCalls();
     cancel();
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "48\r\n 24done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "48\r\n 24done");
     EXPECT_TRUE(sameTable(state.table, beforeCapture));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(36));
@@ -145,16 +145,16 @@ TEST_F(CancelTest, FirstMoveOfARunIsTakenBackWithoutTheSeedRecord)
     startFresh();
     const SquareTable beforeMove = state.table;
     drag(9, 18);
-    View.forgetCalls();
+    view.forgetCalls();
 
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "24\r\n 0done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "24\r\n 0done");
     EXPECT_TRUE(sameTable(state.table, beforeMove));
     EXPECT_EQ(state.table.pieceCode[69], CellValue::fromText("5"));
     EXPECT_TRUE(state.table.imageName[69].isUnset());
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
 }
@@ -173,14 +173,14 @@ TEST_F(CancelTest, ACaptureAlreadyTakenBackIsNotReplayed)
     // The capturer moves elsewhere; its record pairs by code with the capture's
     // second drop, which was taken back already.
     drag(27, 29);
-    View.forgetCalls();
+    view.forgetCalls();
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "56\r\n 32done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "56\r\n 32done");
     EXPECT_TRUE(sameTable(state.table, beforeCapture));
     EXPECT_EQ(state.table.pieceCode[36], CellValue::fromNumber(2));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{27, "YellowB.bmp"}, {29, "board3.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{27, "YellowB.bmp"}, {29, "board3.bmp"}}));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(27));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(29));
     expectPicturesAgreeWithTable();
@@ -193,17 +193,17 @@ TEST_F(CancelTest, StartGameForgetsWhatWasTakenBack)
     drag(54, 45);
     cancel();  // took back the journal's 32nd value
 
-    ASSERT_TRUE(startGame(state, View));
+    ASSERT_TRUE(startGame(state, view));
     drag(54, 45);
     const SquareTable beforeYellowMoves = state.table;
     drag(9, 18);   // the new game's 32nd value
     drag(11, 20);  // two Yellow men in a row on B squares pair by code
-    View.forgetCalls();
+    view.forgetCalls();
 
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "40\r\n 16done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "40\r\n 16done");
     EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
@@ -221,12 +221,12 @@ TEST_F(CancelTest, AJournalWithLineFeedsAloneWorks)
         if (ch != '\r')
             lf += ch;
     writeBytes(state.journalPath, lf);
-    View.forgetCalls();
+    view.forgetCalls();
 
     cancel();
 
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, "32\r\n 8done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, "32\r\n 8done");
     EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
 }
 
@@ -252,8 +252,8 @@ TEST_P(DamagedJournal, IsRefusedWithAMessageNamingTheFile)
     else
         lines[static_cast<std::size_t>(c.line)] = c.fromText;
     writeBytes(state.journalPath, crLfLines(lines));
-    View.forgetCalls();
-    View.moveTrace = "before";
+    view.forgetCalls();
+    view.moveTrace = "before";
     const Snapshot before = take();
 
     cancel();
@@ -282,8 +282,8 @@ TEST_F(CancelTest, AJournalThatIsAFolderIsRefused)
     drag(54, 45);
     fs::remove(state.journalPath);
     fs::create_directory(state.journalPath);
-    View.forgetCalls();
-    View.moveTrace = "before";
+    view.forgetCalls();
+    view.moveTrace = "before";
     const Snapshot before = take();
 
     cancel();

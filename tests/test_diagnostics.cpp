@@ -46,7 +46,7 @@ TEST_F(Diagnostics, MatrixAfterStartGameListsEveryEntry)
 
 TEST_F(Diagnostics, MatrixBeforeTheFirstStartGameHasNoImageNames)
 {
-    loadBoard(state, View);
+    loadBoard(state, view);
     const std::vector<std::string> entries =
         matrixLines(matrixText(state.table, "00:00:00"), "00:00:00");
     ASSERT_EQ(entries.size(), 71u);

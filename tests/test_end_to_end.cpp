@@ -22,7 +22,7 @@ class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_frame = std::make_unique<MainFrame>(m_app.Context);
+        m_frame = std::make_unique<MainFrame>(m_app.context);
         m_frame->show();
         menu("startAction")->trigger();
         m_board = qobject_cast<BoardWindow*>(m_frame->loadedWindow(WindowId::BoardWindow));
@@ -64,7 +64,7 @@ protected:
     // Every board cell shows the picture its table entry names.
     void expectCellsShowTheirNames() const
     {
-        const ImageLoader images(m_app.Context.programFolder);
+        const ImageLoader images(m_app.context.programFolder);
         for (int cell = 0; cell < kBoardCells; ++cell) {
             SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name(cell));
             const ImageLoad expected = images.load(name(cell));
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(EndToEndTest, AGameWithMovesACaptureACrowningAndCancel)
 {
-    click("startGameButton");  // start Game
+    click("startGameButton");  // Start Game
     EXPECT_EQ(journalLines(), 16u);
     expectCellsShowTheirNames();
 
@@ -109,7 +109,7 @@ TEST_F(EndToEndTest, AGameWithMovesACaptureACrowningAndCancel)
     drag(0, 0);
     EXPECT_EQ(code(63), kYellowKingB);
     EXPECT_EQ(name(63), "YellowBK.bmp");
-    EXPECT_EQ(m_app.messages.Beeps, 1);
+    EXPECT_EQ(m_app.messages.beeps, 1);
     EXPECT_EQ(journalLines(), linesBeforeCrowning);
     expectCellsShowTheirNames();
 

@@ -41,7 +41,7 @@ struct DamageCase {
     std::string name;
     std::string (*damage)(std::vector<std::string> lines);
     Outcome expected;
-    std::string Reason;  // part of the message, for Damaged
+    std::string reason;  // part of the message, for Damaged
 };
 
 std::string joined(const std::vector<std::string>& lines, const char* end)
@@ -137,7 +137,7 @@ std::vector<DamageCase> damageCases()
         {"NulByteInASeedRecord",
          [](auto lines) { return withLine(lines, 1, std::string(1, '\0')); }, Outcome::Restored,
          ""},
-        // bytes of every value but the line feed, on 48 lines: no cell number
+        // Bytes of every value but the line feed, on 48 lines: no cell number
         // survives among them.
         {"BytesThatAreNotText",
          [](auto) {
@@ -223,25 +223,25 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
         ++listed;
     EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
 
-    View.forgetCalls();
-    View.moveTrace = "before";
+    view.forgetCalls();
+    view.moveTrace = "before";
     const SquareTable before = state.table;
     const CellValue fromBefore = state.fromSquare;
     const CellValue toBefore = state.toSquare;
 
-    cancelLastMove(state, View);
+    cancelLastMove(state, view);
 
     EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
     switch (c.expected) {
         case Outcome::NothingToCancel:
         case Outcome::Damaged: {
-            ASSERT_EQ(View.messages.size(), 1u);
-            const std::string& message = View.messages[0];
+            ASSERT_EQ(view.messages.size(), 1u);
+            const std::string& message = view.messages[0];
             if (c.expected == Outcome::NothingToCancel) {
                 EXPECT_EQ(message, "Cancel Not Now Posible");
             } else {
                 EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
-                EXPECT_NE(message.find(c.Reason), std::string::npos) << message.substr(0, 300);
+                EXPECT_NE(message.find(c.reason), std::string::npos) << message.substr(0, 300);
                 // A player must be able to read it: the damaged value is not
                 // repeated at any length.
                 EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
@@ -249,15 +249,15 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
             EXPECT_TRUE(sameTable(state.table, before));
             EXPECT_EQ(state.fromSquare, fromBefore);
             EXPECT_EQ(state.toSquare, toBefore);
-            EXPECT_EQ(View.moveTrace, "before");
-            EXPECT_TRUE(View.Loads.empty());
+            EXPECT_EQ(view.moveTrace, "before");
+            EXPECT_TRUE(view.loads.empty());
             break;
         }
         case Outcome::Restored:
-            EXPECT_TRUE(View.messages.empty()) << View.messages[0].substr(0, 300);
+            EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 300);
             EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
-            EXPECT_EQ(View.moveTrace, "40\r\n 16done");
-            EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{11, "YellowB.bmp"},
+            EXPECT_EQ(view.moveTrace, "40\r\n 16done");
+            EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{11, "YellowB.bmp"},
                                                             {20, "board3.bmp"},
                                                             {9, "YellowB.bmp"},
                                                             {18, "board3.bmp"}}));
@@ -296,12 +296,12 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            View.forgetCalls();
+            view.forgetCalls();
             const SquareTable before = state.table;
-            action.run(state, View);
+            action.run(state, view);
             const bool told =
-                View.messages.size() == 1 &&
-                View.messages[0].find(state.journalPath.string()) != std::string::npos;
+                view.messages.size() == 1 &&
+                view.messages[0].find(state.journalPath.string()) != std::string::npos;
             _exit(told && sameTable(state.table, before) ? 0 : 1);
         }
         int status = 0;
@@ -378,8 +378,8 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
     const SquareTable beforeWhiteMove = state.table;
     drag(54, 45);  // appended to the big journal like any other move
     values += 8;
-    ASSERT_TRUE(View.messages.empty());
-    View.forgetCalls();
+    ASSERT_TRUE(view.messages.empty());
+    view.forgetCalls();
 
     resetPeakMemory();
     const long peakBefore = memoryKb("VmHWM");
@@ -387,15 +387,15 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
     if (peakBefore < 0 || peakBefore > residentBefore + 1024)
         GTEST_SKIP() << "this system cannot reset the peak memory figure";
 
-    cancelLastMove(state, View);
+    cancelLastMove(state, view);
 
     const long growthKb = memoryKb("VmHWM") - peakBefore;
     EXPECT_LT(growthKb, 8 * 1024) << "Cancel Last Move held " << growthKb << " kB of a "
                                   << fs::file_size(state.journalPath) / 1024 << " kB journal";
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.moveTrace, std::to_string(values) + "\r\n" + signedText(values - 24) + "done");
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.moveTrace, std::to_string(values) + "\r\n" + signedText(values - 24) + "done");
     EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{54, "WhiteB.bmp"}, {45, "board3.bmp"}}));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(54));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(45));
 #endif

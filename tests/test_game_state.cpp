@@ -25,7 +25,7 @@ constexpr const char* kStartRows[8] = {
 struct StartSquare {
     int color;
     int code;
-    std::string Image;
+    std::string image;
 };
 
 StartSquare startOf(int cell)
@@ -103,9 +103,9 @@ TEST(CellValue, CellIndexOfCountsUnsetAsCellZero)
 TEST(BoardGeometry, ColoursAlternateFromABSquareAtTheBottomLeft)
 {
     struct Case {
-        int Cell;
-        int Row;
-        int Column;
+        int cell;
+        int row;
+        int column;
         int color;
     };
     const Case cases[] = {
@@ -113,10 +113,10 @@ TEST(BoardGeometry, ColoursAlternateFromABSquareAtTheBottomLeft)
         {18, 2, 2, 5}, {21, 2, 5, 10}, {56, 7, 0, 10}, {57, 7, 1, 5}, {63, 7, 7, 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Cell);
-        EXPECT_EQ(rowOf(c.Cell), c.Row);
-        EXPECT_EQ(columnOf(c.Cell), c.Column);
-        EXPECT_EQ(colorOf(c.Cell), c.color);
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(rowOf(c.cell), c.row);
+        EXPECT_EQ(columnOf(c.cell), c.column);
+        EXPECT_EQ(colorOf(c.cell), c.color);
     }
 }
 
@@ -124,7 +124,7 @@ using BoardSetup = CoreTest;
 
 TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
 {
-    loadBoard(state, View);
+    loadBoard(state, view);
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const StartSquare start = startOf(n);
@@ -132,7 +132,7 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
         EXPECT_EQ(state.table.squareColor[n], CellValue::fromNumber(start.color));
         EXPECT_EQ(state.table.pieceCode[n], CellValue::fromNumber(start.code));
         EXPECT_TRUE(state.table.imageName[n].isUnset());
-        EXPECT_EQ(View.Visible[n], false);
+        EXPECT_EQ(view.visible[n], false);
     }
     for (int e = 64; e <= 70; ++e) {
         SCOPED_TRACE(e);
@@ -141,7 +141,7 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
         EXPECT_TRUE(state.table.pieceCode[e].isUnset());
         EXPECT_TRUE(state.table.imageName[e].isUnset());
     }
-    for (const auto& [cell, shown] : View.VisibilityChanges)
+    for (const auto& [cell, shown] : view.visibilityChanges)
         EXPECT_FALSE(shown) << "the load step shows cell " << cell;
     EXPECT_TRUE(state.fromSquare.isUnset());
     EXPECT_TRUE(state.toSquare.isUnset());
@@ -150,23 +150,23 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
 
 TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)
 {
-    loadBoard(state, View);
-    View.forgetCalls();
-    ASSERT_TRUE(startGame(state, View));
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.statusLine, "");
+    loadBoard(state, view);
+    view.forgetCalls();
+    ASSERT_TRUE(startGame(state, view));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.statusLine, "");
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const StartSquare start = startOf(n);
         EXPECT_EQ(state.table.squareNo[n], CellValue::fromNumber(n));
         EXPECT_EQ(state.table.squareColor[n], CellValue::fromNumber(start.color));
         EXPECT_EQ(state.table.pieceCode[n], CellValue::fromNumber(start.code));
-        EXPECT_EQ(state.table.imageName[n], CellValue::fromText(start.Image));
-        EXPECT_EQ(View.Visible[n], true);
-        EXPECT_EQ(View.loadsOf(n), std::vector<std::string>{start.Image});
+        EXPECT_EQ(state.table.imageName[n], CellValue::fromText(start.image));
+        EXPECT_EQ(view.visible[n], true);
+        EXPECT_EQ(view.loadsOf(n), std::vector<std::string>{start.image});
     }
     for (int n = 64; n < kPictureCells; ++n)
-        EXPECT_FALSE(View.Visible[n].value_or(false)) << "hidden cell " << n << " shown";
+        EXPECT_FALSE(view.visible[n].value_or(false)) << "hidden cell " << n << " shown";
 }
 
 TEST_F(BoardSetup, StartGameFillsTheSpareEntriesWithTextCodesAndNumberColours)
@@ -192,7 +192,7 @@ TEST_F(BoardSetup, ReloadingTheWindowKeepsImageNamesAndTheLastMove)
 {
     startFresh();
     drag(9, 18);
-    loadBoard(state, View);
+    loadBoard(state, view);
 
     EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
     EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(0));
@@ -202,14 +202,14 @@ TEST_F(BoardSetup, ReloadingTheWindowKeepsImageNamesAndTheLastMove)
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
     EXPECT_EQ(state.table.pieceCode[66], CellValue::fromText("10"));
     for (int n = 0; n < 64; ++n)
-        EXPECT_EQ(View.Visible[n], false) << n;
+        EXPECT_EQ(view.visible[n], false) << n;
 }
 
 TEST_F(BoardSetup, StartGameKeepsTheLastMoveCells)
 {
     startFresh();
     drag(9, 17);  // refused, but it names the cells of the last drop
-    ASSERT_TRUE(startGame(state, View));
+    ASSERT_TRUE(startGame(state, view));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(17));
 }

@@ -143,7 +143,7 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest()
     {
-        m_app.Context.programFolder = m_folder.path();
+        m_app.context.programFolder = m_folder.path();
         useJournal(m_folder.file(QStringLiteral("LastMove.dat")));
     }
 
@@ -154,7 +154,7 @@ protected:
     }
     void openBoard()
     {
-        m_form = std::make_unique<BoardWindow>(m_app.Context, m_navigator);
+        m_form = std::make_unique<BoardWindow>(m_app.context, m_navigator);
         m_form->show();
         m_form->runLoadStep();
     }
@@ -452,7 +452,7 @@ using Damage = PictureFolder::Damage;
 
 struct PictureCase {
     Damage kind;
-    Step At;
+    Step at;
 };
 
 std::string pictureCaseName(const ::testing::TestParamInfo<PictureCase>& info)
@@ -460,12 +460,12 @@ std::string pictureCaseName(const ::testing::TestParamInfo<PictureCase>& info)
     static const char* kinds[] = {"Missing", "ZeroBytes", "NotABitmap"};
     static const char* steps[] = {"AtTheLoadStep", "AtStartGame", "AtAMove", "AtCancel"};
     return std::string(kinds[static_cast<int>(info.param.kind)]) +
-           steps[static_cast<int>(info.param.At)];
+           steps[static_cast<int>(info.param.at)];
 }
 
 void PrintTo(const PictureCase& c, std::ostream* out)
 {
-    *out << static_cast<int>(c.kind) << "/" << static_cast<int>(c.At);
+    *out << static_cast<int>(c.kind) << "/" << static_cast<int>(c.at);
 }
 
 class BrokenPicture : public BoardTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -482,7 +482,7 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
         m_form.reset();
 
         // A move that shows the picture: an empty square's picture appears on
-        // the cell left behind, a piece's on the cell it moves to. cancel shows
+        // the cell left behind, a piece's on the cell it moves to. Cancel shows
         // them the other way round.
         int from = 9, to = 18, mover = kYellowManB;
         if (image == "board2.bmp") {
@@ -499,7 +499,7 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
         const int showsAfterCancel = image.startsWith("board") ? to : from;
 
         for (Step step : {Step::LoadStep, Step::StartGame, Step::Move, Step::Cancel}) {
-            const bool broken = step == c.At;
+            const bool broken = step == c.at;
             if (broken)
                 m_folder.breakPicture(image, c.kind);
             switch (step) {
@@ -655,7 +655,7 @@ enum class Unwritable { DiskFull, FolderMadeReadOnly, NoWritablePlace };
 struct UnwritableCase {
     const char* name;
     Unwritable kind;
-    const char* Reason;  // the system's words
+    const char* reason;  // the system's words
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* out)
@@ -729,7 +729,7 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
     if (c.kind != Unwritable::NoWritablePlace) {
         SCOPED_TRACE("a drop");
         EXPECT_TRUE(drag(54, 45));
-        expectOneMessageNamingTheJournal(c.Reason);
+        expectOneMessageNamingTheJournal(c.reason);
         EXPECT_TRUE(sameTable(tableBefore)) << "the table changed";
         EXPECT_TRUE(allShown() == shownBefore);
         EXPECT_EQ(journalState(), journalBefore);
@@ -738,7 +738,7 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
         SCOPED_TRACE("Start Game");
         m_form->setStatusLine("kept");
         startGame();
-        expectOneMessageNamingTheJournal(c.Reason);
+        expectOneMessageNamingTheJournal(c.reason);
         EXPECT_TRUE(sameTable(tableBefore)) << "the table changed";
         EXPECT_TRUE(allShown() == shownBefore);
         EXPECT_EQ(allVisible(), visibleBefore);
@@ -766,7 +766,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
 {
     testing::TestApp app;
-    auto frame = std::make_unique<MainFrame>(app.Context);
+    auto frame = std::make_unique<MainFrame>(app.context);
     frame->show();
     const auto command = [&](QObject* owner, const char* name) {
         auto* action =

@@ -37,21 +37,21 @@ protected:
 TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
 {
     const struct {
-        const char* OnDisk;
-        const char* Asked;
+        const char* onDisk;
+        const char* asked;
     } cases[] = {
         {"WhiteRK.bmp", "WhiteRk.bmp"},  // the name crowning stores
         {"WhiteRK.bmp", "WhiteRK.bmp"}, {"whiterk.BMP", "WhiteRK.bmp"},
         {"BOARD3.BMP", "board3.bmp"},   {"WhiteBk.bmp", "WHITEBK.BMP"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.OnDisk) + " asked as " + c.Asked);
+        SCOPED_TRACE(std::string(c.onDisk) + " asked as " + c.asked);
         QTemporaryDir dir;
-        ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.OnDisk), QColor(10, 200, 30)));
+        ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.onDisk), QColor(10, 200, 30)));
         const ImageLoader loader(dir.path());
 
-        EXPECT_EQ(loader.resolvePath(c.Asked), QDir(dir.path()).filePath(c.OnDisk));
-        const ImageLoad load = loader.load(c.Asked);
+        EXPECT_EQ(loader.resolvePath(c.asked), QDir(dir.path()).filePath(c.onDisk));
+        const ImageLoad load = loader.load(c.asked);
         ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
         EXPECT_EQ(load.picture.size(), QSize(32, 32));
         EXPECT_EQ(load.picture.toImage().pixelColor(5, 5), QColor(10, 200, 30));
@@ -119,7 +119,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
     }
 
     const struct {
-        const char* Case;
+        const char* what;
         QByteArray bytes;
     } cases[] = {
         {"empty file", QByteArray()},
@@ -135,7 +135,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
          }()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Case);
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeBytes(inFolder("YellowB.bmp"), c.bytes));
         const ImageLoad load = loader().load("YellowB.bmp");
         EXPECT_FALSE(load.loaded());
@@ -147,7 +147,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
 
 TEST(ImageLoaderProgramFolder, TheTenPicturesBesideTheProgramAre32By32)
 {
-    const ImageLoader loader(testing::TestApp().Context.programFolder);
+    const ImageLoader loader(testing::TestApp().context.programFolder);
     for (const char* name :
          {"board3.bmp", "board2.bmp", "YellowB.bmp", "WhiteB.bmp", "YellowBK.bmp", "WhiteBk.bmp",
           "YellowR.bmp", "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp", "WhiteRk.bmp"}) {

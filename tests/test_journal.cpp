@@ -16,7 +16,7 @@
 namespace orvane::test {
 namespace {
 
-// A seed record written at the first start Game of a run: no drag yet, no image names yet.
+// A seed record written at the first Start Game of a run: no drag yet, no image names yet.
 const std::vector<std::string> kFirstSeed = {" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "};
 
 std::vector<std::string> twice(const std::vector<std::string>& record)
@@ -64,9 +64,9 @@ TEST_F(JournalFile, ACaptureLeavesTwoRecordsWithTheCapturersCodeInBoth)
 
 struct SeedCase {
     const char* name;
-    bool StartedBefore;
-    std::vector<std::pair<int, int>> Drags;  // from, to
-    std::vector<std::string> Seed;
+    bool startedBefore;
+    std::vector<std::pair<int, int>> drags;  // from, to
+    std::vector<std::string> seed;
 };
 
 class SeedRecord : public CoreTest, public ::testing::WithParamInterface<SeedCase> {};
@@ -75,14 +75,14 @@ TEST_P(SeedRecord, DescribesTheBoardAsItStoodWhenStartGameWasPressed)
 {
     const SeedCase& c = GetParam();
     ASSERT_FALSE(fs::exists(state.journalPath));  // no journal yet: nothing to delete
-    loadBoard(state, View);
-    if (c.StartedBefore) {
-        ASSERT_TRUE(startGame(state, View));
+    loadBoard(state, view);
+    if (c.startedBefore) {
+        ASSERT_TRUE(startGame(state, view));
     }
-    for (const auto& [from, to] : c.Drags)
+    for (const auto& [from, to] : c.drags)
         drag(from, to);
-    ASSERT_TRUE(startGame(state, View));
-    EXPECT_EQ(journal(), crLfLines(twice(c.Seed)));
+    ASSERT_TRUE(startGame(state, view));
+    EXPECT_EQ(journal(), crLfLines(twice(c.seed)));
     // The board is back in the starting position whatever the seed says.
     EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
     EXPECT_EQ(state.table.imageName[18], CellValue::fromText("board3.bmp"));
@@ -142,7 +142,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
     EXPECT_EQ(next.table.squareColor[18], n(5));
     EXPECT_EQ(next.table.pieceCode[18], n(0));
     EXPECT_TRUE(next.table.squareNo[9].isUnset());
-    EXPECT_EQ(nextView.Loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
+    EXPECT_EQ(nextView.loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
 }
 
 TEST(JournalReading, ValuesReadBackUnderTheReadingRules)
@@ -203,7 +203,7 @@ TEST_F(JournalFile, AMissingJournalHoldsNoValues)
 
 #ifndef _WIN32
 // Lets the process write regular files only up to `bytes` while it lives, so a
-// write fails part-way as on a full disk. root is held to this limit too.
+// write fails part-way as on a full disk. Root is held to this limit too.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -248,8 +248,8 @@ protected:
                 fs::create_symlink("/dev/full", state.journalPath);
                 break;
             case Failure::ParentIsAFile:
-                writeBytes(Folder / "plain", "a file, not a folder");
-                state.journalPath = Folder / "plain" / "LastMove.dat";
+                writeBytes(folder / "plain", "a file, not a folder");
+                state.journalPath = folder / "plain" / "LastMove.dat";
                 break;
             case Failure::JournalIsAFolder:
                 fs::remove(state.journalPath);
@@ -286,8 +286,8 @@ TEST_P(JournalWriteFailure, RefusesTheDropAndKeepsBoardTableAndFile)
     breakJournal(c.kind);
     const SquareTable before = state.table;
     const std::string fileBefore = journalState();
-    View.forgetCalls();
-    View.moveTrace = "before";
+    view.forgetCalls();
+    view.moveTrace = "before";
 
     {
         std::optional<FileSizeLimit> limit;
@@ -297,13 +297,13 @@ TEST_P(JournalWriteFailure, RefusesTheDropAndKeepsBoardTableAndFile)
     }
 
     EXPECT_TRUE(sameTable(state.table, before));
-    EXPECT_TRUE(View.Loads.empty());
-    EXPECT_EQ(View.Beeps, 0);
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_EQ(view.beeps, 0);
     EXPECT_EQ(journalState(), fileBefore);
-    ASSERT_EQ(View.messages.size(), 1u);
-    EXPECT_NE(View.messages[0].find(state.journalPath.string()), std::string::npos)
-        << View.messages[0];
-    EXPECT_NE(View.messages[0].find(c.reason), std::string::npos) << View.messages[0];
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].find(state.journalPath.string()), std::string::npos)
+        << view.messages[0];
+    EXPECT_NE(view.messages[0].find(c.reason), std::string::npos) << view.messages[0];
 #endif
 }
 
@@ -332,32 +332,32 @@ TEST_P(JournalResetFailure, StartGameLeavesBoardTableAndOldJournal)
     const CellValue fromBefore = state.fromSquare;
     const CellValue toBefore = state.toSquare;
     const std::string fileBefore = journalState();
-    View.forgetCalls();
-    View.statusLine = "3 wins";
+    view.forgetCalls();
+    view.statusLine = "3 wins";
 
     bool started = true;
     {
         std::optional<FileSizeLimit> limit;
         if (c.kind == Failure::FileSizeLimit)
             limit.emplace(10);  // less than two seed records
-        started = startGame(state, View);
+        started = startGame(state, view);
     }
 
     EXPECT_FALSE(started);
     EXPECT_TRUE(sameTable(state.table, before));
     EXPECT_EQ(state.fromSquare, fromBefore);
     EXPECT_EQ(state.toSquare, toBefore);
-    EXPECT_TRUE(View.Loads.empty());
-    EXPECT_TRUE(View.Clears.empty());
-    EXPECT_TRUE(View.VisibilityChanges.empty());
-    EXPECT_EQ(View.statusLine, "3 wins");
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_TRUE(view.clears.empty());
+    EXPECT_TRUE(view.visibilityChanges.empty());
+    EXPECT_EQ(view.statusLine, "3 wins");
     EXPECT_EQ(journalState(), fileBefore);
-    ASSERT_EQ(View.messages.size(), 1u);
-    EXPECT_NE(View.messages[0].find(state.journalPath.string()), std::string::npos)
-        << View.messages[0];
-    EXPECT_NE(View.messages[0].find(c.reason), std::string::npos) << View.messages[0];
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].find(state.journalPath.string()), std::string::npos)
+        << view.messages[0];
+    EXPECT_NE(view.messages[0].find(c.reason), std::string::npos) << view.messages[0];
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Folder, ec))
+    for (const auto& entry : fs::directory_iterator(folder, ec))
         EXPECT_TRUE(entry.path().filename() == "LastMove.dat" || entry.path().filename() == "plain")
             << "left behind: " << entry.path();
 #endif

@@ -36,7 +36,7 @@ fs::path exchangeFile(const char* build)
     return exchangeFolder() / (std::string(build) + "-journal.dat");
 }
 
-// start Game at the start of a run (two seed records), then the Yellow man on
+// Start Game at the start of a run (two seed records), then the Yellow man on
 // cell 9 to cell 18.
 const std::vector<std::string> kSeed = {" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "};
 const std::vector<std::string> kMove = {" 9 ",  "YellowB.bmp", " 5 ", " 1 ",
@@ -75,11 +75,11 @@ TEST_F(JournalExchange, TheOtherBuildsJournalHasTheSameBytesAndTakesBackTheMove)
     EXPECT_EQ(readBytes(theirs), journal());
 
     fs::copy_file(theirs, state.journalPath, fs::copy_options::overwrite_existing);
-    View.forgetCalls();
-    cancelLastMove(state, View);
-    EXPECT_TRUE(View.messages.empty());
+    view.forgetCalls();
+    cancelLastMove(state, view);
+    EXPECT_TRUE(view.messages.empty());
     EXPECT_TRUE(sameTable(state.table, started));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 class FrameTest : public ::testing::Test {
 protected:
-    FrameTest() : m_frame(m_app.Context) { m_frame.show(); }
+    FrameTest() : m_frame(m_app.context) { m_frame.show(); }
 
     ChildWindow* loaded(WindowId id) const { return m_frame.loadedWindow(id); }
 
@@ -91,9 +91,9 @@ enum class BarOwner { Frame, ActiveChild };
 struct MenuCase {
     const char* name;
     std::function<void(MainFrame&)> steps;
-    WindowId ActiveWindow;
-    BarOwner Owner;
-    const char* FrameTitle;
+    WindowId activeWindow;
+    BarOwner owner;
+    const char* frameTitle;
 };
 
 void trigger(MainFrame& frame, const char* name)
@@ -139,23 +139,23 @@ TEST_F(FrameTest, MenuBarFollowsTheActiveChild)
     };
     for (const MenuCase& row : cases) {
         SCOPED_TRACE(row.name);
-        MainFrame frame(m_app.Context);
+        MainFrame frame(m_app.context);
         frame.show();
         row.steps(frame);
         QMdiSubWindow* sub = frame.area()->currentSubWindow();
         ASSERT_NE(sub, nullptr);
         auto* active = qobject_cast<ChildWindow*>(sub->widget());
-        ASSERT_EQ(active, frame.loadedWindow(row.ActiveWindow));
-        EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(row.FrameTitle));
+        ASSERT_EQ(active, frame.loadedWindow(row.activeWindow));
+        EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(row.frameTitle));
         const QList<QAction*> frameCommands =
             frame.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
-        if (row.Owner == BarOwner::Frame) {
+        if (row.owner == BarOwner::Frame) {
             EXPECT_EQ(frame.menuBar()->actions(), frameCommands);
         } else {
             // A child without commands of its own would leave the frame's in place.
             const QList<QAction*> own = active->menuActions();
             EXPECT_EQ(frame.menuBar()->actions(), own.isEmpty() ? frameCommands : own);
-            if (row.ActiveWindow != WindowId::BoardWindow) {
+            if (row.activeWindow != WindowId::BoardWindow) {
                 EXPECT_EQ(captions(frame.menuBar()->actions()), QStringList{"Exit"});
             }
         }
@@ -175,9 +175,9 @@ TEST_F(FrameTest, NoChildLeftBringsBackTheFramesMenus)
 struct AgainCase {
     const char* name;
     const char* command;
-    WindowId Window;
-    const char* CoveringCommand;  // opens another window on top of it
-    const char* MarkedLabel;      // a label its load step would fill again
+    WindowId window;
+    const char* coveringCommand;  // opens another window on top of it
+    const char* markedLabel;      // a label its load step would fill again
 };
 
 TEST_F(FrameTest, CommandForAnOpenWindowChangesNothing)
@@ -189,21 +189,21 @@ TEST_F(FrameTest, CommandForAnOpenWindowChangesNothing)
     };
     for (const AgainCase& row : cases) {
         SCOPED_TRACE(row.name);
-        MainFrame frame(m_app.Context);
+        MainFrame frame(m_app.context);
         frame.show();
         trigger(frame, row.command);
-        ChildWindow* window = frame.loadedWindow(row.Window);
+        ChildWindow* window = frame.loadedWindow(row.window);
         ASSERT_NE(window, nullptr);
-        QLabel* marked = row.MarkedLabel ? window->findChild<QLabel*>(row.MarkedLabel) : nullptr;
+        QLabel* marked = row.markedLabel ? window->findChild<QLabel*>(row.markedLabel) : nullptr;
         if (marked)
             marked->setText(QStringLiteral("marked"));
-        trigger(frame, row.CoveringCommand);
+        trigger(frame, row.coveringCommand);
         QMdiSubWindow* front = frame.area()->currentSubWindow();
         const auto before = frame.area()->subWindowList();
 
         trigger(frame, row.command);
 
-        EXPECT_EQ(frame.loadedWindow(row.Window), window);
+        EXPECT_EQ(frame.loadedWindow(row.window), window);
         EXPECT_EQ(frame.area()->subWindowList(), before) << "no second instance";
         EXPECT_EQ(frame.area()->currentSubWindow(), front) << "not brought forward";
         if (marked) {

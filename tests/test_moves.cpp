@@ -31,8 +31,8 @@ std::string imageBefore(int color, int code)
 struct RuleCase {
     const char* name;
     int color;
-    int Mover;
-    int Target;
+    int mover;
+    int target;
     bool trace;
 };
 
@@ -56,33 +56,33 @@ TEST_P(MoveRuleTest, MovesThePieceJournalsBothCellsAndLoadsBothPictures)
     const int from = c.color == 5 ? 27 : 28;
     const int to = c.color == 5 ? 36 : 37;
     startFresh();
-    place(from, c.Mover, kImageOf[c.Mover]);
-    place(to, c.Target, imageBefore(c.color, c.Target));
+    place(from, c.mover, kImageOf[c.mover]);
+    place(to, c.target, imageBefore(c.color, c.target));
     const std::string journalBefore = journal();
-    View.moveTrace = "before";
+    view.moveTrace = "before";
 
     drag(from, to);
 
     const std::string empty = emptyImage(c.color);
-    const std::string mover = kImageOf[c.Mover];
+    const std::string mover = kImageOf[c.mover];
     const SquareTable& t = state.table;
     EXPECT_EQ(t.pieceCode[from], CellValue::fromNumber(0));
     EXPECT_EQ(t.imageName[from], CellValue::fromText(empty));
-    EXPECT_EQ(t.pieceCode[to], CellValue::fromNumber(c.Mover));
+    EXPECT_EQ(t.pieceCode[to], CellValue::fromNumber(c.mover));
     EXPECT_EQ(t.imageName[to], CellValue::fromText(mover));
     EXPECT_EQ(t.squareColor[from], CellValue::fromNumber(c.color));
     EXPECT_EQ(t.squareColor[to], CellValue::fromNumber(c.color));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{from, empty}, {to, mover}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{from, empty}, {to, mover}}));
     EXPECT_EQ(journal(),
-              journalBefore + crLfLines({journalNumber(from), kImageOf[c.Mover],
-                                         journalNumber(c.color), journalNumber(c.Mover),
-                                         journalNumber(to), imageBefore(c.color, c.Target),
-                                         journalNumber(c.color), journalNumber(c.Target)}));
-    EXPECT_EQ(View.moveTrace, c.trace ? empty + "    " + mover : "");
-    EXPECT_EQ(View.Beeps, 0);
-    EXPECT_TRUE(View.messages.empty());
+              journalBefore + crLfLines({journalNumber(from), kImageOf[c.mover],
+                                         journalNumber(c.color), journalNumber(c.mover),
+                                         journalNumber(to), imageBefore(c.color, c.target),
+                                         journalNumber(c.color), journalNumber(c.target)}));
+    EXPECT_EQ(view.moveTrace, c.trace ? empty + "    " + mover : "");
+    EXPECT_EQ(view.beeps, 0);
+    EXPECT_TRUE(view.messages.empty());
 
-    const MoveRule* rule = findMoveRule(c.color, c.Mover, c.Target, c.color);
+    const MoveRule* rule = findMoveRule(c.color, c.mover, c.target, c.color);
     ASSERT_NE(rule, nullptr);
     EXPECT_STREQ(rule->name, c.name);
     EXPECT_EQ(rule->trace, c.trace);
@@ -97,7 +97,7 @@ TEST(MoveRuleTable, OnlyTheTwentyFourPairsOfCodesAreMoves)
 {
     std::set<std::tuple<int, int, int>> moves;
     for (const RuleCase& c : kRuleCases)
-        moves.emplace(c.color, c.Mover, c.Target);
+        moves.emplace(c.color, c.mover, c.target);
     for (int color : {5, 10}) {
         for (int mover = 0; mover <= 8; ++mover) {
             for (int target = 0; target <= 8; ++target) {
@@ -116,9 +116,9 @@ using ManTakesMan = CoreTest;
 TEST_F(ManTakesMan, TraceNamesTheEmptiedSquareAndTheCapturer)
 {
     struct Case {
-        const char* Rule;
-        int Mover;
-        int Target;
+        const char* rule;
+        int mover;
+        int target;
         const char* trace;
     };
     const Case cases[] = {
@@ -126,19 +126,19 @@ TEST_F(ManTakesMan, TraceNamesTheEmptiedSquareAndTheCapturer)
         {"B11", 2, 1, "board3.bmp    WhiteB.bmp"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Rule);
+        SCOPED_TRACE(c.rule);
         startFresh();
-        place(27, c.Mover, kImageOf[c.Mover]);
-        place(36, c.Target, kImageOf[c.Target]);
+        place(27, c.mover, kImageOf[c.mover]);
+        place(36, c.target, kImageOf[c.target]);
         drag(27, 36);
-        EXPECT_EQ(View.moveTrace, c.trace);
+        EXPECT_EQ(view.moveTrace, c.trace);
     }
 }
 
 struct RefusalCase {
     const char* name;
-    int From;
-    int To;
+    int from;
+    int to;
     std::optional<std::tuple<int, int, const char*>> setup;  // cell, code, image
 };
 
@@ -154,18 +154,18 @@ TEST_P(RefusedDrop, ChangesNothingAndSaysNothing)
     }
     const SquareTable before = state.table;
     const std::string journalBefore = journal();
-    View.moveTrace = "before";
+    view.moveTrace = "before";
 
-    drag(c.From, c.To);
+    drag(c.from, c.to);
 
     EXPECT_TRUE(sameTable(state.table, before));
     EXPECT_EQ(journal(), journalBefore);
-    EXPECT_TRUE(View.Loads.empty());
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(View.Beeps, 0);
-    EXPECT_EQ(View.moveTrace, "");
-    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.From));
-    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.To));
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.beeps, 0);
+    EXPECT_EQ(view.moveTrace, "");
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.from));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,26 +189,26 @@ using MoveOntoCellZero = CoreTest;
 TEST_F(MoveOntoCellZero, LeavesTheTableAgreeingWithThePictures)
 {
     struct Case {
-        const char* Rule;
-        int From;
-        int Mover;
+        const char* rule;
+        int from;
+        int mover;
         int targetCode;  // what stands on cell 0 before the move
     };
     const Case cases[] = {{"B7", 9, 1, 0}, {"B11", 18, 2, 1}, {"B12", 18, 2, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Rule);
+        SCOPED_TRACE(c.rule);
         startFresh();
-        place(c.From, c.Mover, kImageOf[c.Mover]);
+        place(c.from, c.mover, kImageOf[c.mover]);
         place(0, c.targetCode, imageBefore(5, c.targetCode));
 
-        drag(c.From, 0);
+        drag(c.from, 0);
 
-        EXPECT_EQ(state.table.pieceCode[0], CellValue::fromNumber(c.Mover));
-        EXPECT_EQ(state.table.imageName[0], CellValue::fromText(kImageOf[c.Mover]));
-        EXPECT_EQ(View.shown[0], kImageOf[c.Mover]);
-        EXPECT_EQ(state.table.pieceCode[c.From], CellValue::fromNumber(0));
-        EXPECT_EQ(state.table.imageName[c.From], CellValue::fromText("board3.bmp"));
-        EXPECT_EQ(View.shown[c.From], "board3.bmp");
+        EXPECT_EQ(state.table.pieceCode[0], CellValue::fromNumber(c.mover));
+        EXPECT_EQ(state.table.imageName[0], CellValue::fromText(kImageOf[c.mover]));
+        EXPECT_EQ(view.shown[0], kImageOf[c.mover]);
+        EXPECT_EQ(state.table.pieceCode[c.from], CellValue::fromNumber(0));
+        EXPECT_EQ(state.table.imageName[c.from], CellValue::fromText("board3.bmp"));
+        EXPECT_EQ(view.shown[c.from], "board3.bmp");
     }
 }
 
@@ -217,22 +217,22 @@ using PictureFailure = CoreTest;
 TEST_F(PictureFailure, AMoveWhosePictureCannotBeLoadedIsStillMadeAndJournalled)
 {
     startFresh();
-    View.FailingNames = {"board3.bmp"};
+    view.failingNames = {"board3.bmp"};
     drag(9, 18);
     EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(1));
     EXPECT_EQ(state.table.imageName[9], CellValue::fromText("board3.bmp"));
     EXPECT_EQ(journalLines().size(), 24u);
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{9, "board3.bmp"}, {18, "YellowB.bmp"}}));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{9, "board3.bmp"}, {18, "YellowB.bmp"}}));
 }
 
 using DropTrace = CoreTest;
 
-TEST_F(DropTrace, Text2NamesBothCellsAndTheirColours)
+TEST_F(DropTrace, NamesBothCellsAndTheirColours)
 {
     struct Case {
-        int From;
-        int To;
-        const char* Text2;
+        int from;
+        int to;
+        const char* dropTrace;
     };
     const Case cases[] = {
         {9, 18, " 9     18    5    5"},
@@ -240,12 +240,12 @@ TEST_F(DropTrace, Text2NamesBothCellsAndTheirColours)
         {9, 17, " 9     17    5    10"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text2);
+        SCOPED_TRACE(c.dropTrace);
         startFresh();
-        View.moveTrace = "before";
-        drag(c.From, c.To);
-        EXPECT_EQ(View.dropTrace, c.Text2);
-        EXPECT_EQ(View.moveTrace, "");
+        view.moveTrace = "before";
+        drag(c.from, c.to);
+        EXPECT_EQ(view.dropTrace, c.dropTrace);
+        EXPECT_EQ(view.moveTrace, "");
     }
 }
 
@@ -253,16 +253,16 @@ TEST_F(DropTrace, Text2NamesBothCellsAndTheirColours)
 // colour waiting too, who must be left alone.
 struct CrownCase {
     const char* name;
-    int Cell;
-    int Man;
-    int King;
+    int cell;
+    int man;
+    int king;
     const char* picture;
-    const char* Stored;
-    bool Beeps;
-    int DragFrom;
-    int DragTo;
-    int OtherCell;  // a Yellow man of the other colour waiting on its far row
-    int OtherMan;
+    const char* stored;
+    bool beeps;
+    int dragFrom;
+    int dragTo;
+    int otherCell;  // a Yellow man of the other colour waiting on its far row
+    int otherMan;
 };
 
 class Crowning : public CoreTest, public ::testing::WithParamInterface<CrownCase> {};
@@ -271,25 +271,25 @@ TEST_P(Crowning, CrownsTheWaitingManInsteadOfMoving)
 {
     const CrownCase& c = GetParam();
     startFresh();
-    place(c.Cell, c.Man, kImageOf[c.Man]);
-    place(c.OtherCell, c.OtherMan, kImageOf[c.OtherMan]);
+    place(c.cell, c.man, kImageOf[c.man]);
+    place(c.otherCell, c.otherMan, kImageOf[c.otherMan]);
     SquareTable expected = state.table;
-    expected.pieceCode[c.Cell] = CellValue::fromNumber(c.King);
-    expected.imageName[c.Cell] = CellValue::fromText(c.Stored);
+    expected.pieceCode[c.cell] = CellValue::fromNumber(c.king);
+    expected.imageName[c.cell] = CellValue::fromText(c.stored);
     const std::string journalBefore = journal();
 
-    drag(c.DragFrom, c.DragTo);
+    drag(c.dragFrom, c.dragTo);
 
     EXPECT_TRUE(sameTable(state.table, expected));
-    EXPECT_EQ(state.table.pieceCode[c.Cell], CellValue::fromNumber(c.King));
-    EXPECT_EQ(state.table.imageName[c.Cell], CellValue::fromText(c.Stored));
-    EXPECT_EQ(state.table.pieceCode[c.OtherCell], CellValue::fromNumber(c.OtherMan));
-    EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{c.Cell, c.picture}}));
-    EXPECT_EQ(View.Beeps, c.Beeps ? 1 : 0);
+    EXPECT_EQ(state.table.pieceCode[c.cell], CellValue::fromNumber(c.king));
+    EXPECT_EQ(state.table.imageName[c.cell], CellValue::fromText(c.stored));
+    EXPECT_EQ(state.table.pieceCode[c.otherCell], CellValue::fromNumber(c.otherMan));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, c.picture}}));
+    EXPECT_EQ(view.beeps, c.beeps ? 1 : 0);
     EXPECT_EQ(journal(), journalBefore);
-    EXPECT_TRUE(View.messages.empty());
-    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.DragFrom));
-    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.DragTo));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.dragFrom));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.dragTo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,14 +313,14 @@ TEST_F(CrowningOrder, LowestNumberedYellowFirstThenWhite)
     const int expectedOrder[] = {57, 61, 2};
     for (int cell : expectedOrder) {
         SCOPED_TRACE(cell);
-        View.forgetCalls();
+        view.forgetCalls();
         drag(9, 18);
-        EXPECT_EQ(View.Loads,
+        EXPECT_EQ(view.loads,
                   (std::vector<PictureLoad>{{cell, cell == 2 ? "WhiteBk.bmp" : "YellowBK.bmp"}}));
         EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
     }
     // Nothing waits any more: the drag is a move again.
-    View.forgetCalls();
+    view.forgetCalls();
     drag(9, 18);
     EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(1));
     EXPECT_EQ(journalLines().size(), 24u);
@@ -330,8 +330,8 @@ TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
 {
     struct Case {
         const char* name;
-        int From;
-        int To;
+        int from;
+        int to;
     };
     const Case cases[] = {
         {"EmptySquareDragged", 18, 27}, {"CellOnItself", 9, 9}, {"OntoOwnPiece", 9, 0}};
@@ -340,11 +340,11 @@ TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
         startFresh();
         place(59, 1, "YellowB.bmp");
         const std::string journalBefore = journal();
-        drag(c.From, c.To);
+        drag(c.from, c.to);
         EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
         EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowBK.bmp"));
-        EXPECT_EQ(View.Loads, (std::vector<PictureLoad>{{59, "YellowBK.bmp"}}));
-        EXPECT_EQ(View.Beeps, 1);
+        EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{59, "YellowBK.bmp"}}));
+        EXPECT_EQ(view.beeps, 1);
         EXPECT_EQ(journal(), journalBefore);
     }
 }
@@ -357,18 +357,18 @@ TEST_F(CrowningOrder, AManThatArrivedByAMoveWaitsForTheNextDrop)
     drag(50, 59);
     EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
     EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowB.bmp"));
-    EXPECT_EQ(View.Beeps, 0);
+    EXPECT_EQ(view.beeps, 0);
 
-    View.forgetCalls();
+    view.forgetCalls();
     drag(12, 21);  // an R-square drag leaves the B-square man waiting
     EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
     EXPECT_EQ(state.table.pieceCode[21], CellValue::fromNumber(5));
 
-    View.forgetCalls();
+    view.forgetCalls();
     drag(54, 45);  // any B-square drag, by either side, crowns him
     EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
     EXPECT_EQ(state.table.pieceCode[54], CellValue::fromNumber(2));
-    EXPECT_EQ(View.Beeps, 1);
+    EXPECT_EQ(view.beeps, 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    ScreensTest() : m_frame(m_app.Context) { m_frame.show(); }
+    ScreensTest() : m_frame(m_app.context) { m_frame.show(); }
 
     ChildWindow* open(WindowId id)
     {
@@ -30,12 +30,12 @@ protected:
 };
 
 struct LabelCase {
-    WindowId Window;
+    WindowId window;
     const char* name;
     QRect place;
     QString fromText;  // null: filled by the window, checked elsewhere
     double points;
-    bool Italic;
+    bool italic;
 };
 
 TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
@@ -76,14 +76,14 @@ TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
     open(WindowId::DirectionsScreen);
     for (const LabelCase& row : cases) {
         SCOPED_TRACE(row.name);
-        ChildWindow* window = m_frame.loadedWindow(row.Window);
+        ChildWindow* window = m_frame.loadedWindow(row.window);
         SCOPED_TRACE(window->objectName().toStdString());
         auto* label = window->findChild<QLabel*>(row.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry(), row.place);
         EXPECT_EQ(label->font().pointSizeF(), row.points);
         EXPECT_TRUE(label->font().bold());
-        EXPECT_EQ(label->font().italic(), row.Italic);
+        EXPECT_EQ(label->font().italic(), row.italic);
         if (row.fromText.isNull()) {
             EXPECT_FALSE(label->text().isEmpty());
         } else {
@@ -95,24 +95,24 @@ TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
 TEST_F(ScreensTest, ScreensHaveTheirCaptionsAndColours)
 {
     const struct {
-        WindowId Window;
+        WindowId window;
         QString caption;
-        QColor Background;
-        QString Family;
+        QColor background;
+        QString family;
     } cases[] = {
         {WindowId::WelcomeScreen, "Welcome", QColor(192, 255, 255), "Times New Roman"},
         {WindowId::InfoScreen, "Help 1 -- General Information", Qt::white, "MS Sans Serif"},
         {WindowId::DirectionsScreen, "Directions", Qt::white, "MS Sans Serif"},
     };
     for (const auto& row : cases) {
-        ChildWindow* window = open(row.Window);
+        ChildWindow* window = open(row.window);
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(window->windowTitle(), row.caption);
-        EXPECT_EQ(window->palette().color(QPalette::Window), row.Background);
-        EXPECT_EQ(window->font().family(), row.Family);
+        EXPECT_EQ(window->palette().color(QPalette::Window), row.background);
+        EXPECT_EQ(window->font().family(), row.family);
         EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(window->parentWidget())->isMaximized());
         QImage shot = window->grab().toImage();
-        EXPECT_EQ(shot.pixelColor(2, shot.height() - 3), row.Background) << "painted background";
+        EXPECT_EQ(shot.pixelColor(2, shot.height() - 3), row.background) << "painted background";
     }
 }
 
@@ -141,47 +141,47 @@ TEST_F(ScreensTest, DirectionsShowTheSixRules)
 class AddressCatcher : public QObject {
     Q_OBJECT
 public:
-    QList<QUrl> Opened;
+    QList<QUrl> opened;
 public Q_SLOTS:
-    void open(const QUrl& url) { Opened << url; }
+    void open(const QUrl& url) { opened << url; }
 };
 
 struct LinkCase {
-    WindowId Window;
-    QString Address;
-    QRect DesignPlace;
+    WindowId window;
+    QString address;
+    QRect designPlace;
 };
 
 TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
 {
-    m_app.Context.moreSoftwareLink =
+    m_app.context.moreSoftwareLink =
         QStringLiteral("https://orvane.example.org/a-rather-long/list/of/other/software");
-    MainFrame frame(m_app.Context);
+    MainFrame frame(m_app.context);
     frame.show();
     const LinkCase cases[] = {
-        {WindowId::InfoScreen, m_app.Context.moreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
-        {WindowId::AboutBox, m_app.Context.publisherLink, TwipsRect(1560, 2400, 3135, 255)},
+        {WindowId::InfoScreen, m_app.context.moreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
+        {WindowId::AboutBox, m_app.context.publisherLink, TwipsRect(1560, 2400, 3135, 255)},
     };
     AddressCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const LinkCase& row : cases) {
-        frame.loadWindow(row.Window);
-        ChildWindow* window = frame.loadedWindow(row.Window);
+        frame.loadWindow(row.window);
+        ChildWindow* window = frame.loadedWindow(row.window);
         SCOPED_TRACE(window->objectName().toStdString());
         auto* link = window->findChild<QLabel*>("link");
         ASSERT_NE(link, nullptr);
 
-        EXPECT_EQ(link->text(), row.Address);
-        EXPECT_EQ(link->pos(), row.DesignPlace.topLeft());
-        EXPECT_EQ(link->width(), link->fontMetrics().size(0, row.Address).width());
+        EXPECT_EQ(link->text(), row.address);
+        EXPECT_EQ(link->pos(), row.designPlace.topLeft());
+        EXPECT_EQ(link->width(), link->fontMetrics().size(0, row.address).width());
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         EXPECT_TRUE(link->font().underline());
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 
-        catcher.Opened.clear();
+        catcher.opened.clear();
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        EXPECT_EQ(catcher.Opened, (QList<QUrl>{QUrl(row.Address), QUrl(row.Address)}));
+        EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(row.address), QUrl(row.address)}));
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }

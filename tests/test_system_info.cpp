@@ -22,37 +22,37 @@ constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location
 // Remembers the access asked for at every open and every value name read.
 class RecordingRegistry final : public MemoryRegistry {
 public:
-    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
-                 RegistryKey& Key) override
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                 RegistryKey& key) override
     {
-        Accesses.push_back(Access);
-        return MemoryRegistry::openKey(root, keyName, Access, Key);
+        accesses.push_back(access);
+        return MemoryRegistry::openKey(root, keyName, access, key);
     }
-    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                    unsigned char* Data, std::uint32_t& Size) override
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                    unsigned char* data, std::uint32_t& size) override
     {
-        Queried.push_back(valueName);
-        return MemoryRegistry::queryValue(Key, valueName, type, Data, Size);
+        queried.push_back(valueName);
+        return MemoryRegistry::queryValue(key, valueName, type, data, size);
     }
-    std::vector<std::uint32_t> Accesses;
-    std::vector<std::string> Queried;
+    std::vector<std::uint32_t> accesses;
+    std::vector<std::string> queried;
 };
 
 // Programs listed in Programs exist and start; everything else is absent.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& ProgramPath, std::string& ErrorText) override
+    bool start(const std::string& programPath, std::string& errorText) override
     {
-        Attempts.push_back(ProgramPath);
-        if (Programs.count(ProgramPath) == 0) {
-            ErrorText = "file not found";
+        attempts.push_back(programPath);
+        if (programs.count(programPath) == 0) {
+            errorText = "file not found";
             return false;
         }
         return true;
     }
-    bool fileExists(const std::string& path) override { return Programs.count(path) != 0; }
-    std::set<std::string> Programs;
-    std::vector<std::string> Attempts;
+    bool fileExists(const std::string& path) override { return programs.count(path) != 0; }
+    std::set<std::string> programs;
+    std::vector<std::string> attempts;
 };
 
 struct StoredValue {
@@ -82,18 +82,18 @@ StoredValue fromNumber(std::uint32_t number)
 struct SysInfoCase {
     const char* name;
     // The registry: the tool's own value (PATH) and the folder value (MSINFO);
-    // an empty key when the value is absent and EmptyKeys is set.
-    std::optional<StoredValue> PathValue;
-    std::optional<StoredValue> FolderValue;
-    bool EmptyKeys;
-    std::set<std::string> Programs;
-    // getKeyValue on PATH, entered with KeyVal "incoming".
-    bool PathRead;
-    bool PathThrows;
-    std::string PathText;
+    // an empty key when the value is absent and emptyKeys is set.
+    std::optional<StoredValue> pathValue;
+    std::optional<StoredValue> folderValue;
+    bool emptyKeys;
+    std::set<std::string> programs;
+    // getKeyValue on PATH, entered with keyValue "incoming".
+    bool pathRead;
+    bool pathThrows;
+    std::string pathText;
     // startSysInfo.
-    std::vector<std::string> Queried;
-    std::vector<std::string> Attempts;
+    std::vector<std::string> queried;
+    std::vector<std::string> attempts;
     bool message;
 };
 
@@ -218,16 +218,16 @@ const SysInfoCase kSysInfoCases[] = {
 
 void fill(MemoryRegistry& registry, const SysInfoCase& row)
 {
-    if (row.EmptyKeys) {
+    if (row.emptyKeys) {
         registry.addKey(kHkeyLocalMachine, kToolKey);
         registry.addKey(kHkeyLocalMachine, kLocationKey);
     }
-    if (row.PathValue)
-        registry.setBytes(kHkeyLocalMachine, kToolKey, "PATH", row.PathValue->type,
-                          row.PathValue->bytes);
-    if (row.FolderValue)
-        registry.setBytes(kHkeyLocalMachine, kLocationKey, "MSINFO", row.FolderValue->type,
-                          row.FolderValue->bytes);
+    if (row.pathValue)
+        registry.setBytes(kHkeyLocalMachine, kToolKey, "PATH", row.pathValue->type,
+                          row.pathValue->bytes);
+    if (row.folderValue)
+        registry.setBytes(kHkeyLocalMachine, kLocationKey, "MSINFO", row.folderValue->type,
+                          row.folderValue->bytes);
 }
 
 TEST(SysInfo, FindsAndStartsTheTool)
@@ -238,30 +238,30 @@ TEST(SysInfo, FindsAndStartsTheTool)
         RecordingRegistry lookup;
         fill(lookup, row);
         std::string keyVal = "incoming";
-        if (row.PathThrows) {
+        if (row.pathThrows) {
             EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
                          std::runtime_error);
         } else {
             EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                      row.PathRead);
-            EXPECT_EQ(keyVal, row.PathText);
+                      row.pathRead);
+            EXPECT_EQ(keyVal, row.pathText);
         }
         EXPECT_EQ(lookup.openKeyCount(), 0u) << "a key was left open";
 
         RecordingRegistry registry;
         fill(registry, row);
         RecordingStarter starter;
-        starter.Programs = row.Programs;
+        starter.programs = row.programs;
         std::vector<std::string> messages;
         startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
 
-        EXPECT_EQ(registry.Queried, row.Queried);
-        EXPECT_EQ(starter.Attempts, row.Attempts);
+        EXPECT_EQ(registry.queried, row.queried);
+        EXPECT_EQ(starter.attempts, row.attempts);
         const std::vector<std::string> unavailable{
             "System Information Is Unavailable At This Time"};
         EXPECT_EQ(messages, row.message ? unavailable : std::vector<std::string>{});
         EXPECT_EQ(registry.openKeyCount(), 0u) << "a key was left open";
-        for (std::uint32_t access : registry.Accesses)
+        for (std::uint32_t access : registry.accesses)
             EXPECT_EQ(access, 0x20019u) << "keys are opened for reading only";
     }
 }
@@ -294,12 +294,12 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     struct Case {
         const char* name;
         std::string path;
-        bool Exists;
-        bool Starts;
+        bool exists;
+        bool starts;
     };
     std::vector<Case> cases = {
         {"Missing", (folder / "missing.exe").string(), false, false},
-        {"Folder", folder.string(), false, false},
+        {"folder", folder.string(), false, false},
         {"NotAProgram", plain.string(), true, false},
     };
 #ifndef _WIN32
@@ -313,10 +313,10 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     const auto starter = systemProgramStarter();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(starter->fileExists(row.path), row.Exists);
+        EXPECT_EQ(starter->fileExists(row.path), row.exists);
         std::string error;
-        EXPECT_EQ(starter->start(row.path, error), row.Starts);
-        EXPECT_EQ(error.empty(), row.Starts);
+        EXPECT_EQ(starter->start(row.path, error), row.starts);
+        EXPECT_EQ(error.empty(), row.starts);
     }
     fs::remove_all(folder);
 }

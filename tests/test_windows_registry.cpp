@@ -32,40 +32,40 @@ constexpr std::uint32_t kHkeyCurrentUser = 0x80000001u;
 constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kTestKeys = "SOFTWARE\\Orvane Tests\\";
 
-// The system's registry, with every key looked up below Folder (none: the
+// The system's registry, with every key looked up below folder (none: the
 // real keys), remembering the access asked for, the values read and the keys
 // left open.
 class SystemRegistryUnder final : public Registry {
 public:
     explicit SystemRegistryUnder(std::string folder) : m_folder(std::move(folder)) {}
 
-    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t Access,
-                 RegistryKey& Key) override
+    long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                 RegistryKey& key) override
     {
-        Accesses.push_back(Access);
+        accesses.push_back(access);
         const std::string name = m_folder.empty() ? keyName : m_folder + "\\" + keyName;
-        const long status = m_system->openKey(root, name, Access, Key);
+        const long status = m_system->openKey(root, name, access, key);
         if (status == kRegSuccess)
-            ++OpenKeys;
+            ++openKeys;
         return status;
     }
-    long queryValue(RegistryKey Key, const std::string& valueName, std::uint32_t& type,
-                    unsigned char* Data, std::uint32_t& Size) override
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                    unsigned char* data, std::uint32_t& size) override
     {
-        Queried.push_back(valueName);
-        return m_system->queryValue(Key, valueName, type, Data, Size);
+        queried.push_back(valueName);
+        return m_system->queryValue(key, valueName, type, data, size);
     }
-    long closeKey(RegistryKey Key) override
+    long closeKey(RegistryKey key) override
     {
-        const long status = m_system->closeKey(Key);
+        const long status = m_system->closeKey(key);
         if (status == kRegSuccess)
-            --OpenKeys;
+            --openKeys;
         return status;
     }
 
-    std::vector<std::uint32_t> Accesses;
-    std::vector<std::string> Queried;
-    int OpenKeys = 0;
+    std::vector<std::uint32_t> accesses;
+    std::vector<std::string> queried;
+    int openKeys = 0;
 
 private:
     std::string m_folder;
@@ -75,14 +75,14 @@ private:
 // Remembers what would be started; asks the system whether files exist.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& ProgramPath, std::string&) override
+    bool start(const std::string& programPath, std::string&) override
     {
-        Started.push_back(ProgramPath);
+        started.push_back(programPath);
         return true;
     }
     bool fileExists(const std::string& path) override { return m_system->fileExists(path); }
 
-    std::vector<std::string> Started;
+    std::vector<std::string> started;
 
 private:
     std::unique_ptr<ProgramStarter> m_system = systemProgramStarter();
@@ -92,14 +92,14 @@ struct RegistryCase {
     const char* name;
     // The two keys lie where the about box looks for them, not below
     // "HKLM\SOFTWARE\Orvane Tests\<Name>".
-    bool AboutBoxKeys;
-    // getKeyValue on PATH, entered with KeyVal "incoming".
-    bool PathRead;
-    bool PathThrows;
-    std::string PathText;
+    bool aboutBoxKeys;
+    // getKeyValue on PATH, entered with keyValue "incoming".
+    bool pathRead;
+    bool pathThrows;
+    std::string pathText;
     // startSysInfo.
-    std::vector<std::string> Queried;
-    std::vector<std::string> Started;
+    std::vector<std::string> queried;
+    std::vector<std::string> started;
     bool Message;
 };
 
@@ -132,30 +132,30 @@ TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
 {
     for (const RegistryCase& row : kRegistryCases) {
         SCOPED_TRACE(row.name);
-        const std::string folder = row.AboutBoxKeys ? "" : kTestKeys + std::string(row.name);
+        const std::string folder = row.aboutBoxKeys ? "" : kTestKeys + std::string(row.name);
 
         SystemRegistryUnder lookup(folder);
         std::string keyVal = "incoming";
-        if (row.PathThrows) {
+        if (row.pathThrows) {
             EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
                          std::runtime_error);
         } else {
             EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                      row.PathRead);
-            EXPECT_EQ(keyVal, row.PathText);
+                      row.pathRead);
+            EXPECT_EQ(keyVal, row.pathText);
         }
-        EXPECT_EQ(lookup.OpenKeys, 0) << "a key was left open";
+        EXPECT_EQ(lookup.openKeys, 0) << "a key was left open";
 
         SystemRegistryUnder registry(folder);
         RecordingStarter starter;
         std::vector<std::string> messages;
         startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
-        EXPECT_EQ(registry.Queried, row.Queried);
-        EXPECT_EQ(starter.Started, row.Started);
+        EXPECT_EQ(registry.queried, row.queried);
+        EXPECT_EQ(starter.started, row.started);
         EXPECT_EQ(messages, row.message ? std::vector<std::string>{kSysInfoUnavailable}
                                         : std::vector<std::string>{});
-        EXPECT_EQ(registry.OpenKeys, 0) << "a key was left open";
-        for (std::uint32_t access : registry.Accesses)
+        EXPECT_EQ(registry.openKeys, 0) << "a key was left open";
+        for (std::uint32_t access : registry.accesses)
             EXPECT_EQ(access, kKeyRead) << "keys are opened for reading only";
     }
 }
@@ -228,7 +228,7 @@ TEST_F(ReadOnlyKey, IsReadByGetKeyValue)
     std::string keyVal;
     EXPECT_TRUE(getKeyValue(registry, kHkeyCurrentUser, m_name, "PATH", keyVal));
     EXPECT_EQ(keyVal, "C:\\Tools\\msinfo32.exe");
-    EXPECT_EQ(registry.OpenKeys, 0);
+    EXPECT_EQ(registry.openKeys, 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ enum class Kind { Button, Label, Frame, TextBox };
 
 // The window's controls as designed, in twips; controls in the frame are
 // placed relative to it. Earlier rows lie beneath later ones, and the cells
-// come last, so the start Game button and the top row of cells cover Label5.
+// come last, so the Start Game button and the top row of cells cover the status line.
 struct ControlDesign {
     const char* name;
     Kind type;

@@ -16,7 +16,7 @@ class InfoScreen : public ChildWindow {
 public:
     InfoScreen(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
-    // Turns lblLink into a link to moreSoftwareLink.
+    // Turns the link label into a link to moreSoftwareLink.
     void runLoadStep() override;
     QList<QAction*> menuActions() const override;
 

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to everything that reads the move journal: the reader,
-// cancel last Move (twice, and a drop after it) and the journal dump, on a
+// Cancel Last Move (twice, and a drop after it) and the journal dump, on a
 // fresh game. Traps when a name that is not one of the ten pictures reaches
 // the view, or a cell number outside the table is kept.
 #include <unistd.h>
