@@ -2,6 +2,7 @@
 
 #include "core/board_view.h"
 #include "core/game_state.h"
+#include "core/game_texts.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
 
@@ -79,7 +80,7 @@ void cancelLastMove(GameState& state, BoardView& view)
         return;
     }
     if (tail.count < kFewestToCancel) {
-        view.messageBox("Cancel Not Now Posible");
+        view.messageBox(kCancelNotPossible);
         return;
     }
     const auto damaged = [&](const std::string& reason) {

@@ -2,60 +2,64 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
-
-#include "core/game_state.h"
 
 namespace orvane {
 
 namespace {
+
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
+
 }  // namespace
+
+const Picture* pictureNamed(std::string_view name)
+{
+    for (const Picture& picture : kPictures)
+        if (sameIgnoringCase(picture.file, name))
+            return &picture;
+    return nullptr;
+}
+
+const Picture& emptySquarePicture(int color)
+{
+    return color == kColorR ? kPictures[1] : kPictures[0];
+}
+
+const Picture* pictureOfPiece(int code)
+{
+    if (code == kEmpty)
+        return nullptr;
+    for (const Picture& picture : kPictures)
+        if (picture.pieceCode == code)
+            return &picture;
+    return nullptr;
+}
 
 std::optional<std::string> imageFileFor(std::string_view storedName)
 {
-    for (std::string_view file : kPictureFiles)
-        if (sameIgnoringCase(file, storedName))
-            return std::string(file);
+    if (const Picture* picture = pictureNamed(storedName))
+        return std::string(picture->file);
     return std::nullopt;
 }
 
 std::string emptySquareImage(int color)
 {
-    return color == kColorR ? "board2.bmp" : "board3.bmp";
+    return std::string(emptySquarePicture(color).file);
 }
 
 std::string pieceImage(int code)
 {
-    static constexpr std::string_view kNames[] = {
-        "",           "YellowB.bmp",  "WhiteB.bmp",  "YellowBK.bmp", "WhiteBk.bmp", "YellowR.bmp",
-        "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp",
-    };
-    if (code < 1 || code > 8)
-        return {};
-    return std::string(kNames[code]);
+    const Picture* picture = pictureOfPiece(code);
+    return picture ? std::string(picture->file) : std::string();
 }
 
 std::string pieceDescription(std::string_view imageName)
 {
-    static constexpr std::pair<std::string_view, std::string_view> kDescriptions[] = {
-        {"board3.bmp", "empty"},         {"board2.bmp", "empty"},
-        {"YellowB.bmp", "Yellow man"},   {"WhiteB.bmp", "White man"},
-        {"YellowBK.bmp", "Yellow king"}, {"WhiteBk.bmp", "White king"},
-        {"YellowR.bmp", "Yellow man"},   {"WhiteR.bmp", "White man"},
-        {"YellowRK.bmp", "Yellow king"}, {"WhiteRK.bmp", "White king"},
-    };
-    const auto file = imageFileFor(imageName);
-    if (!file)
-        return {};
-    for (const auto& [name, description] : kDescriptions)
-        if (name == *file)
-            return std::string(description);
-    return {};
+    const Picture* picture = pictureNamed(imageName);
+    return picture ? std::string(picture->spoken) : std::string();
 }
 
 }  // namespace orvane

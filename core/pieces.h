@@ -4,27 +4,53 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_state.h"
+
 namespace orvane {
 
-// The ten bitmap files the cells show, under the names they have on disk.
-inline constexpr std::string_view kPictureFiles[] = {
-    "board3.bmp",  "board2.bmp",  "YellowB.bmp", "WhiteB.bmp",   "YellowBK.bmp",
-    "WhiteBk.bmp", "YellowR.bmp", "WhiteR.bmp",  "YellowRK.bmp", "WhiteRK.bmp",
+enum class Side { None, Yellow, White };
+
+// One of the ten pictures a board cell can show: an empty square of either
+// colour, or a man or king of either side on it.
+struct Picture {
+    std::string_view file;  // the name on disk, as a move writes it
+    // The name crowning stores. It differs from the file name for the White
+    // king on an R square only ("WhiteRk.bmp"); journals hold it as it is.
+    std::string_view crownedName;
+    int squareColor;  // kColorB or kColorR
+    int pieceCode;    // kEmpty for an empty square
+    Side side;
+    bool king;
+    std::string_view spoken;  // what a screen reader says for a cell showing it
 };
 
-// The file name on disk for a name as the game stores it ("WhiteRk.bmp" gives
-// "WhiteRK.bmp"), or nothing when the name is not one of the ten images. This
-// is the only way a stored name reaches the file system.
+inline constexpr Picture kPictures[] = {
+    {"board3.bmp", "board3.bmp", kColorB, kEmpty, Side::None, false, "empty"},
+    {"board2.bmp", "board2.bmp", kColorR, kEmpty, Side::None, false, "empty"},
+    {"YellowB.bmp", "YellowB.bmp", kColorB, kYellowManB, Side::Yellow, false, "Yellow man"},
+    {"WhiteB.bmp", "WhiteB.bmp", kColorB, kWhiteManB, Side::White, false, "White man"},
+    {"YellowBK.bmp", "YellowBK.bmp", kColorB, kYellowKingB, Side::Yellow, true, "Yellow king"},
+    {"WhiteBk.bmp", "WhiteBk.bmp", kColorB, kWhiteKingB, Side::White, true, "White king"},
+    {"YellowR.bmp", "YellowR.bmp", kColorR, kYellowManR, Side::Yellow, false, "Yellow man"},
+    {"WhiteR.bmp", "WhiteR.bmp", kColorR, kWhiteManR, Side::White, false, "White man"},
+    {"YellowRK.bmp", "YellowRK.bmp", kColorR, kYellowKingR, Side::Yellow, true, "Yellow king"},
+    {"WhiteRK.bmp", "WhiteRk.bmp", kColorR, kWhiteKingR, Side::White, true, "White king"},
+};
+
+// The picture a name stands for, in any letter case, or null when the name is
+// not one of the ten. This is the only way a stored name reaches a file.
+const Picture* pictureNamed(std::string_view name);
+// The picture of an empty square of colour 5 or 10, or of piece code 1..8;
+// null for any other code.
+const Picture& emptySquarePicture(int color);
+const Picture* pictureOfPiece(int code);
+
+// The same, as names: the file on disk for a stored name ("WhiteRk.bmp" gives
+// "WhiteRK.bmp"), the image of an empty square, the image a move writes for a
+// piece code, and what a screen reader says for a cell showing a name.
 std::optional<std::string> imageFileFor(std::string_view storedName);
-
-// The image of an empty square of the given colour code (5 or 10).
 std::string emptySquareImage(int color);
-// The image of a piece code 1..8, written as the move rules store it.
 std::string pieceImage(int code);
-
-// What a cell showing the image `imageName` holds, in words a screen reader
-// can say: "Yellow man", "White king", "empty". Letter case does not matter;
-// a name that is not one of the ten images gives an empty text.
 std::string pieceDescription(std::string_view imageName);
 
 }  // namespace orvane

@@ -190,10 +190,10 @@ TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
         EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    EXPECT_EQ(m_form->moveTrace(), "Text1");
+    EXPECT_EQ(m_form->session().moveTrace(), "Text1");
     // The core reads back what it wrote, line ends included.
     m_form->setMoveTrace("09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
-    EXPECT_EQ(m_form->moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
+    EXPECT_EQ(m_form->session().moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
 }
 
 TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverTheStatusLine)
@@ -233,7 +233,7 @@ TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
     EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(18));
     EXPECT_EQ(shown(9), picture("board3.bmp"));
     EXPECT_EQ(shown(18), picture("YellowB.bmp"));
-    EXPECT_EQ(m_form->moveTrace(), "");
+    EXPECT_EQ(m_form->session().moveTrace(), "");
 
     click("cancelLastMoveButton");  // Cancel Last Move takes it back
     EXPECT_EQ(shown(9), picture("YellowB.bmp"));
@@ -299,8 +299,9 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
 {
     // A program folder with board3.bmp missing and WhiteB.bmp damaged.
     QTemporaryDir folder;
-    for (std::string_view name : kPictureFiles) {
-        const QString file = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    for (const Picture& picture : kPictures) {
+        const QString file =
+            QString::fromLatin1(picture.file.data(), qsizetype(picture.file.size()));
         const QString to = QDir(folder.path()).filePath(file);
         if (file == "WhiteB.bmp") {
             QFile damaged(to);
@@ -376,13 +377,14 @@ TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoTheMoveTrace)
 {
     startGame();
     click("matrixButton");
-    const QString matrix = QString::fromStdString(m_form->moveTrace());
+    const QString matrix = QString::fromStdString(m_form->session().moveTrace());
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\r\n").match(matrix).hasMatch())
         << matrix.toStdString();
     EXPECT_TRUE(matrix.contains(" 9    1    5   YellowB.bmp\r\n")) << matrix.toStdString();
 
     click("journalButton");
-    EXPECT_TRUE(m_form->moveTrace().starts_with("\r\n 69\r\n")) << m_form->moveTrace();
+    EXPECT_TRUE(m_form->session().moveTrace().starts_with("\r\n 69\r\n"))
+        << m_form->session().moveTrace();
     EXPECT_TRUE(m_app.messages.messages.isEmpty());
 }
 

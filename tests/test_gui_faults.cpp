@@ -49,8 +49,8 @@ QString Q(std::string_view text)
 QStringList imageNames()
 {
     QStringList names;
-    for (std::string_view name : kPictureFiles)
-        names << Q(name);
+    for (const Picture& picture : kPictures)
+        names << Q(picture.file);
     return names;
 }
 

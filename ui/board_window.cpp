@@ -14,6 +14,7 @@
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
+#include "core/game_texts.h"
 #include "core/pieces.h"
 #include "ui/board_cell.h"
 #include "ui/fonts.h"
@@ -42,7 +43,7 @@ struct ControlDesign {
 constexpr ControlDesign kControls[] = {
     {"statusLine", Kind::Label, "", 3480, 1320, 5175, 975, 18, true, false},
     {"scoreBoard", Kind::Frame, "Score Board", 8880, 2640, 2055, 1815, 12, true, false},
-    {"whiteCaption", Kind::Label, "While", 120, 360, 855, 255, 9.75, true, true},
+    {"whiteCaption", Kind::Label, kWhiteColumnCaption, 120, 360, 855, 255, 9.75, true, true},
     {"yellowCaption", Kind::Label, "Yellow", 1200, 360, 735, 255, 9.75, true, true},
     {"whiteTally", Kind::Label, "0", 240, 720, 495, 375, 9.75, true, true},
     {"yellowTally", Kind::Label, "0", 1200, 720, 615, 255, 9.75, true, true},
@@ -54,8 +55,8 @@ constexpr ControlDesign kControls[] = {
     {"resetCounterButton", Kind::Button, "Reset Counter", 9120, 4800, 1815, 615, 9.75, true, false},
     {"matrixButton", Kind::Button, "Matrix", 9720, 360, 1215, 495, 0, false, false},
     {"journalButton", Kind::Button, "file", 3000, 360, 1215, 495, 0, false, false},
-    {"moveTrace", Kind::TextBox, "Text1", 360, 120, 2535, 5775, 0, false, false},
-    {"dropTrace", Kind::TextBox, "Text2", 6840, 0, 2535, 975, 0, false, false},
+    {"moveTrace", Kind::TextBox, kMoveTraceInitialText, 360, 120, 2535, 5775, 0, false, false},
+    {"dropTrace", Kind::TextBox, kDropTraceInitialText, 6840, 0, 2535, 975, 0, false, false},
 };
 
 constexpr int kCellSize = 495;
@@ -112,11 +113,10 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent)
     return control;
 }
 
-// A tally reads as a number, gains one and is written back in its shortest form.
-QString oneMore(const QLabel* tally)
+// A tally is written in its shortest form.
+QString tallyText(double wins)
 {
-    const double sum = tally->text().toDouble() + 1;
-    return QString::number(sum, 'f', QLocale::FloatingPointShortest);
+    return QString::number(wins, 'f', QLocale::FloatingPointShortest);
 }
 
 // What a screen reader says for a board cell: its number and what stands on it.
@@ -158,8 +158,6 @@ void BoardWindow::buildControls()
     m_statusLine = findChild<QLabel*>(QStringLiteral("statusLine"));
     m_moveTraceBox = findChild<QPlainTextEdit*>(QStringLiteral("moveTrace"));
     m_dropTraceBox = findChild<QPlainTextEdit*>(QStringLiteral("dropTrace"));
-    m_moveTrace = m_moveTraceBox->toPlainText().toStdString();
-    m_dropTrace = m_dropTraceBox->toPlainText().toStdString();
     m_moveTraceBox->installEventFilter(this);
     m_dropTraceBox->installEventFilter(this);
     nameScoreBoard();
@@ -243,31 +241,38 @@ void BoardWindow::nameScoreBoard()
         ->setAccessibleName(QStringLiteral("Win for White"));
     findChild<QPushButton*>(QStringLiteral("yellowWinButton"))
         ->setAccessibleName(QStringLiteral("Win for Yellow"));
-    setTally(m_whiteTally, m_whiteTally->text());
-    setTally(m_yellowTally, m_yellowTally->text());
+    showTallies();
 }
 
-void BoardWindow::setTally(QLabel* tally, const QString& count)
+void BoardWindow::showTallies()
 {
-    tally->setText(count);
-    const QString side = tally == m_whiteTally ? QStringLiteral("White") : QStringLiteral("Yellow");
-    tally->setAccessibleName(QStringLiteral("%1 wins: %2").arg(side, count));
+    const std::pair<QLabel*, Side> tallies[] = {{m_whiteTally, Side::White},
+                                                {m_yellowTally, Side::Yellow}};
+    for (const auto& [tally, side] : tallies) {
+        const QString count = tallyText(m_session.wins(side));
+        tally->setText(count);
+        const QString name =
+            side == Side::White ? QStringLiteral("White") : QStringLiteral("Yellow");
+        tally->setAccessibleName(QStringLiteral("%1 wins: %2").arg(name, count));
+    }
 }
 
 void BoardWindow::onWhiteWin()
 {
-    setTally(m_whiteTally, oneMore(m_whiteTally));
+    m_session.addWin(Side::White);
+    showTallies();
 }
 
 void BoardWindow::onYellowWin()
 {
-    setTally(m_yellowTally, oneMore(m_yellowTally));
+    m_session.addWin(Side::Yellow);
+    showTallies();
 }
 
 void BoardWindow::onResetCounter()
 {
-    setTally(m_whiteTally, QStringLiteral("0"));
-    setTally(m_yellowTally, QStringLiteral("0"));
+    m_session.resetCounter();
+    showTallies();
 }
 
 void BoardWindow::onShowJournal()
@@ -339,14 +344,14 @@ void BoardWindow::setCellVisible(int n, bool shown)
 // trace boxes are never shown: a box takes its text when it is shown.
 void BoardWindow::setMoveTrace(const std::string& text)
 {
-    m_moveTrace = text;
+    m_session.setMoveTrace(text);
     if (m_moveTraceBox->isVisible())
         m_moveTraceBox->setPlainText(QString::fromStdString(text));
 }
 
 void BoardWindow::setDropTrace(const std::string& text)
 {
-    m_dropTrace = text;
+    m_session.setDropTrace(text);
     if (m_dropTraceBox->isVisible())
         m_dropTraceBox->setPlainText(QString::fromStdString(text));
 }
@@ -355,9 +360,9 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
         if (watched == m_moveTraceBox)
-            m_moveTraceBox->setPlainText(QString::fromStdString(m_moveTrace));
+            m_moveTraceBox->setPlainText(QString::fromStdString(m_session.moveTrace()));
         else if (watched == m_dropTraceBox)
-            m_dropTraceBox->setPlainText(QString::fromStdString(m_dropTrace));
+            m_dropTraceBox->setPlainText(QString::fromStdString(m_session.dropTrace()));
     }
     return ChildWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/board_session.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "ui/app_context.h"
@@ -20,7 +21,8 @@ class BoardCell;
 
 // The board window: the 74 picture cells, the game's buttons, the score board
 // and the hidden trace boxes. It holds no game state; every handler hands the
-// shared state to the game's core and shows what the core asks for.
+// shared state to the game's core and shows what the core asks for. Its own
+// session (tallies and traces) lives and dies with the window.
 class BoardWindow : public ChildWindow, public BoardView {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ public:
     bool loadCellPicture(int n, const std::string& name) override;
     void clearCellPicture(int n) override;
     void setCellVisible(int n, bool shown) override;
-    std::string moveTrace() const { return m_moveTrace; }
+    const BoardSession& session() const { return m_session; }
     void setMoveTrace(const std::string& text) override;
     void setDropTrace(const std::string& text) override;
     void setStatusLine(const std::string& text) override;
@@ -68,8 +70,8 @@ private:
     void onExit();
     void showPictureFailures();
     void nameScoreBoard();
-    // Sets a score tally and the name a screen reader says for it.
-    void setTally(QLabel* tally, const QString& count);
+    // Shows both tallies, with the names a screen reader says for them.
+    void showTallies();
 
     AppContext m_context;
     Navigator& m_navigator;
@@ -82,10 +84,9 @@ private:
     QPlainTextEdit* m_dropTraceBox = nullptr;
     QAction* m_directionsAction = nullptr;
     QAction* m_exitAction = nullptr;
-    // The trace box keeps its text exactly as written (CR LF included), which
-    // the text widget would not.
-    std::string m_moveTrace;
-    std::string m_dropTrace;
+    // The tallies and the traces; the trace boxes show the traces exactly as
+    // written (CR LF included), which the text widget would not keep.
+    BoardSession m_session;
     // Pictures that failed during the current event, reported together at its end.
     QStringList m_pictureFailures;
 };

@@ -1,0 +1,3 @@
+// The platform layer may include the standard library.
+#pragma once
+#include <string>
