@@ -45,11 +45,10 @@ JournalDump journalDumpText(const std::filesystem::path& journal)
         if (!whole)
             break;  // a record cut short ends the listing
         const std::string line = "--------";
-        dump.fromText += std::string(kCrLf) + signedField(record[0]) + kCrLf +
-                         record[1].textOrEmpty() + kCrLf + signedField(record[2]) + kCrLf +
-                         signedField(record[3]) + kCrLf + line + kCrLf + signedField(record[4]) +
-                         kCrLf + record[5].textOrEmpty() + kCrLf + signedField(record[6]) + kCrLf +
-                         signedField(record[7]) + kCrLf + line;
+        dump.text += std::string(kCrLf) + signedField(record[0]) + kCrLf + record[1].textOrEmpty() +
+                     kCrLf + signedField(record[2]) + kCrLf + signedField(record[3]) + kCrLf +
+                     line + kCrLf + signedField(record[4]) + kCrLf + record[5].textOrEmpty() +
+                     kCrLf + signedField(record[6]) + kCrLf + signedField(record[7]) + kCrLf + line;
     }
     dump.error = reader.error();
     return dump;

@@ -12,7 +12,7 @@ namespace orvane {
 std::string matrixText(const SquareTable& table, const std::string& timeOfDay);
 
 struct JournalDump {
-    std::string fromText;              // what moveTrace shows
+    std::string text;                  // what moveTrace shows
     std::optional<std::string> error;  // the journal could not be read
 };
 // The journal dump: every whole record of the journal, ten lines each.

@@ -40,11 +40,6 @@ constexpr MoveRule kRules[] = {
 
 }  // namespace
 
-std::span<const MoveRule> moveRules()
-{
-    return kRules;
-}
-
 const MoveRule* findMoveRule(int branchColor, int sourceCode, int targetCode, int targetColor)
 {
     if (targetColor != branchColor)

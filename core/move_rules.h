@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 namespace orvane {
 
 struct GameState;
@@ -16,8 +14,6 @@ struct MoveRule {
     int targetCode;
     bool trace;  // a man taking a man writes the move into moveTrace
 };
-
-std::span<const MoveRule> moveRules();
 
 // The rule for this drop, or null when the drop is no move.
 const MoveRule* findMoveRule(int branchColor, int sourceCode, int targetCode, int targetColor);

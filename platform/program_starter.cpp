@@ -21,24 +21,9 @@ namespace {
 
 #ifdef _WIN32
 
-std::string systemErrorText(DWORD code)
-{
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
-    std::string result = length != 0 && text != nullptr ? std::string(text, length)
-                                                        : "error " + std::to_string(code);
-    if (text != nullptr)
-        LocalFree(text);
-    while (!result.empty() && (result.back() == '\r' || result.back() == '\n'))
-        result.pop_back();
-    return result;
-}
-
 class WindowsProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath, std::string& errorText) override
+    bool start(const std::string& programPath) override
     {
         // The module is named by lpApplicationName, so nothing searches the
         // path or splits it; the command line only repeats it as the
@@ -51,7 +36,6 @@ public:
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, nullptr, &startup, &process)) {
-            errorText = systemErrorText(GetLastError());
             return false;
         }
         CloseHandle(process.hThread);
@@ -71,28 +55,19 @@ public:
 
 class PosixProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath, std::string& errorText) override
+    bool start(const std::string& programPath) override
     {
         // posix_spawn may report a failed exec only through the child's exit
         // status, so a program that cannot run is refused before spawning.
         struct stat status {};
-        if (stat(programPath.c_str(), &status) != 0) {
-            errorText = std::strerror(errno);
+        if (stat(programPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            access(programPath.c_str(), X_OK) != 0)
             return false;
-        }
-        if (!S_ISREG(status.st_mode) || access(programPath.c_str(), X_OK) != 0) {
-            errorText = std::strerror(EACCES);
-            return false;
-        }
         std::string programName = programPath;
         char* const arguments[] = {programName.data(), nullptr};
         pid_t child = 0;
-        const int error =
-            posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ);
-        if (error != 0) {
-            errorText = std::strerror(error);
+        if (posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ) != 0)
             return false;
-        }
         // The program runs on its own; collect its exit so it leaves no zombie.
         std::thread([child] {
             int exitStatus = 0;

@@ -12,8 +12,8 @@ public:
 
     // Starts the program at programPath in a normal window that takes the focus.
     // The path names the program itself: no shell reads it and it is not split
-    // into arguments. On failure errorText says why.
-    virtual bool start(const std::string& programPath, std::string& errorText) = 0;
+    // into arguments. Returns whether the program started.
+    virtual bool start(const std::string& programPath) = 0;
 
     // Whether a normal file (not a folder) exists at path.
     virtual bool fileExists(const std::string& path) = 0;

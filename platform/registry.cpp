@@ -21,19 +21,19 @@ std::string lower(std::string text)
 }  // namespace
 
 void MemoryRegistry::setString(std::uint32_t root, const std::string& keyName,
-                               const std::string& valueName, const std::string& fromText)
+                               const std::string& valueName, const std::string& text)
 {
-    std::vector<unsigned char> bytes(fromText.begin(), fromText.end());
+    std::vector<unsigned char> bytes(text.begin(), text.end());
     bytes.push_back(0);
     setBytes(root, keyName, valueName, kRegString, std::move(bytes));
 }
 
 void MemoryRegistry::setNumber(std::uint32_t root, const std::string& keyName,
-                               const std::string& valueName, std::uint32_t fromNumber)
+                               const std::string& valueName, std::uint32_t number)
 {
     std::vector<unsigned char> bytes;
     for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<unsigned char>((fromNumber >> shift) & 0xFFu));
+        bytes.push_back(static_cast<unsigned char>((number >> shift) & 0xFFu));
     setBytes(root, keyName, valueName, kRegNumber, std::move(bytes));
 }
 

@@ -50,9 +50,9 @@ class MemoryRegistry : public Registry {
 public:
     // A string value is stored with its terminating zero byte, as Windows counts it.
     void setString(std::uint32_t root, const std::string& keyName, const std::string& valueName,
-                   const std::string& fromText);
+                   const std::string& text);
     void setNumber(std::uint32_t root, const std::string& keyName, const std::string& valueName,
-                   std::uint32_t fromNumber);
+                   std::uint32_t number);
     void setBytes(std::uint32_t root, const std::string& keyName, const std::string& valueName,
                   std::uint32_t type, std::vector<unsigned char> bytes);
     // A key with no values.

@@ -66,15 +66,14 @@ void startSysInfo(Registry& registry, ProgramStarter& starter,
 {
     try {
         std::string toolPath;
-        std::string error;
         if (getKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
                         "PATH", toolPath)) {
-            if (starter.start(toolPath, error))
+            if (starter.start(toolPath))
                 return;
         } else if (getKeyValue(registry, kHkeyLocalMachine,
                                "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", toolPath)) {
             const std::string program = toolPath + "\\MSINFO32.EXE";
-            if (starter.fileExists(program) && starter.start(program, error))
+            if (starter.fileExists(program) && starter.start(program))
                 return;
         }
     } catch (...) {

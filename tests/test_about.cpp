@@ -21,9 +21,9 @@ namespace {
 
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& ProgramPath, std::string&) override
+    bool start(const std::string& programPath) override
     {
-        started.push_back(ProgramPath);
+        started.push_back(programPath);
         return true;
     }
     bool fileExists(const std::string& path) override { return files.count(path) != 0; }

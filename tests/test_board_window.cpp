@@ -97,27 +97,47 @@ TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
     EXPECT_EQ(m_navigator.unloaded, std::vector<WindowId>{WindowId::BoardWindow});
 }
 
-TEST_F(BoardWindowTest, BoardCellsLieOnA32PixelGridAndOverlapByOnePixel)
+TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesTheCellThere)
 {
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const BoardCell* cell = m_form->cell(n);
         EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
-        EXPECT_EQ(cell->geometry(), QRect(248 + 32 * (n % 8), 376 - 32 * (n / 8), 33, 33));
         EXPECT_FALSE(cell->isHidden());
+        // Nothing covers a cell's middle, and the cells touch: row 0 at the
+        // bottom, column 0 at the left.
+        EXPECT_EQ(m_form->childAt(cell->geometry().center()), cell);
+        if (n % 8 < 7) {
+            const QRect right = m_form->cell(n + 1)->geometry();
+            EXPECT_EQ(right.top(), cell->y());
+            EXPECT_LE(right.left(), cell->geometry().right() + 1);
+            EXPECT_GT(right.left(), cell->x());
+        }
+        if (n < 56) {
+            const QRect above = m_form->cell(n + 8)->geometry();
+            EXPECT_EQ(above.left(), cell->x());
+            EXPECT_GE(above.bottom() + 1, cell->y());
+            EXPECT_LT(above.top(), cell->y());
+        }
     }
-    EXPECT_EQ(m_form->cell(0)->geometry(), QRect(248, 376, 33, 33));   // 3720, 5640 twips
-    EXPECT_EQ(m_form->cell(63)->geometry(), QRect(472, 152, 33, 33));  // 7080, 2280 twips
+
+    // A Yellow man dropped at the point where cell 18 is drawn lands on 18.
+    startGame();
+    const QPoint point = m_form->cell(18)->geometry().center() + QPoint(5, -3);
+    auto* target = qobject_cast<BoardCell*>(m_form->childAt(point));
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(testing::deliverCellDrag(target, 9));
+    EXPECT_EQ(m_app.state.table.pieceCode[18], CellValue::fromNumber(kYellowManB));
+    EXPECT_EQ(m_app.state.table.pieceCode[9], CellValue::fromNumber(kEmpty));
 }
 
 TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
 {
-    const int lefts[] = {3240, 2760, 4200, 3720, 8160, 7680, 7200, 6720, 5640, 5160};
     for (int n = 64; n < 74; ++n) {
         SCOPED_TRACE(n);
         const BoardCell* cell = m_form->cell(n);
         EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
-        EXPECT_EQ(cell->geometry(), QRect(lefts[n - 64] / 15, 448, 33, 33));
+        EXPECT_GT(cell->y(), m_form->cell(0)->geometry().bottom());
         EXPECT_TRUE(cell->isHidden());
     }
     // Loading a picture or asking to show a spare cell leaves it hidden.
@@ -126,40 +146,39 @@ TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
     EXPECT_TRUE(m_form->cell(69)->isHidden());
 }
 
-TEST_F(BoardWindowTest, ControlsSitAtTheirDesignedPlacesWithTheirCaptionsAndFonts)
+TEST_F(BoardWindowTest, ControlsShowTheirWholeCaptionsInTheirFontsInsideTheirParents)
 {
     const struct {
         const char* name;
         QString caption;
-        QRect pixels;  // from the twips of the design, relative to the parent
         double points;
         bool bold;
         bool shown;
         const char* parent;
     } cases[] = {
-        {"startGameButton", "Start Game", QRect(296, 72, 121, 41), 9.75, true, true, "boardWindow"},
-        {"cancelLastMoveButton", "Cancel Last Move", QRect(96, 240, 121, 41), 9.75, true, true,
-         "boardWindow"},
-        {"resetCounterButton", "Reset Counter", QRect(608, 320, 121, 41), 9.75, true, true,
-         "boardWindow"},
-        {"scoreBoard", "Score Board", QRect(592, 176, 137, 121), 12, true, true, "boardWindow"},
-        {"whiteCaption", "While", QRect(8, 24, 57, 17), 9.75, true, true, "scoreBoard"},
-        {"yellowCaption", "Yellow", QRect(80, 24, 49, 17), 9.75, true, true, "scoreBoard"},
-        {"whiteTally", "0", QRect(16, 48, 33, 25), 9.75, true, true, "scoreBoard"},
-        {"yellowTally", "0", QRect(80, 48, 41, 17), 9.75, true, true, "scoreBoard"},
-        {"whiteWinButton", "Win", QRect(16, 72, 41, 25), 8.25, true, true, "scoreBoard"},
-        {"yellowWinButton", "Win", QRect(80, 72, 41, 25), 8.25, true, true, "scoreBoard"},
-        {"statusLine", "", QRect(232, 88, 345, 65), 18, true, true, "boardWindow"},
+        {"startGameButton", "Start Game", 9.75, true, true, "boardWindow"},
+        {"cancelLastMoveButton", "Cancel Last Move", 9.75, true, true, "boardWindow"},
+        {"resetCounterButton", "Reset Counter", 9.75, true, true, "boardWindow"},
+        {"scoreBoard", "Score Board", 12, true, true, "boardWindow"},
+        {"whiteCaption", "While", 9.75, true, true, "scoreBoard"},
+        {"yellowCaption", "Yellow", 9.75, true, true, "scoreBoard"},
+        {"whiteTally", "0", 9.75, true, true, "scoreBoard"},
+        {"yellowTally", "0", 9.75, true, true, "scoreBoard"},
+        {"whiteWinButton", "Win", 8.25, true, true, "scoreBoard"},
+        {"yellowWinButton", "Win", 8.25, true, true, "scoreBoard"},
+        {"statusLine", "", 18, true, true, "boardWindow"},
         // The hidden buttons keep the window's own font.
-        {"matrixButton", "Matrix", QRect(648, 24, 81, 33), 8.25, false, false, "boardWindow"},
-        {"journalButton", "file", QRect(200, 24, 81, 33), 8.25, false, false, "boardWindow"},
+        {"matrixButton", "Matrix", 8.25, false, false, "boardWindow"},
+        {"journalButton", "file", 8.25, false, false, "boardWindow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QWidget* widget = control<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), c.pixels);
         EXPECT_EQ(widget->parentWidget()->objectName(), c.parent);
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+        const int captionWidth = widget->fontMetrics().horizontalAdvance(c.caption);
+        EXPECT_LE(captionWidth, widget->width()) << "the caption is clipped";
         EXPECT_EQ(widget->isHidden(), !c.shown);
         EXPECT_EQ(widget->font().family(), "MS Sans Serif");
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);

@@ -233,7 +233,7 @@ TEST_F(CancelTest, AJournalWithLineFeedsAloneWorks)
 struct DamageCase {
     const char* name;
     int line;  // the journal line to replace, or -1 to add one at the end
-    const char* fromText;
+    const char* text;
 };
 
 class DamagedJournal : public CancelTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -248,9 +248,9 @@ TEST_P(DamagedJournal, IsRefusedWithAMessageNamingTheFile)
     std::vector<std::string> lines = journalLines();
     ASSERT_EQ(lines.size(), 40u);
     if (c.line < 0)
-        lines.push_back(c.fromText);
+        lines.push_back(c.text);
     else
-        lines[static_cast<std::size_t>(c.line)] = c.fromText;
+        lines[static_cast<std::size_t>(c.line)] = c.text;
     writeBytes(state.journalPath, crLfLines(lines));
     view.forgetCalls();
     view.moveTrace = "before";

@@ -71,7 +71,7 @@ TEST_F(Diagnostics, JournalDumpAfterTheFirstStartGame)
     const JournalDump dump = journalDumpText(state.journalPath);
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(dump.fromText, block + block);
+    EXPECT_EQ(dump.text, block + block);
     EXPECT_FALSE(dump.error);
 }
 
@@ -84,8 +84,8 @@ TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
     const std::string move =
         "\r\n 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 18\r\nboard3.bmp\r\n 5\r\n "
         "0\r\n--------";
-    ASSERT_GE(dump.fromText.size(), move.size());
-    EXPECT_EQ(dump.fromText.substr(dump.fromText.size() - move.size()), move);
+    ASSERT_GE(dump.text.size(), move.size());
+    EXPECT_EQ(dump.text.substr(dump.text.size() - move.size()), move);
     EXPECT_TRUE(sameTable(state.table, before));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(18));
@@ -97,13 +97,13 @@ TEST_F(Diagnostics, JournalDumpEndsAtARecordCutShort)
     writeBytes(state.journalPath, journal() + crLfLines({" 9 ", "YellowB.bmp", " 5 "}));
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(journalDumpText(state.journalPath).fromText, block + block);
+    EXPECT_EQ(journalDumpText(state.journalPath).text, block + block);
 }
 
 TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
 {
     const JournalDump dump = journalDumpText(state.journalPath);
-    EXPECT_EQ(dump.fromText, "");
+    EXPECT_EQ(dump.text, "");
     EXPECT_FALSE(dump.error);
 }
 

@@ -218,8 +218,8 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     EXPECT_FALSE(dump.error);
     const std::string separator = "--------";
     std::int64_t listed = 0;
-    for (std::size_t at = dump.fromText.find(separator); at != std::string::npos;
-         at = dump.fromText.find(separator, at + 1))
+    for (std::size_t at = dump.text.find(separator); at != std::string::npos;
+         at = dump.text.find(separator, at + 1))
         ++listed;
     EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
 

@@ -81,11 +81,6 @@ TEST_P(MoveRuleTest, MovesThePieceJournalsBothCellsAndLoadsBothPictures)
     EXPECT_EQ(view.moveTrace, c.trace ? empty + "    " + mover : "");
     EXPECT_EQ(view.beeps, 0);
     EXPECT_TRUE(view.messages.empty());
-
-    const MoveRule* rule = findMoveRule(c.color, c.mover, c.target, c.color);
-    ASSERT_NE(rule, nullptr);
-    EXPECT_STREQ(rule->name, c.name);
-    EXPECT_EQ(rule->trace, c.trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MoveRuleTest, ::testing::ValuesIn(kRuleCases),

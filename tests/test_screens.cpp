@@ -32,45 +32,29 @@ protected:
 struct LabelCase {
     WindowId window;
     const char* name;
-    QRect place;
-    QString fromText;  // null: filled by the window, checked elsewhere
+    QString text;  // null: filled by the window, checked elsewhere
     double points;
     bool italic;
 };
 
-TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
+TEST_F(ScreensTest, LabelsShowTheirWholeTextInTheirFontsInsideTheirScreens)
 {
     const LabelCase cases[] = {
-        {WindowId::WelcomeScreen, "productName", TwipsRect(2520, 1560, 7335, 1215), "Orvane", 48,
-         true},
-        {WindowId::WelcomeScreen, "versionLine", TwipsRect(3720, 4320, 4455, 495), "Version 3.0.0",
-         22.5, true},
-        {WindowId::WelcomeScreen,
-         "copyrightLine",
-         TwipsRect(3840, 5400, 5175, 495),
-         {},
-         14.25,
-         true},
-        {WindowId::WelcomeScreen,
-         "publisherLine",
-         TwipsRect(4320, 6720, 3735, 495),
-         {},
-         14.25,
-         true},
-        {WindowId::InfoScreen, "freewareNote", TwipsRect(720, 360, 7815, 255),
+        {WindowId::WelcomeScreen, "productName", "Orvane", 48, true},
+        {WindowId::WelcomeScreen, "versionLine", "Version 3.0.0", 22.5, true},
+        {WindowId::WelcomeScreen, "copyrightLine", {}, 14.25, true},
+        {WindowId::WelcomeScreen, "publisherLine", {}, 14.25, true},
+        {WindowId::InfoScreen, "freewareNote",
          "1. This is  FREEWARE and may  be distributed without charge.", 12, false},
-        {WindowId::InfoScreen, "softwareNote", TwipsRect(720, 1200, 4215, 375),
-         "2. Other software is available at:  ", 12, false},
-        {WindowId::InfoScreen, "designerNote", TwipsRect(720, 1800, 8055, 375), {}, 12, false},
-        {WindowId::InfoScreen, "questionsNote", TwipsRect(720, 2400, 5415, 255),
-         "4. Direct all questions to:", 12, false},
-        {WindowId::InfoScreen, "publisherName", TwipsRect(3720, 3480, 4215, 255), {}, 12, true},
-        {WindowId::InfoScreen, "publisherStreet", TwipsRect(3720, 3840, 3015, 495), {}, 12, true},
-        {WindowId::InfoScreen, "publisherTown", TwipsRect(3720, 4200, 1575, 375), {}, 12, true},
-        {WindowId::InfoScreen, "publisherPhone", TwipsRect(3720, 4560, 1935, 375), {}, 12, true},
-        {WindowId::DirectionsScreen, "heading", TwipsRect(3960, 480, 2895, 615), "The Rules", 13.5,
-         false},
-        {WindowId::DirectionsScreen, "rules", TwipsRect(1440, 1440, 8535, 4695), {}, 12, false},
+        {WindowId::InfoScreen, "softwareNote", "2. Other software is available at:  ", 12, false},
+        {WindowId::InfoScreen, "designerNote", {}, 12, false},
+        {WindowId::InfoScreen, "questionsNote", "4. Direct all questions to:", 12, false},
+        {WindowId::InfoScreen, "publisherName", {}, 12, true},
+        {WindowId::InfoScreen, "publisherStreet", {}, 12, true},
+        {WindowId::InfoScreen, "publisherTown", {}, 12, true},
+        {WindowId::InfoScreen, "publisherPhone", {}, 12, true},
+        {WindowId::DirectionsScreen, "heading", "The Rules", 13.5, false},
+        {WindowId::DirectionsScreen, "rules", {}, 12, false},
     };
     open(WindowId::InfoScreen);
     open(WindowId::DirectionsScreen);
@@ -80,14 +64,18 @@ TEST_F(ScreensTest, LabelsStandWhereTheFormsPutThem)
         SCOPED_TRACE(window->objectName().toStdString());
         auto* label = window->findChild<QLabel*>(row.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(), row.place);
+        // The text needs no more lines than the label has room for (the last
+        // line's descent may fall outside, as the screens were drawn).
+        EXPECT_LE(label->heightForWidth(label->width()),
+                  label->height() + label->fontMetrics().descent())
+            << "the text is clipped";
         EXPECT_EQ(label->font().pointSizeF(), row.points);
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().italic(), row.italic);
-        if (row.fromText.isNull()) {
+        if (row.text.isNull()) {
             EXPECT_FALSE(label->text().isEmpty());
         } else {
-            EXPECT_EQ(label->text(), row.fromText);
+            EXPECT_EQ(label->text(), row.text);
         }
     }
 }

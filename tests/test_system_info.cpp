@@ -41,14 +41,10 @@ public:
 // Programs listed in Programs exist and start; everything else is absent.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath, std::string& errorText) override
+    bool start(const std::string& programPath) override
     {
         attempts.push_back(programPath);
-        if (programs.count(programPath) == 0) {
-            errorText = "file not found";
-            return false;
-        }
-        return true;
+        return programs.count(programPath) != 0;
     }
     bool fileExists(const std::string& path) override { return programs.count(path) != 0; }
     std::set<std::string> programs;
@@ -314,9 +310,7 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
-        std::string error;
-        EXPECT_EQ(starter->start(row.path, error), row.starts);
-        EXPECT_EQ(error.empty(), row.starts);
+        EXPECT_EQ(starter->start(row.path), row.starts);
     }
     fs::remove_all(folder);
 }

@@ -75,7 +75,7 @@ private:
 // Remembers what would be started; asks the system whether files exist.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath, std::string&) override
+    bool start(const std::string& programPath) override
     {
         started.push_back(programPath);
         return true;
@@ -100,7 +100,7 @@ struct RegistryCase {
     // startSysInfo.
     std::vector<std::string> queried;
     std::vector<std::string> started;
-    bool Message;
+    bool message;
 };
 
 const std::string kToolPath =

@@ -33,7 +33,7 @@ enum class Kind { Button, Label, Frame, TextBox };
 struct ControlDesign {
     const char* name;
     Kind type;
-    const char* fromText;
+    const char* text;
     int left, top, width, height;
     double points;  // "MS Sans Serif" bold; 0 keeps the window's own font
     bool shown;
@@ -74,7 +74,7 @@ QRect cellRect(int n)
 
 QWidget* makeControl(const ControlDesign& design, QWidget* parent)
 {
-    const QString text = QString::fromLatin1(design.fromText);
+    const QString text = QString::fromLatin1(design.text);
     QWidget* control = nullptr;
     switch (design.type) {
         case Kind::Button:
@@ -278,7 +278,7 @@ void BoardWindow::onResetCounter()
 void BoardWindow::onShowJournal()
 {
     const JournalDump dump = journalDumpText(state().journalPath);
-    setMoveTrace(dump.fromText);
+    setMoveTrace(dump.text);
     if (dump.error)
         messageBox(*dump.error);
     showPictureFailures();

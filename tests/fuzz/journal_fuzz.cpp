@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     const orvane::JournalDump dump = orvane::journalDumpText(state.journalPath);
     std::int64_t lines = 0;  // each whole record is ten lines, each after a CR LF
-    for (std::size_t at = dump.fromText.find("\r\n"); at != std::string::npos;
-         at = dump.fromText.find("\r\n", at + 2))
+    for (std::size_t at = dump.text.find("\r\n"); at != std::string::npos;
+         at = dump.text.find("\r\n", at + 2))
         ++lines;
     if (!tail.error && lines != 10 * (values / orvane::kRecordFields))
         __builtin_trap();
