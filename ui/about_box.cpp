@@ -10,28 +10,12 @@
 #include "ui/fonts.h"
 #include "ui/message_sink.h"
 #include "ui/open_link.h"
+#include "ui/screen_parts.h"
 #include "ui/twips.h"
 
 namespace orvane {
 
 namespace {
-
-QLabel* addLabel(QWidget* window, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(window);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
 
 // A horizontal line from left to right (twips), drawn as a filled strip.
 QFrame* addLine(QWidget* window, const char* name, int left, int right, int top, int thickness,
@@ -41,10 +25,7 @@ QFrame* addLine(QWidget* window, const char* name, int left, int right, int top,
     line->setObjectName(name);
     const int x = twipsToPixels(left);
     line->setGeometry(x, twipsToPixels(top), twipsToPixels(right) - x, thickness);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, colour);
-    line->setPalette(colours);
-    line->setAutoFillBackground(true);
+    fillBackground(line, colour);
     return line;
 }
 
@@ -62,10 +43,7 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     const QPixmap picture(QStringLiteral(":/ui/emblem.png"));
     icon->setPixmap(picture);
     icon->setGeometry(QRect(TwipsRect(120, 240, 1305, 1125).topLeft(), picture.size()));
-    QPalette grey = icon->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    icon->setPalette(grey);
-    icon->setAutoFillBackground(true);
+    fillBackground(icon, QColor(192, 192, 192));
 
     m_title = addLabel(this, "title", TwipsRect(1650, 240, 3135, 480));
     setTextColour(m_title, Qt::black);

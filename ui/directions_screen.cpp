@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/fonts.h"
+#include "ui/screen_parts.h"
 #include "ui/twips.h"
 
 namespace orvane {
@@ -30,10 +31,7 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
 {
     setObjectName("directionsScreen");
     setWindowTitle("Directions");
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::white);
     setFont(designFont("MS Sans Serif", 12, true));
 
     m_heading = new QLabel(QStringLiteral("Directions"), this);

@@ -5,33 +5,17 @@
 
 #include "ui/fonts.h"
 #include "ui/open_link.h"
+#include "ui/screen_parts.h"
 #include "ui/twips.h"
 
 namespace orvane {
-
-namespace {
-
-QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QString& text)
-{
-    auto* label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-}  // namespace
 
 InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget* parent)
     : ChildWindow(parent), m_context(context)
 {
     setObjectName("infoScreen");
     setWindowTitle("Help 1 -- General Information");
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::white);
     setFont(designFont("MS Sans Serif", 12, true));
 
     addLabel(this, "freewareNote", TwipsRect(720, 360, 7815, 255),

@@ -3,21 +3,19 @@
 #include <QLabel>
 
 #include "ui/fonts.h"
+#include "ui/screen_parts.h"
 #include "ui/twips.h"
 
 namespace orvane {
 
 namespace {
 
-QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QFont& font,
-                 Qt::Alignment alignment, const QString& text = {})
+QLabel* addWelcomeLabel(QWidget* window, const char* name, const QRect& place, const QFont& font,
+                        Qt::Alignment alignment, const QString& text = {})
 {
-    auto* label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    QLabel* label = addLabel(window, name, place, text);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -27,22 +25,20 @@ WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : C
 {
     setObjectName("welcomeScreen");
     setWindowTitle("Welcome");
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(192, 255, 255));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillBackground(this, QColor(192, 255, 255));
     setFont(designFont("Times New Roman", 20.25, true));
 
     const QString serif = QStringLiteral("Times New Roman");
-    addLabel(this, "productName", TwipsRect(2520, 1560, 7335, 1215),
-             designFont(serif, 48, true, true), Qt::AlignHCenter, QStringLiteral("Orvane"));
-    m_version = addLabel(this, "versionLine", TwipsRect(3720, 4320, 4455, 495),
-                         designFont(serif, 22.5, true, true), Qt::AlignHCenter);
-    addLabel(this, "copyrightLine", TwipsRect(3840, 5400, 5175, 495),
-             designFont(serif, 14.25, true, true), Qt::AlignLeft,
-             QStringLiteral("Copyright © 2026 Orvane Games"));
-    addLabel(this, "publisherLine", TwipsRect(4320, 6720, 3735, 495),
-             designFont(serif, 14.25, true, true), Qt::AlignLeft, QStringLiteral("Orvane Games"));
+    addWelcomeLabel(this, "productName", TwipsRect(2520, 1560, 7335, 1215),
+                    designFont(serif, 48, true, true), Qt::AlignHCenter, QStringLiteral("Orvane"));
+    m_version = addWelcomeLabel(this, "versionLine", TwipsRect(3720, 4320, 4455, 495),
+                                designFont(serif, 22.5, true, true), Qt::AlignHCenter);
+    addWelcomeLabel(this, "copyrightLine", TwipsRect(3840, 5400, 5175, 495),
+                    designFont(serif, 14.25, true, true), Qt::AlignLeft,
+                    QStringLiteral("Copyright © 2026 Orvane Games"));
+    addWelcomeLabel(this, "publisherLine", TwipsRect(4320, 6720, 3735, 495),
+                    designFont(serif, 14.25, true, true), Qt::AlignLeft,
+                    QStringLiteral("Orvane Games"));
 }
 
 void WelcomeScreen::runLoadStep()
