@@ -1,5 +1,7 @@
 #include "tests/gui_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -8,6 +10,8 @@
 #include <memory>
 
 #include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -44,6 +48,20 @@ TestApp::TestApp()
     context.programFolder = QCoreApplication::applicationDirPath();
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
+}
+
+void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
+                               const QString& programFolder)
+{
+    const ImageLoader images(programFolder);
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        const std::string name = state.table.imageName[cell].textOrEmpty();
+        SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name);
+        const ImageLoad expected = images.load(name);
+        ASSERT_TRUE(expected.loaded());
+        EXPECT_EQ(board.cell(cell)->picture().toImage(), expected.picture.toImage());
+        EXPECT_TRUE(board.cell(cell)->isVisible());
+    }
 }
 
 }  // namespace orvane::testing

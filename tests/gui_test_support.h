@@ -15,6 +15,10 @@ void PrintTo(const QString& text, std::ostream* os);
 class QMimeData;
 class QWidget;
 
+namespace orvane {
+class BoardWindow;
+}
+
 namespace orvane::testing {
 
 // The events a real drag brings to `target` (enter, move, drop), sent through
@@ -22,6 +26,11 @@ namespace orvane::testing {
 bool deliverDrag(QWidget* target, const QMimeData* data);
 // The same for a board cell dragged from cell `sourceCell` of this run.
 bool deliverCellDrag(QWidget* target, int sourceCell);
+
+// Every board cell of `board` shows the picture its entry in `state` names,
+// as read from `programFolder`.
+void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
+                               const QString& programFolder);
 
 // A navigator for windows tested without the frame.
 class NullNavigator final : public Navigator {

@@ -61,17 +61,9 @@ protected:
         return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
 
-    // Every board cell shows the picture its table entry names.
     void expectCellsShowTheirNames() const
     {
-        const ImageLoader images(m_app.context.programFolder);
-        for (int cell = 0; cell < kBoardCells; ++cell) {
-            SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name(cell));
-            const ImageLoad expected = images.load(name(cell));
-            ASSERT_TRUE(expected.loaded());
-            EXPECT_EQ(m_board->cell(cell)->picture().toImage(), expected.picture.toImage());
-            EXPECT_TRUE(m_board->cell(cell)->isVisible());
-        }
+        testing::expectCellsShowTheirNames(*m_board, m_app.state, m_app.context.programFolder);
     }
 
     testing::TestApp m_app;

@@ -193,15 +193,9 @@ protected:
         return ImageLoader(m_folder.path()).load(name).picture.toImage();
     }
 
-    // Every board cell shows the picture its table entry names.
     void expectCellsShowTheirNames() const
     {
-        for (int n = 0; n < kBoardCells; ++n) {
-            const std::string name = m_app.state.table.imageName[n].textOrEmpty();
-            const QImage expected = picture(name);
-            ASSERT_FALSE(expected.isNull()) << "cell " << n << " names " << name;
-            EXPECT_EQ(shown(n), expected) << "cell " << n << " named " << name;
-        }
+        testing::expectCellsShowTheirNames(*m_form, m_app.state, m_folder.path());
     }
 
     // A game still plays and cancels in this window.
