@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "board/square_table.h"
 #include "journal/journal_location.h"
 #include "shell/app_context.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a mistyped option are answered without a display.
+    if (const std::optional<int> exitCode = orvane::AnswerCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::ApplicationTitle());
     orvane::InstallFontSubstitutions();
