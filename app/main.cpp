@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "core/game_state.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a mistyped option are answered without a display.
+    if (const std::optional<int> exitCode = orvane::answerCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
     orvane::installFontSubstitutions();

@@ -5,7 +5,8 @@
 #
 # CHECK is one of:
 #   install   installs BUILD_DIR into PREFIX_ROOT/usr (the fixture the next four use)
-#   layout    the program's folder, the command, the launcher and the icons are in place
+#   layout    the program's folder, the command, the launcher, the icons, the manual
+#             page and the package's documents are in place
 #   command   the command starts the real program, which keeps its journal in the
 #             user's data folder when its own folder is read-only
 #   desktop   desktop-file-validate accepts the launcher
@@ -51,24 +52,46 @@ png_size() {
 
 check_layout() {
   local usr=$root/usr
-  local folder=$usr/lib/orvane
+  local folder=$usr/lib/games/orvane
 
   [ -f "$folder/orvane" ] && [ ! -L "$folder/orvane" ] && [ -x "$folder/orvane" ] ||
-    fail "lib/orvane/orvane is not an executable file"
+    fail "lib/games/orvane/orvane is not an executable file"
   for image in "${images[@]}"; do
-    cmp -s "$source/images/$image" "$folder/$image" || fail "lib/orvane/$image differs or is missing"
+    cmp -s "$source/images/$image" "$folder/$image" ||
+      fail "lib/games/orvane/$image differs or is missing"
   done
   local expected actual
   expected=$(printf '%s\n' orvane "${images[@]}" | sort)
   actual=$(ls -A "$folder" | sort)
-  [ "$expected" = "$actual" ] || fail "lib/orvane holds other files: $(echo "$actual" | tr '\n' ' ')"
+  [ "$expected" = "$actual" ] ||
+    fail "lib/games/orvane holds other files: $(echo "$actual" | tr '\n' ' ')"
 
-  [ -L "$usr/bin/orvane" ] || fail "bin/orvane is not a symbolic link"
-  [ "$(readlink -f "$usr/bin/orvane")" = "$(readlink -f "$folder/orvane")" ] ||
-    fail "bin/orvane does not lead to lib/orvane/orvane"
-  case $(readlink "$usr/bin/orvane") in
-    /*) fail "bin/orvane points to an absolute path: the prefix could not move" ;;
+  [ -L "$usr/games/orvane" ] || fail "games/orvane is not a symbolic link"
+  [ "$(readlink -f "$usr/games/orvane")" = "$(readlink -f "$folder/orvane")" ] ||
+    fail "games/orvane does not lead to lib/games/orvane/orvane"
+  case $(readlink "$usr/games/orvane") in
+    /*) fail "games/orvane points to an absolute path: the prefix could not move" ;;
   esac
+  [ ! -e "$usr/bin/orvane" ] && [ ! -e "$usr/lib/orvane" ] ||
+    fail "the old places bin/orvane or lib/orvane are still installed"
+
+  # The manual page and the package's documents, compressed as Debian's tools
+  # expect: no name or time stamp in the gzip header (bytes 4-7 are the time).
+  local manual=$usr/share/man/man6/orvane.6.gz
+  local changelog=$usr/share/doc/orvane/changelog.gz
+  for packed in "$manual" "$changelog"; do
+    if [ -f "$packed" ]; then
+      gzip -t "$packed" || fail "$packed is not a sound gzip file"
+      [ "$(od -An -tu1 -j4 -N4 "$packed" | tr -s ' ')" = " 0 0 0 0" ] ||
+        fail "$packed carries a time stamp (gzip -n)"
+    else
+      fail "$packed is missing"
+    fi
+  done
+  [ -f "$manual" ] && ! cmp -s <(gzip -dc "$manual") "$source/app/orvane.6" &&
+    fail "the installed manual page is not app/orvane.6"
+  [ -f "$usr/share/doc/orvane/copyright" ] || fail "share/doc/orvane/copyright is missing"
+  [ -f "$usr/share/lintian/overrides/orvane" ] || fail "share/lintian/overrides/orvane is missing"
 
   local desktop=$usr/share/applications/orvane.desktop
   [ -f "$desktop" ] || fail "share/applications/orvane.desktop is missing"
@@ -79,7 +102,7 @@ check_layout() {
   local exec icon
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   icon=$(sed -n 's/^Icon=//p' "$desktop")
-  [ "$exec" = orvane ] || fail "the launcher runs '$exec', not orvane"
+  [ "$exec" = orvane ] || fail "the launcher runs '$exec', not orvane (found in games/ on the PATH)"
   [ "$icon" = orvane ] || fail "the launcher's icon is '$icon', not orvane"
   for size in "${icon_sizes[@]}"; do
     local png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
@@ -109,12 +132,12 @@ check_command() {
     chown nobody:nogroup "$work/home" "$work/data" "$work/run"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   else
-    chmod a-w "$work/usr/lib/orvane"
+    chmod a-w "$work/usr/lib/games/orvane"
   fi
 
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/data" \
     XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
-    "${as_user[@]}" "$work/usr/bin/orvane" > "$work/output" 2>&1 &
+    "${as_user[@]}" "$work/usr/games/orvane" > "$work/output" 2>&1 &
   local pid=$!
 
   # The program picks its journal's folder while it starts: with its own
@@ -127,8 +150,8 @@ check_command() {
   done
 
   if kill -0 "$pid" 2> /dev/null; then
-    [ "$(readlink "/proc/$pid/exe")" = "$work/usr/lib/orvane/orvane" ] ||
-      fail "the command runs $(readlink "/proc/$pid/exe"), not lib/orvane/orvane"
+    [ "$(readlink "/proc/$pid/exe")" = "$work/usr/lib/games/orvane/orvane" ] ||
+      fail "the command runs $(readlink "/proc/$pid/exe"), not lib/games/orvane/orvane"
     [ -d "$journal_folder" ] || fail "no journal folder in the user's data folder"
     kill "$pid"
     wait "$pid" 2> /dev/null || true
@@ -136,7 +159,7 @@ check_command() {
     wait "$pid" && status=0 || status=$?
     fail "the program ended at once with status $status: $(cat "$work/output")"
   fi
-  [ -z "$(ls -A "$work/usr/lib/orvane" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
+  [ -z "$(ls -A "$work/usr/lib/games/orvane" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
     fail "the program wrote into its read-only folder"
   finish
 }
@@ -187,13 +210,17 @@ check_package() {
     fail "Depends gives no least version of Qt 6 Widgets"
 
   # Contents: every file with its mode (and a link's target), nothing more.
-  local expected=("-rwxr-xr-x /usr/lib/orvane/orvane"
-                  "lrwxrwxrwx /usr/bin/orvane -> ../lib/orvane/orvane"
+  local expected=("-rwxr-xr-x /usr/lib/games/orvane/orvane"
+                  "lrwxrwxrwx /usr/games/orvane -> ../lib/games/orvane/orvane"
+                  "-rw-r--r-- /usr/share/man/man6/orvane.6.gz"
+                  "-rw-r--r-- /usr/share/doc/orvane/copyright"
+                  "-rw-r--r-- /usr/share/doc/orvane/changelog.gz"
+                  "-rw-r--r-- /usr/share/lintian/overrides/orvane"
                   "-rw-r--r-- /usr/share/applications/orvane.desktop"
                   "-rw-r--r-- /usr/share/metainfo/org.example.orvane.metainfo.xml"
                   "-rw-r--r-- /usr/share/icons/hicolor/scalable/apps/orvane.svg")
   for image in "${images[@]}"; do
-    expected+=("-rw-r--r-- /usr/lib/orvane/$image")
+    expected+=("-rw-r--r-- /usr/lib/games/orvane/$image")
   done
   for size in "${icon_sizes[@]}"; do
     expected+=("-rw-r--r-- /usr/share/icons/hicolor/${size}x${size}/apps/orvane.png")
@@ -207,14 +234,49 @@ check_package() {
     fail "the package's files differ from the install layout"
   fi
 
-  # A journal that root left in the program's folder goes with the package.
-  dpkg-deb -I "$deb" postrm | grep -q 'rm -f /usr/lib/orvane/LastMove.dat' ||
+  # What root's runs leave in the program's folder goes with the package, and
+  # nothing else: a fake package root holds them beside a stranger's file.
+  local postrm=$work/postrm fake=$work/fake
+  dpkg-deb -I "$deb" postrm > "$postrm" 2> /dev/null ||
     fail "the package has no postrm that removes a journal left in its folder"
+  local left=(LastMove.dat LastMove.dat.lock LastMove.dat.new .orvane-probe-4242)
+  local action
+  for action in remove purge upgrade; do
+    rm -rf "$fake"
+    mkdir -p "$fake/usr/lib/games/orvane" "$fake/usr/lib/games/other"
+    for file in "${left[@]}"; do
+      touch "$fake/usr/lib/games/orvane/$file"
+    done
+    touch "$fake/usr/lib/games/other/LastMove.dat"
+    sed "s|/usr/lib/games/orvane|$fake&|g" "$postrm" > "$work/postrm-fake"
+    sh "$work/postrm-fake" "$action" || fail "postrm $action failed"
+    case $action in
+      remove | purge)
+        [ ! -e "$fake/usr/lib/games/orvane" ] ||
+          fail "postrm $action left $(ls -A "$fake/usr/lib/games/orvane" | tr '\n' ' ')in the program's folder"
+        ;;
+      *)
+        [ "$(ls -A "$fake/usr/lib/games/orvane" | wc -l)" -eq "${#left[@]}" ] ||
+          fail "postrm $action removed the journal, which an upgrade keeps"
+        ;;
+    esac
+    [ -f "$fake/usr/lib/games/other/LastMove.dat" ] || fail "postrm $action removed another folder's file"
+  done
+  grep -q 'usr/lib/orvane\b' "$postrm" && fail "postrm still names the old folder /usr/lib/orvane"
+
+  # The changelog is Debian's own format, this version's entry on top.
+  dpkg-deb -x "$deb" "$work/tree"
+  if command -v dpkg-parsechangelog > /dev/null; then
+    gzip -dc "$work/tree/usr/share/doc/orvane/changelog.gz" > "$work/changelog"
+    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = 3.0.0 ] ||
+      fail "share/doc/orvane/changelog.gz does not begin with version 3.0.0"
+  fi
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$work/tree/usr/share/doc/orvane/copyright" || fail "the copyright file is not in the machine-readable format"
 
   # The packaged program carries no debugging symbols and no run path.
-  dpkg-deb -x "$deb" "$work/tree"
-  file "$work/tree/usr/lib/orvane/orvane" | grep -q ', stripped' || fail "the program is not stripped"
-  if readelf -d "$work/tree/usr/lib/orvane/orvane" 2> /dev/null | grep -q -E 'RPATH|RUNPATH'; then
+  file "$work/tree/usr/lib/games/orvane/orvane" | grep -q ', stripped' || fail "the program is not stripped"
+  if readelf -d "$work/tree/usr/lib/games/orvane/orvane" 2> /dev/null | grep -q -E 'RPATH|RUNPATH'; then
     fail "the program carries a run path"
   fi
   finish

@@ -1,0 +1,132 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "ui/app_context.h"
+
+namespace orvane {
+
+namespace {
+
+// Options that QGuiApplication, QApplication and the X11 platform plugin read
+// from the command line themselves. They take a value unless listed as flags.
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "geometry",
+                                           "qwindowtitle",
+                                           "title",
+                                           "qwindowicon",
+                                           "icon",
+                                           "session",
+                                           "style",
+                                           "stylesheet",
+                                           "display",
+                                           "name",
+                                           "visual",
+                                           "ncols",
+                                           "cmap",
+                                           "im",
+                                           "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "testability", "widgetcount",
+                                "nograb",  "dograb",      "sync"};
+
+QString versionText()
+{
+    return QStringLiteral("%1 %2.%3.%4\n")
+        .arg(applicationTitle())
+        .arg(ORVANE_VERSION_MAJOR)
+        .arg(ORVANE_VERSION_MINOR)
+        .arg(ORVANE_VERSION_PATCH);
+}
+
+QString helpText(const QString& programName, const QList<QCommandLineOption>& options)
+{
+    QString text = QStringLiteral("Usage: %1 [options]\n").arg(programName);
+    text += QStringLiteral(
+        "Checkers for two people sharing one computer, on both colours of squares.\n\n"
+        "Options:\n");
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        text += QStringLiteral("  %1\n      %2\n")
+                    .arg(names.join(QStringLiteral(", ")), option.description());
+    }
+    text += QStringLiteral(
+        "\nQt's own options, such as -platform NAME and -style NAME, are accepted too.\n"
+        "See the manual page orvane(6) for the keys, the mouse and the files.\n");
+    return text;
+}
+
+}  // namespace
+
+CommandLineAnswer answerCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are words after one dash (-platform, -style): read them so,
+    // which also takes -help and -version for the program's own two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Show the program's name and version and end."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QString programName = arguments.isEmpty() ? applicationTitle().toLower()
+                                                    : QFileInfo(arguments.first()).fileName();
+    CommandLineAnswer answer;
+    const auto refuse = [&](const QString& reason) {
+        answer.startGame = false;
+        answer.exitCode = 2;
+        answer.error =
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(programName, reason);
+        return answer;
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        answer.startGame = false;
+        answer.output = helpText(programName, {help, version});
+    } else if (parser.isSet(version)) {
+        answer.startGame = false;
+        answer.output = versionText();
+    }
+    return answer;
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer = answerCommandLine(arguments);
+    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.error.toLocal8Bit().constData(), stderr);
+    if (answer.startGame)
+        return std::nullopt;
+    std::fflush(stdout);
+    return answer.exitCode;
+}
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvane {
+
+// What the command line asks of a run, decided before any window or journal
+// exists: start the game, or answer and end.
+struct CommandLineAnswer {
+    bool startGame = true;
+    int exitCode = 0;
+    QString output;  // for standard output (--help, --version)
+    QString error;   // for standard error (an unknown option, a missing value)
+};
+
+// The program's options, --help and --version, beside Qt's own (-platform,
+// -style, ...), which are accepted here and left for QApplication to read.
+// arguments[0] is the program's name.
+CommandLineAnswer answerCommandLine(const QStringList& arguments);
+
+// Reads argv without a QApplication (so without a display), prints the answer,
+// and returns the exit code when the run should end there.
+std::optional<int> answerCommandLine(int argc, char** argv);
+
+}  // namespace orvane

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Checks the program's command line and its manual page.
+#
+#   test_command_line.sh CHECK PROGRAM SOURCE_DIR VERSION
+#
+# CHECK is one of:
+#   options  --help, --version and wrong options are answered without a display
+#            and without touching the journal; Qt's own options still start the game
+#   manual   app/orvane.6 formats without a warning and names this version
+#
+# Exits 77 (reported as skipped) when a tool the check needs is missing.
+set -euo pipefail
+
+check=$1
+program=$2
+source=$3
+version=$4
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+
+check_options() {
+  # The program alone in a folder it may write, so a journal or its lock would
+  # be made right there; no display, and Qt's default platform needs one.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/program" "$work/data" "$work/run"
+  chmod 700 "$work/run"
+  cp "$program" "$work/program/orvane"
+  run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work" XDG_DATA_HOME="$work/data" \
+      XDG_RUNTIME_DIR="$work/run" "$work/program/orvane" "$@"
+  }
+
+  # arguments | exit status | standard output (extended regex, "" = empty) | standard error
+  local cases=(
+    "--version|0|^Orvane ${version//./\\.}\$|"
+    "-v|0|^Orvane ${version//./\\.}\$|"
+    "--help|0|^Usage: orvane \\[options\\]|"
+    "-h|0|--version|"
+    "-help|0|--help|"
+    "-platform offscreen -style fusion --version|0|^Orvane ${version//./\\.}\$|"
+    "--platform=offscreen --version|0|^Orvane |"
+    "-reverse -session some-id -qwindowtitle Board --help|0|^Usage:|"
+    "--bogus|2||Unknown option 'bogus'"
+    "-x|2||Unknown option 'x'"
+    "--version --bogus|2||Unknown option 'bogus'"
+    "-platform|2||Missing value after '-platform'"
+    "game.dat|2||unexpected argument 'game.dat'"
+    "--help=yes|2||"
+  )
+  local entry args expected_status out_pattern err_pattern status
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r args expected_status out_pattern err_pattern <<< "$entry"
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    run $args > "$work/out" 2> "$work/err" || status=$?
+    [ "$status" -eq "$expected_status" ] ||
+      fail "orvane $args: exit status $status, not $expected_status: $(cat "$work/err")"
+    if [ -z "$out_pattern" ]; then
+      [ ! -s "$work/out" ] || fail "orvane $args printed on standard output: $(cat "$work/out")"
+    else
+      grep -q -E -e "$out_pattern" "$work/out" ||
+        fail "orvane $args: standard output lacks /$out_pattern/: $(cat "$work/out")"
+    fi
+    if [ "$expected_status" -eq 0 ]; then
+      [ ! -s "$work/err" ] || fail "orvane $args printed on standard error: $(cat "$work/err")"
+    else
+      [ -s "$work/err" ] || fail "orvane $args gave no message on standard error"
+      [ -z "$err_pattern" ] || grep -q -F -e "$err_pattern" "$work/err" ||
+        fail "orvane $args: standard error lacks '$err_pattern': $(cat "$work/err")"
+      grep -q -F -e "orvane --help" "$work/err" ||
+        fail "orvane $args: the message does not point to --help"
+    fi
+  done
+  # Answering made nothing: no journal, no lock, no probe, no data folder.
+  [ "$(ls -A "$work/program")" = orvane ] ||
+    fail "answering the command line wrote into the program's folder: $(ls -A "$work/program" | tr '\n' ' ')"
+  [ -z "$(ls -A "$work/data")" ] || fail "answering the command line made $(ls -A "$work/data")"
+
+  # With Qt's own options the game starts: still running after its start-up
+  # (a refused option ends it at once), until it is ended here.
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/run" "$work/program/orvane" -platform offscreen -style fusion \
+    > "$work/out" 2>&1 &
+  local pid=$! tries=0
+  while kill -0 "$pid" 2> /dev/null && [ $tries -lt 20 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  if kill -0 "$pid" 2> /dev/null; then
+    kill "$pid"
+    wait "$pid" 2> /dev/null || true
+  else
+    status=0
+    wait "$pid" || status=$?
+    fail "orvane -platform offscreen -style fusion ended at once with status $status: $(cat "$work/out")"
+  fi
+  finish
+}
+
+check_manual() {
+  local page=$source/app/orvane.6
+  if ! command -v groff > /dev/null; then
+    echo "SKIPPED: groff is not installed (groff-base provides it; scripts/install-deps installs it)"
+    exit 77
+  fi
+  local warnings
+  warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff could not format $page"
+  [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
+  if command -v mandoc > /dev/null; then
+    warnings=$(mandoc -T lint -W warning "$page" 2>&1) || true
+    [ -z "$warnings" ] || fail "mandoc warns about $page: $warnings"
+  fi
+  grep -q -E "^\\.TH ORVANE 6 .*\"Orvane ${version//./\\.}\"" "$page" ||
+    fail "the manual page's title line does not name Orvane $version: $(grep '^\.TH' "$page")"
+  # Every option the program lists is described on the page.
+  local option
+  for option in --help --version -platform -style; do
+    grep -q -F -e "${option//-/\\-}" "$page" || fail "the manual page does not describe $option"
+  done
+  finish
+}
+
+case $check in
+  options) check_options ;;
+  manual) check_manual ;;
+  *)
+    echo "unknown check: $check" >&2
+    exit 2
+    ;;
+esac
