@@ -1,5 +1,7 @@
 #include "ui/board_cell.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -22,6 +24,40 @@ const QByteArray& runMark()
 {
     static const QByteArray mark = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     return mark;
+}
+
+// What a screen reader learns of a cell beyond its name and description: a
+// cell holding the piece the keyboard lifted is selected.
+class BoardCellAccessible final : public QAccessibleWidget {
+public:
+    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = static_cast<const BoardCell*>(widget())->isLifted();
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleBoardCell(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(BoardCell::staticMetaObject.className()))
+        if (auto* cell = qobject_cast<BoardCell*>(object))
+            return new BoardCellAccessible(cell);
+    return nullptr;
+}
+
+void drawCorners(QPainter& painter, const QRect& box, int arm)
+{
+    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    const QPoint arms[][2] = {
+        {{arm, 0}, {0, arm}}, {{-arm, 0}, {0, arm}}, {{-arm, 0}, {0, -arm}}, {{arm, 0}, {0, -arm}}};
+    for (int i = 0; i < 4; ++i) {
+        painter.drawLine(corners[i], corners[i] + arms[i][0]);
+        painter.drawLine(corners[i], corners[i] + arms[i][1]);
+    }
 }
 
 }  // namespace
@@ -54,6 +90,11 @@ BoardCell::BoardCell(int index, QWidget* parent) : QWidget(parent), m_index(inde
 {
     setObjectName(QStringLiteral("boardCell%1").arg(index));
     setAcceptDrops(true);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleBoardCell);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
 }
 
 void BoardCell::setPicture(const QPixmap& picture)
@@ -84,15 +125,46 @@ const QPixmap& BoardCell::pictureAt(qreal ratio)
     return m_scaledPicture;
 }
 
+void BoardCell::setLifted(bool lifted)
+{
+    if (m_lifted == lifted)
+        return;
+    m_lifted = lifted;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    update();
+}
+
 void BoardCell::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
-    // The painter names the widget as its device; the engine knows the one
-    // really painted on.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    painter.drawPixmap(0, 0, pictureAt(ratio));
+    if (!m_picture.isNull()) {
+        // The painter names the widget as its device; the engine knows the
+        // one really painted on.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        painter.drawPixmap(0, 0, pictureAt(ratio));
+    }
+    // The marks lie over the picture, inside the 32 pixels it covers, and
+    // differ in shape, not only in colour: a black frame lined with white
+    // shows on dark and light squares and pieces alike.
+    const QRect square(0, 0, 32, 32);
+    if (m_lifted) {
+        // The lifted piece: corner brackets, thick enough to see at a glance.
+        painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::SquareCap));
+        drawCorners(painter, square.adjusted(2, 2, -3, -3), 9);
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+        drawCorners(painter, square.adjusted(2, 2, -3, -3), 9);
+    }
+    if (hasFocus()) {
+        // The cursor: a closed frame, black outside and white inside.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(square).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(square).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
 }
 
 void BoardCell::mousePressEvent(QMouseEvent* event)

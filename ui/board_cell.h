@@ -27,6 +27,11 @@ public:
     void setPicture(const QPixmap& picture);
     void clearPicture();
 
+    // The keyboard's marks: the cursor is the cell with the keyboard focus;
+    // a lifted cell holds the piece the keyboard is moving.
+    bool isLifted() const { return m_lifted; }
+    void setLifted(bool lifted);
+
 Q_SIGNALS:
     void dropped(int targetCell, int sourceCell);
 
@@ -43,6 +48,7 @@ private:
     int m_index;
     QPixmap m_picture;
     QPixmap m_scaledPicture;  // m_picture at the last pixel ratio painted
+    bool m_lifted = false;
 };
 
 }  // namespace orvane

@@ -18,6 +18,7 @@
 #include "core/pieces.h"
 #include "ui/board_cell.h"
 #include "ui/fonts.h"
+#include "ui/keyboard_play.h"
 #include "ui/message_sink.h"
 #include "ui/twips.h"
 
@@ -189,6 +190,31 @@ void BoardWindow::buildCells()
         connect(cell, &BoardCell::dropped, this, &BoardWindow::dropOnCell);
         m_cells[n] = cell;
     }
+
+    // The keyboard makes the same drops as the mouse, through dropOnCell.
+    m_keyboard = new KeyboardPlay(
+        m_cells,
+        [this](int target, int source) {
+            const SquareTable& table = state().table;
+            const auto codes = table.pieceCode;
+            const auto names = table.imageName;
+            dropOnCell(target, source);
+            return table.pieceCode != codes || table.imageName != names;
+        },
+        this);
+
+    // Tab visits Start Game, Cancel Last Move, the board (its cursor cell,
+    // the only cell that takes the focus), the two Win buttons and Reset
+    // Counter.
+    QList<QWidget*> order{findChild<QPushButton*>(QStringLiteral("startGameButton")),
+                          findChild<QPushButton*>(QStringLiteral("cancelLastMoveButton"))};
+    for (int n = 0; n < kBoardCells; ++n)
+        order << m_cells[n];
+    order << findChild<QPushButton*>(QStringLiteral("whiteWinButton"))
+          << findChild<QPushButton*>(QStringLiteral("yellowWinButton"))
+          << findChild<QPushButton*>(QStringLiteral("resetCounterButton"));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void BoardWindow::buildMenus()

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 namespace orvane {
 
 class BoardCell;
+class KeyboardPlay;
 
 // The board window: the 74 picture cells, the game's buttons, the score board
 // and the hidden trace boxes. It holds no game state; every handler hands the
@@ -39,6 +40,7 @@ public:
     void inspectCell(int n);
 
     BoardCell* cell(int n) const { return m_cells.at(n); }
+    const KeyboardPlay& keyboard() const { return *m_keyboard; }
 
     bool loadCellPicture(int n, const std::string& name) override;
     void clearCellPicture(int n) override;
@@ -77,6 +79,7 @@ private:
     Navigator& m_navigator;
     ImageLoader m_images;
     std::array<BoardCell*, kPictureCells> m_cells{};
+    KeyboardPlay* m_keyboard = nullptr;
     QLabel* m_whiteTally = nullptr;
     QLabel* m_yellowTally = nullptr;
     QLabel* m_statusLine = nullptr;
