@@ -235,11 +235,17 @@ std::optional<std::string> writeAndClose(std::FILE* file, const std::string& tex
 // link points, so the link stays.
 fs::path realJournalPath(const fs::path& path)
 {
+    // Read from the link itself, so a link to where no file is yet names that place.
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path target = fs::weakly_canonical(path, ec);
+        fs::path target = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        if (target.is_relative())
+            target = path.parent_path() / target;
+        const fs::path real = fs::weakly_canonical(target, ec);
         if (!ec)
-            return target;
+            return real;
     }
     return path;
 }
@@ -309,11 +315,14 @@ std::optional<std::string> saveLastMove(const GameState& state)
 
     // An existing journal is appended to; a missing one is created, and
     // removed again if the record cannot be written.
-    bool created = false;
+    // A journal that is a link to no file yet is created where the link points.
+    std::optional<fs::path> created;
     int fd = openDescriptor(path, OpenFor::Appending);
     if (fd < 0 && errno == ENOENT) {
-        fd = openDescriptor(path, OpenFor::CreatingNew);
-        created = fd >= 0;
+        const fs::path target = realJournalPath(path);
+        fd = openDescriptor(target, OpenFor::CreatingNew);
+        if (fd >= 0)
+            created = target;
     }
     if (fd < 0)
         return fileErrorText(what, path, openFailureText(path, errno));
@@ -341,7 +350,7 @@ std::optional<std::string> saveLastMove(const GameState& state)
     if (auto reason = writeAndClose(file, text, keep)) {
         if (created) {
             std::error_code ignored;
-            fs::remove(path, ignored);
+            fs::remove(*created, ignored);
         }
         return fileErrorText(what, path, *reason);
     }

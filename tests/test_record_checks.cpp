@@ -408,6 +408,25 @@ TEST_F(FreshJournal, StartGameLeavesOnlyTheJournal)
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", "LastMove.dat.new"}));
 }
 
+// The journal itself may be a link, to a file or to where no file is yet: it
+// is the one link followed, and stays a link.
+TEST_F(FreshJournal, AJournalThatIsALinkIsWrittenWhereItPoints)
+{
+    const fs::path kept = folder / "outside" / "kept.dat";
+    fs::create_symlink(kept, state.journalPath);
+    startFresh();
+    drag(9, 18);
+    EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 24u);
+
+    fs::remove(kept);  // a drop with nothing where the link points creates it there
+    drag(54, 45);
+    EXPECT_TRUE(view.messages.empty()) << view.messages[0];
+    EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 8u);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(state.journalPath)));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"LastMove.dat"});
+    EXPECT_EQ(readBytes(victim()), "precious");
+}
+
 // ---------------------------------------------------------------------------
 // A pipe or a socket in the journal's place holds no reader or writer.
 
