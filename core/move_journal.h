@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ using MoveRecord = std::array<CellValue, kRecordFields>;
 
 inline constexpr const char* kJournalFileName = "LastMove.dat";
 
+// The longest line a journal may hold, its line end (CR LF or LF) left out.
+// The program writes
+// lines of a few bytes; a longer one anywhere makes the whole journal damaged,
+// and is found without being read whole.
+inline constexpr std::size_t kLongestJournalLine = 4096;
+
 std::string encodeJournalValue(const CellValue& value);
 // Reads one line back: spaces around it mean nothing, digits come back as a
 // number, other text as text, an empty line as an unset value.
@@ -41,10 +49,21 @@ std::optional<std::string> saveLastMove(const GameState& state);
 
 // Replaces the journal by one holding the two seed records. On failure the old
 // journal is left as it was and the result says why.
+//
+// The new journal is first written beside the old one under a name no one can
+// plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
+// only if nothing (not even a link) stands there yet; then it is renamed over
+// the journal. A journal that is a link is replaced where the link points; no
+// other link is ever followed.
+using RandomDraw = std::function<std::uint64_t()>;
 std::optional<std::string> resetJournal(const GameState& state);
+std::optional<std::string> resetJournal(const GameState& state, const RandomDraw& draw);
 
 // Reads values one at a time from the start of the journal. A missing journal
-// holds no values; a journal that cannot be read sets error().
+// holds no values; a journal that cannot be read, is no regular file or has a
+// line longer than kLongestJournalLine sets error(), and reads as ending there.
+// The file is opened without waiting (a pipe put in its place cannot hold the
+// program) and what was opened is checked, not what the name showed before.
 class JournalReader {
 public:
     explicit JournalReader(const std::filesystem::path& path);
@@ -63,7 +82,9 @@ public:
 
 private:
     bool readLine(std::string& line);
+    void lineTooLong(std::int64_t line);
     std::FILE* m_file = nullptr;
+    std::int64_t m_linesRead = 0;
     std::optional<std::string> m_error;
     std::filesystem::path m_path;
 };

@@ -55,7 +55,7 @@ protected:
         return loaded(WindowId::AboutBox);
     }
 
-    QString fromText(ChildWindow* window, const char* label) const
+    QString labelText(ChildWindow* window, const char* label) const
     {
         return window->findChild<QLabel*>(label)->text();
     }
@@ -74,14 +74,14 @@ TEST_F(AboutTest, OpensInPlaceOfTheWelcomeScreen)
     EXPECT_EQ(active(), about);
 
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Orvane"));
-    EXPECT_EQ(fromText(about, "title"), QStringLiteral("Orvane"));
-    EXPECT_EQ(fromText(about, "version"), QStringLiteral("Version 3.0.0"));
-    const QStringList description = fromText(about, "description").split(QStringLiteral("\r\n"));
+    EXPECT_EQ(labelText(about, "title"), QStringLiteral("Orvane"));
+    EXPECT_EQ(labelText(about, "version"), QStringLiteral("Version 3.0.0"));
+    const QStringList description = labelText(about, "description").split(QStringLiteral("\r\n"));
     ASSERT_EQ(description.size(), 5);
     EXPECT_TRUE(description[0].startsWith(QStringLiteral("Copyright")));
     EXPECT_TRUE(description[1].isEmpty());
     EXPECT_EQ(description[2], description[2].toUpper());
-    EXPECT_FALSE(fromText(about, "disclaimer").isEmpty());
+    EXPECT_FALSE(labelText(about, "disclaimer").isEmpty());
     EXPECT_EQ(about->findChild<QAbstractButton*>("okButton")->text(), QStringLiteral("OK"));
     EXPECT_EQ(about->findChild<QAbstractButton*>("systemInfoButton")->text(),
               QStringLiteral("&System Info..."));
@@ -100,7 +100,7 @@ TEST_F(AboutTest, OpensInPlaceOfTheWelcomeScreen)
 
 TEST_F(AboutTest, OkEnterAndEscBringTheWelcomeScreenBack)
 {
-    const QString startupVersion = fromText(loaded(WindowId::WelcomeScreen), "versionLine");
+    const QString startupVersion = labelText(loaded(WindowId::WelcomeScreen), "versionLine");
     const struct {
         const char* name;
         std::function<void(ChildWindow*)> press;
@@ -130,7 +130,7 @@ TEST_F(AboutTest, OkEnterAndEscBringTheWelcomeScreenBack)
         ChildWindow* welcome = loaded(WindowId::WelcomeScreen);
         ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(active(), welcome);
-        EXPECT_EQ(fromText(welcome, "versionLine"), startupVersion);
+        EXPECT_EQ(labelText(welcome, "versionLine"), startupVersion);
         EXPECT_TRUE(m_app.messages.messages.isEmpty());
     }
 }

@@ -32,6 +32,7 @@ enum class Outcome {
     NothingToCancel,  // fewer than 24 values: the game's own refusal
     Damaged,          // refused with a message naming the file
     Restored,         // both drops of the last pair taken back
+    LineTooLong,      // every reader finds the journal damaged; refused naming the file
 };
 
 // The journal of a short game, as lines: two seed records, a White move, then
@@ -101,19 +102,26 @@ std::vector<DamageCase> damageCases()
              return joined(head, "\r\n") + joined(tail, "\n");
          },
          Outcome::Restored, ""},
-        // Spaces around a value mean nothing, however many there are.
+        // Spaces around a value mean nothing; but no line the game writes is
+        // longer than a few bytes, and one longer than 4096 bytes is damage
+        // wherever it stands.
+        {"SpacesAroundACellNumber",
+         [](auto lines) {
+             return withLine(lines, 32, std::string(2000, ' ') + "11" + std::string(2000, ' '));
+         },
+         Outcome::Restored, ""},
         {"MegabyteOfSpacesAroundACellNumber",
          [](auto lines) {
              return withLine(lines, 32,
                              std::string(kMegabyte, ' ') + "11" + std::string(kMegabyte, ' '));
          },
-         Outcome::Restored, ""},
+         Outcome::LineTooLong, "line 33 is longer than 4096 bytes"},
         {"MegabyteImageName",
          [](auto lines) { return withLine(lines, 33, std::string(kMegabyte, 'A')); },
-         Outcome::Damaged, "not one of the game's pictures"},
+         Outcome::LineTooLong, "line 34 is longer than 4096 bytes"},
         {"MegabyteOfDigitsAsACellNumber",
          [](auto lines) { return withLine(lines, 32, std::string(kMegabyte, '9')); },
-         Outcome::Damaged, "not a cell number"},
+         Outcome::LineTooLong, "line 33 is longer than 4096 bytes"},
         {"ImageNameInAnotherEncoding",
          [](auto lines) { return withLine(lines, 33, "Yellow\xc3\xb6.bmp"); }, Outcome::Damaged,
          "not one of the game's pictures"},
@@ -200,8 +208,21 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     writeBytes(state.journalPath, bytes);
     const std::int64_t values = linesIn(bytes);
 
-    // Every reader sees one value per line.
-    {
+    if (c.expected == Outcome::LineTooLong) {
+        // Every reader finds the journal damaged, and says where.
+        JournalReader reader(state.journalPath);
+        while (!reader.atEnd())
+            reader.next();
+        ASSERT_TRUE(reader.error());
+        EXPECT_NE(reader.error()->find(c.reason), std::string::npos) << *reader.error();
+        const JournalTail tail = readJournalTail(state.journalPath, 16);
+        ASSERT_TRUE(tail.error);
+        EXPECT_NE(tail.error->find(c.reason), std::string::npos) << *tail.error;
+        const JournalDump dump = journalDumpText(state.journalPath);
+        ASSERT_TRUE(dump.error);
+        EXPECT_NE(dump.error->find(c.reason), std::string::npos) << *dump.error;
+    } else {
+        // Every reader sees one value per line.
         JournalReader reader(state.journalPath);
         std::int64_t read = 0;
         while (!reader.atEnd()) {
@@ -210,18 +231,18 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
         }
         EXPECT_FALSE(reader.error());
         EXPECT_EQ(read, values) << "the reader's values";
+        const JournalTail tail = readJournalTail(state.journalPath, 16);
+        EXPECT_FALSE(tail.error) << *tail.error;
+        EXPECT_EQ(tail.count, values) << "the count before Cancel Last Move";
+        const JournalDump dump = journalDumpText(state.journalPath);
+        EXPECT_FALSE(dump.error);
+        const std::string separator = "--------";
+        std::int64_t listed = 0;
+        for (std::size_t at = dump.text.find(separator); at != std::string::npos;
+             at = dump.text.find(separator, at + 1))
+            ++listed;
+        EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
     }
-    const JournalTail tail = readJournalTail(state.journalPath, 16);
-    EXPECT_FALSE(tail.error) << *tail.error;
-    EXPECT_EQ(tail.count, values) << "the count before Cancel Last Move";
-    const JournalDump dump = journalDumpText(state.journalPath);
-    EXPECT_FALSE(dump.error);
-    const std::string separator = "--------";
-    std::int64_t listed = 0;
-    for (std::size_t at = dump.text.find(separator); at != std::string::npos;
-         at = dump.text.find(separator, at + 1))
-        ++listed;
-    EXPECT_EQ(listed, 2 * (values / 8)) << "the dump lists every whole record";
 
     view.forgetCalls();
     view.moveTrace = "before";
@@ -234,7 +255,8 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
     switch (c.expected) {
         case Outcome::NothingToCancel:
-        case Outcome::Damaged: {
+        case Outcome::Damaged:
+        case Outcome::LineTooLong: {
             ASSERT_EQ(view.messages.size(), 1u);
             const std::string& message = view.messages[0];
             if (c.expected == Outcome::NothingToCancel) {

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,14 +361,18 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
     click("journalButton");  // the journal dump reads it too
     takeMessages();
 
-    // Only the ten pictures and the journal were ever opened in the tree.
-    QStringList allowed{m_journal, m_journal + ".new"};
+    // Only the ten pictures and the journal were ever opened in the tree
+    // (Start Game writes the new journal under a fresh name beside it).
+    QStringList allowed{m_journal};
     for (const QString& name : imageNames())
         allowed << m_folder.file(name);
+    const QRegularExpression freshJournal(
+        QStringLiteral("^%1\\.new-[0-9a-f]{16}$").arg(QRegularExpression::escape(m_journal)));
     const QStringList files = opened.take();
     EXPECT_TRUE(files.contains(m_folder.file("YellowB.bmp"))) << "the watch saw no picture read";
     for (const QString& file : files)
-        EXPECT_TRUE(allowed.contains(file)) << "opened " << file.toStdString();
+        EXPECT_TRUE(allowed.contains(file) || freshJournal.match(file).hasMatch())
+            << "opened " << file.toStdString();
 
     if (QFileInfo(m_journal).isDir()) {
         // No game can be recorded there either; the player removes the folder.

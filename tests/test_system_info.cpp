@@ -56,7 +56,7 @@ struct StoredValue {
     std::vector<unsigned char> bytes;
 };
 
-StoredValue fromText(const std::string& text)
+StoredValue textValue(const std::string& text)
 {
     std::vector<unsigned char> bytes(text.begin(), text.end());
     bytes.push_back(0);
@@ -68,7 +68,7 @@ StoredValue raw(std::uint32_t type, std::vector<unsigned char> bytes)
     return {type, std::move(bytes)};
 }
 
-StoredValue fromNumber(std::uint32_t number)
+StoredValue numberValue(std::uint32_t number)
 {
     return {kRegNumber,
             {static_cast<unsigned char>(number), static_cast<unsigned char>(number >> 8),
@@ -100,8 +100,8 @@ const std::string kFittingText(1023, 'b');  // exactly 1024 bytes with its zero
 
 const SysInfoCase kSysInfoCases[] = {
     {"ToolStartedFromItsOwnValue",
-     fromText(kToolPath),
-     fromText("C:\\Other"),
+     textValue(kToolPath),
+     textValue("C:\\Other"),
      false,
      {kToolPath},
      true,
@@ -111,8 +111,8 @@ const SysInfoCase kSysInfoCases[] = {
      {kToolPath},
      false},
     {"FirstValueNamesProgramThatCannotStart",
-     fromText("C:\\Gone\\msinfo32.exe"),
-     fromText("C:\\Tools"),
+     textValue("C:\\Gone\\msinfo32.exe"),
+     textValue("C:\\Tools"),
      false,
      {"C:\\Tools\\MSINFO32.EXE"},
      true,
@@ -123,7 +123,7 @@ const SysInfoCase kSysInfoCases[] = {
      true},
     {"ToolStartedFromFolderValue",
      std::nullopt,
-     fromText("C:\\MSAPPS\\MSINFO"),
+     textValue("C:\\MSAPPS\\MSINFO"),
      true,
      {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
      false,
@@ -134,7 +134,7 @@ const SysInfoCase kSysInfoCases[] = {
      false},
     {"FolderWithoutTool",
      std::nullopt,
-     fromText("C:\\MSAPPS\\MSINFO"),
+     textValue("C:\\MSAPPS\\MSINFO"),
      true,
      {"C:\\MSINFO32.EXE"},
      false,
@@ -156,7 +156,7 @@ const SysInfoCase kSysInfoCases[] = {
      {},
      true},
     {"StringLongerThanBufferIsMissing",
-     fromText(kLongText),
+     textValue(kLongText),
      std::nullopt,
      true,
      {},
@@ -167,7 +167,7 @@ const SysInfoCase kSysInfoCases[] = {
      {},
      true},
     {"StringFillingBufferWithItsZero",
-     fromText(kFittingText),
+     textValue(kFittingText),
      std::nullopt,
      true,
      {kFittingText},
@@ -179,7 +179,7 @@ const SysInfoCase kSysInfoCases[] = {
      false},
     {"FullBufferWithoutZero",
      raw(kRegString, std::vector<unsigned char>(1024, 'c')),
-     fromText("C:\\MSINFO"),
+     textValue("C:\\MSINFO"),
      false,
      {"C:\\MSINFO\\MSINFO32.EXE"},
      false,
@@ -189,7 +189,7 @@ const SysInfoCase kSysInfoCases[] = {
      {},
      true},
     {"NumberAsDecimalText",
-     fromNumber(305419896),
+     numberValue(305419896),
      std::nullopt,
      true,
      {"305419896"},

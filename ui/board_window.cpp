@@ -83,6 +83,8 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent)
             break;
         case Kind::Label: {
             auto* label = new QLabel(text, parent);
+            // The status line shows what the game's core sends: text, never markup.
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             control = label;
             break;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QAction;
+class QDialog;
 
 namespace orvane {
 
@@ -31,6 +35,38 @@ public:
     virtual QList<QAction*> menuActions() const { return {}; }
     // Maximised children fill the frame; the about box opens in normal state.
     virtual bool opensMaximised() const { return true; }
+
+    // While one of the window's message boxes is open, the handler that opened
+    // it is still running on the window, deeper in the stack: the window must
+    // not be deleted then. Accessibility and automation can still reach the
+    // window's commands behind the modal box.
+    bool showsMessage() const { return !m_openBoxes.empty(); }
+    // Closes the window's open message boxes and runs `then` from the event
+    // loop once the last of them has returned and its handler has gone on.
+    // `context` going away first cancels it.
+    void afterMessages(QObject* context, std::function<void()> then);
+
+    // Marks a message box of the window as open for as long as it lives;
+    // the message sink holds one around each box's modal loop.
+    class OpenBox {
+    public:
+        OpenBox(QWidget* owner, QDialog* box);
+        ~OpenBox();
+        OpenBox(const OpenBox&) = delete;
+        OpenBox& operator=(const OpenBox&) = delete;
+
+    private:
+        QPointer<ChildWindow> m_window;
+        QPointer<QDialog> m_box;
+    };
+
+private:
+    struct Pending {
+        QPointer<QObject> context;
+        std::function<void()> action;
+    };
+    std::vector<QPointer<QDialog>> m_openBoxes;
+    std::vector<Pending> m_afterMessages;
 };
 
 }  // namespace orvane

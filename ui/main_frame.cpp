@@ -113,9 +113,16 @@ void MainFrame::loadWindow(WindowId id)
 void MainFrame::unloadWindow(WindowId id)
 {
     QPointer<ChildWindow> child = m_windows[slot(id)];
-    m_windows[slot(id)] = nullptr;
     if (!child)
         return;
+    if (child->showsMessage()) {
+        // A command reached the window behind its own message box (through
+        // accessibility or automation): the box closes, and the window goes
+        // once the code that opened the box has finished with it.
+        child->afterMessages(this, [this, id] { unloadWindow(id); });
+        return;
+    }
+    m_windows[slot(id)] = nullptr;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
         frame->close();
     else
@@ -164,6 +171,14 @@ void MainFrame::changeEvent(QEvent* event)
 
 void MainFrame::exitProgram()
 {
+    // No window goes while code that opened one of its message boxes is
+    // still running on it; the program ends once those boxes have returned.
+    for (const QPointer<ChildWindow>& child : m_windows) {
+        if (child && child->showsMessage()) {
+            child->afterMessages(this, [this] { exitProgram(); });
+            return;
+        }
+    }
     disconnect(m_area, nullptr, this, nullptr);
     m_area->closeAllSubWindows();
     m_windows = {};

@@ -15,6 +15,7 @@ void LinkLabel::showAddress(const QString& address)
 {
     // An auto-sizing label keeps to one line and takes the size of its text.
     setWordWrap(false);
+    setTextFormat(Qt::PlainText);  // an address is shown as written, never as markup
     setText(address);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(0, 0, 255));

@@ -1,0 +1,520 @@
+// A record is restored only when it describes board squares as the game
+// leaves them; the journal is read in bounded memory whatever its lines hold;
+// Start Game's new journal is created under a name no one could plant.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+#include "core/board_setup.h"
+#include "core/cancel_last_move.h"
+#include "core/diagnostics.h"
+#include "core/drop_handling.h"
+#include "core/move_journal.h"
+#include "core/pieces.h"
+#include "tests/core_fixture.h"
+
+namespace orvane::test {
+namespace {
+
+// Everything a refused cancel must leave as it was.
+struct Snapshot {
+    SquareTable table;
+    CellValue from;
+    CellValue to;
+    std::string journal;
+};
+
+class RecordTest : public CoreTest {
+protected:
+    // Two seed records, a White move, then two Yellow men moving on B squares,
+    // whose records pair: lines 24..31 (9 -> 18) and 32..39 (11 -> 20).
+    void playPairedMoves()
+    {
+        startFresh();
+        drag(54, 45);
+        beforeYellowMoves = state.table;
+        drag(9, 18);
+        drag(11, 20);
+        ASSERT_EQ(journalLines().size(), 40u);
+    }
+
+    Snapshot take() const { return {state.table, state.fromSquare, state.toSquare, journal()}; }
+
+    // One message naming the journal and `reason`, and nothing else changed.
+    void expectRefused(const Snapshot& before, const std::string& reason) const
+    {
+        ASSERT_EQ(view.messages.size(), 1u);
+        const std::string& message = view.messages[0];
+        EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_NE(message.find("o move was taken back"), std::string::npos) << message;
+        EXPECT_TRUE(sameTable(state.table, before.table)) << "the table changed";
+        EXPECT_EQ(state.fromSquare, before.from);
+        EXPECT_EQ(state.toSquare, before.to);
+        EXPECT_TRUE(view.loads.empty()) << "a picture changed";
+        EXPECT_EQ(view.moveTrace, "before");
+        EXPECT_EQ(journal(), before.journal) << "the journal changed";
+    }
+
+    SquareTable beforeYellowMoves;
+};
+
+// ---------------------------------------------------------------------------
+// A record edited by hand so it no longer describes the board.
+
+struct RecordDamage {
+    const char* name;
+    std::vector<std::pair<std::size_t, std::string>> lines;  // journal line, new text
+    const char* reason;
+};
+
+void PrintTo(const RecordDamage& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedRecord : public RecordTest, public ::testing::WithParamInterface<RecordDamage> {};
+
+TEST_P(DamagedRecord, IsRefusedWithBoardTableAndFileUnchanged)
+{
+    const RecordDamage& c = GetParam();
+    playPairedMoves();
+    std::vector<std::string> lines = journalLines();
+    for (const auto& [index, text] : c.lines)
+        lines.at(index) = text;
+    writeBytes(state.journalPath, crLfLines(lines));
+    view.forgetCalls();
+    view.moveTrace = "before";
+    const Snapshot before = take();
+
+    cancelLastMove(state, view);
+
+    expectRefused(before, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cancel, DamagedRecord,
+    ::testing::Values(
+        // The cell fields: whole numbers naming a board square, written out.
+        RecordDamage{"EmptyFromCell", {{32, ""}}, "an empty line is not a cell number"},
+        RecordDamage{"EmptyToCell", {{36, ""}}, "an empty line is not a cell number"},
+        RecordDamage{"BlankFromCell", {{32, "   "}}, "an empty line is not a cell number"},
+        RecordDamage{"FromCell64", {{32, " 64 "}}, "\"64\" is not a cell number"},
+        RecordDamage{"ToCellOfTheSpareEntries", {{36, " 66 "}}, "\"66\" is not a cell number"},
+        RecordDamage{"SeedCellInTheLastRecord", {{32, " 69 "}}, "\"69\" is not a cell number"},
+        RecordDamage{"FromCellAsText", {{32, "eleven"}}, "\"eleven\" is not a cell number"},
+        RecordDamage{"PairedRecordEmptyToCell", {{28, ""}}, "an empty line is not a cell number"},
+        // The square colours: 5 or 10, and the colour of the cell named.
+        RecordDamage{"EmptyColour", {{34, ""}}, "an empty line is not a square colour"},
+        RecordDamage{"ColourSeven", {{34, " 7 "}}, "\"7\" is not a square colour"},
+        RecordDamage{"ColourAsText", {{38, "red"}}, "\"red\" is not a square colour"},
+        RecordDamage{"ColourBeyondInt", {{34, " 4294967301 "}}, "is not a square colour"},
+        RecordDamage{
+            "ColourOfTheOtherSquares", {{38, " 10 "}}, "cell 20 has the square colour 5, not 10"},
+        RecordDamage{"PairedRecordColourOfTheOtherSquares",
+                     {{26, " 10 "}},
+                     "cell 9 has the square colour 5, not 10"},
+        // A whole half of the other colour, consistent in itself, on a B cell.
+        RecordDamage{"PieceOfTheOtherColourThroughout",
+                     {{33, "YellowR.bmp"}, {34, " 10 "}, {35, " 5 "}},
+                     "cell 11 has the square colour 5, not 10"},
+        // The pictures: one of the pictures of the cell's colour.
+        RecordDamage{"PictureOfTheOtherColour",
+                     {{33, "YellowR.bmp"}},
+                     "\"YellowR.bmp\" is not a picture of cell 11's colour"},
+        RecordDamage{"EmptySquareOfTheOtherColour",
+                     {{37, "board2.bmp"}},
+                     "\"board2.bmp\" is not a picture of cell 20's colour"},
+        RecordDamage{"EmptyPicture", {{33, ""}}, "an empty line is not one of the game's pictures"},
+        RecordDamage{
+            "PictureNameAsNumber", {{37, " 3 "}}, "\"3\" is not one of the game's pictures"},
+        // The piece codes: the code of the picture, written out.
+        RecordDamage{"EmptyPieceCode", {{35, ""}}, "an empty line is not a piece code"},
+        RecordDamage{"EmptySquareCodeEmpty", {{39, ""}}, "an empty line is not a piece code"},
+        RecordDamage{"PieceCodeNarrowingToOne",
+                     {{35, " 4294967297 "}},
+                     "the piece code 4294967297 is not the code of \"YellowB.bmp\""},
+        RecordDamage{"PieceCodeOfAnotherPicture",
+                     {{35, " 3 "}},
+                     "the piece code 3 is not the code of \"YellowB.bmp\""},
+        RecordDamage{"PieceOnAnEmptySquarePicture",
+                     {{39, " 2 "}},
+                     "the piece code 2 is not the code of \"board3.bmp\""},
+        RecordDamage{"PieceCodeAsText", {{35, "one"}}, "\"one\" is not a piece code"},
+        RecordDamage{"PieceCodeNegative",
+                     {{39, "-1 "}},
+                     "the piece code -1 is not the code of \"board3.bmp\""},
+        RecordDamage{"PairedRecordPieceOnAnEmptySquare",
+                     {{31, " 1 "}},
+                     "the piece code 1 is not the code of \"board3.bmp\""}),
+    [](const ::testing::TestParamInfo<RecordDamage>& info) {
+        return std::string(info.param.name);
+    });
+
+// Records as the game writes them pass, whatever piece moves: each of the
+// eight pieces, a crowned White man's stored name included, moved to an empty
+// square of its colour and taken back.
+TEST_F(RecordTest, EveryRecordTheGameWritesIsRestored)
+{
+    struct Mover {
+        const char* name;
+        int code;
+        std::string storedName;
+        int from;
+        int to;
+    };
+    const Mover movers[] = {
+        {"YellowManB", kYellowManB, "YellowB.bmp", 27, 36},
+        {"WhiteManB", kWhiteManB, "WhiteB.bmp", 27, 36},
+        {"YellowKingB", kYellowKingB, "YellowBK.bmp", 27, 36},
+        {"WhiteKingB", kWhiteKingB, "WhiteBk.bmp", 27, 36},
+        {"YellowManR", kYellowManR, "YellowR.bmp", 28, 37},
+        {"WhiteManR", kWhiteManR, "WhiteR.bmp", 28, 37},
+        {"YellowKingR", kYellowKingR, "YellowRK.bmp", 28, 37},
+        {"WhiteKingRAsCrowned", kWhiteKingR, "WhiteRk.bmp", 28, 37},
+        {"WhiteKingRAsOnDisk", kWhiteKingR, "WhiteRK.bmp", 28, 37},
+        {"NameInOtherLetterCase", kYellowManB, "yellowb.BMP", 27, 36},
+    };
+    for (const Mover& m : movers) {
+        SCOPED_TRACE(m.name);
+        startFresh();
+        place(m.from, m.code, m.storedName);
+        const SquareTable beforeMove = state.table;
+        drag(m.from, m.to);
+        ASSERT_EQ(state.table.pieceCode[m.to], CellValue::fromNumber(m.code));
+        view.forgetCalls();
+
+        cancelLastMove(state, view);
+
+        EXPECT_TRUE(view.messages.empty()) << view.messages[0];
+        EXPECT_TRUE(sameTable(state.table, beforeMove));
+        EXPECT_EQ(view.loadsOf(m.from), std::vector<std::string>{m.storedName});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Lines longer than any value the game writes.
+
+struct LongLine {
+    const char* name;
+    std::size_t line;    // where the long line stands (40: a 41st line at the end)
+    std::size_t length;  // its bytes before the line end
+    bool lineEnd;        // false: the file ends inside it
+    bool damaged;        // longer than a journal line may be
+};
+
+void PrintTo(const LongLine& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LongJournalLine : public RecordTest, public ::testing::WithParamInterface<LongLine> {};
+
+TEST_P(LongJournalLine, MakesTheJournalDamagedForEveryReader)
+{
+    const LongLine& c = GetParam();
+    playPairedMoves();
+    std::vector<std::string> lines = journalLines();
+    // Spaces around a picture name of a seed record, or a cell number of the
+    // last record, keep the value; past the bound the line is damage.
+    const auto padded = [&](const std::string& value) {
+        std::string text = value;
+        text.resize(std::max(c.length, value.size()), ' ');
+        return text;
+    };
+    std::string bytes;
+    if (c.line < lines.size()) {
+        lines[c.line] = padded(lines[c.line]);
+        bytes = crLfLines(lines);
+        if (!c.lineEnd)
+            bytes.resize(bytes.size() - 2);
+    } else {
+        bytes = crLfLines(lines) + std::string(c.length, 'x') + (c.lineEnd ? "\r\n" : "");
+    }
+    writeBytes(state.journalPath, bytes);
+    view.forgetCalls();
+    view.moveTrace = "before";
+    const Snapshot before = take();
+
+    cancelLastMove(state, view);
+    const JournalDump dump = journalDumpText(state.journalPath);
+
+    const std::string where = "line " + std::to_string(c.line + 1) + " is longer than 4096 bytes";
+    if (c.damaged) {
+        expectRefused(before, where);
+        ASSERT_TRUE(dump.error);
+        EXPECT_NE(dump.error->find(where), std::string::npos) << *dump.error;
+        EXPECT_NE(dump.error->find(state.journalPath.string()), std::string::npos);
+    } else {
+        EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 200);
+        EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
+        EXPECT_FALSE(dump.error) << *dump.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    journal, LongJournalLine,
+    ::testing::Values(LongLine{"FirstLine4097", 0, 4097, true, true},
+                      LongLine{"SeedPictureName4096", 1, 4096, true, false},
+                      LongLine{"SeedPictureName4097", 1, 4097, true, true},
+                      LongLine{"MiddleLineOfAMegabyte", 20, 1 << 20, true, true},
+                      LongLine{"LastRecordCell4096", 32, 4096, true, false},
+                      LongLine{"LastRecordCell4097", 32, 4097, true, true},
+                      LongLine{"LastLine4096WithoutLineEnd", 39, 4096, false, false},
+                      LongLine{"LastLine4097WithoutLineEnd", 39, 4097, false, true},
+                      LongLine{"ExtraLastLineOfAMegabyte", 40, 1 << 20, false, true}),
+    [](const ::testing::TestParamInfo<LongLine>& info) { return std::string(info.param.name); });
+
+// A journal that ends in a gigabyte-long line (a sparse file: the disk holds
+// next to nothing) is refused as soon as the line is seen to be too long.
+TEST_F(RecordTest, AGigabyteLastLineIsRefused)
+{
+    playPairedMoves();
+    const std::uintmax_t gameSize = fs::file_size(state.journalPath);
+    std::error_code ec;
+    fs::resize_file(state.journalPath, gameSize + (std::uintmax_t{1} << 30), ec);
+    if (ec)
+        GTEST_SKIP() << "no room for a sparse gigabyte here: " << ec.message();
+    view.forgetCalls();
+    view.moveTrace = "before";
+    const SquareTable before = state.table;
+
+    cancelLastMove(state, view);
+
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].find("line 41 is longer than 4096 bytes"), std::string::npos)
+        << view.messages[0];
+    EXPECT_TRUE(sameTable(state.table, before));
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_EQ(fs::file_size(state.journalPath), gameSize + (std::uintmax_t{1} << 30));
+    fs::remove(state.journalPath);
+}
+
+// ---------------------------------------------------------------------------
+// Start Game's new journal under a name no one can plant.
+
+#ifdef __linux__
+class FreshJournal : public RecordTest {
+protected:
+    // A file outside the journal's folder that a planted link points at.
+    fs::path victim() const { return folder / "outside" / "victim.txt"; }
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        fs::create_directories(folder / "outside");
+        writeBytes(victim(), "precious");
+    }
+
+    // The files in the journal's folder, but the outside folder.
+    std::vector<std::string> namesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "outside")
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void plant(const std::string& name, const fs::path& target) const
+    {
+        fs::create_symlink(target, folder / name);
+    }
+};
+
+constexpr std::uint64_t kGuessed = 0x0123456789abcdefULL;
+constexpr const char* kGuessedName = "LastMove.dat.new-0123456789abcdef";
+
+TEST_F(FreshJournal, PlantedLinksBesideTheJournalAreNeverWrittenThrough)
+{
+    struct Case {
+        const char* name;
+        const char* planted;  // the name of the planted link
+        bool dangling;        // the link points where nothing is yet
+    };
+    const Case cases[] = {
+        {"OldFixedName", "LastMove.dat.new", false},
+        {"GuessedName", kGuessedName, false},
+        {"GuessedNameDangling", kGuessedName, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "outside")
+                fs::remove(entry.path());
+        fs::remove(folder / "outside" / "made.txt");
+        startFresh();
+        drag(9, 18);
+        const fs::path target = c.dangling ? folder / "outside" / "made.txt" : victim();
+        plant(c.planted, target);
+        // The first name drawn is the one planted; the next is free.
+        int draws = 0;
+        const auto draw = [&draws] { return draws++ == 0 ? kGuessed : kGuessed + 1; };
+
+        const auto error = resetJournal(state, draw);
+
+        EXPECT_FALSE(error) << *error;
+        EXPECT_EQ(readBytes(victim()), "precious");
+        EXPECT_FALSE(fs::exists(folder / "outside" / "made.txt"));
+        EXPECT_EQ(journalLines().size(), 16u) << "the new journal holds the two seed records";
+        EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", c.planted}))
+            << "a stray file is left";
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / c.planted)));
+    }
+}
+
+TEST_F(FreshJournal, WhenEveryNameDrawnIsTakenStartGameIsRefusedAndNothingChanges)
+{
+    startFresh();
+    drag(9, 18);
+    plant(kGuessedName, victim());
+    const std::string journalBefore = journal();
+
+    const auto error = resetJournal(state, [] { return kGuessed; });
+
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(state.journalPath.string()), std::string::npos) << *error;
+    EXPECT_NE(error->find("File exists"), std::string::npos) << *error;
+    EXPECT_EQ(journal(), journalBefore);
+    EXPECT_EQ(readBytes(victim()), "precious");
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", kGuessedName}));
+}
+
+// Through Start Game, with names drawn from the system: the game starts, and
+// only the journal is left.
+TEST_F(FreshJournal, StartGameLeavesOnlyTheJournal)
+{
+    plant("LastMove.dat.new", victim());
+    for (int round = 0; round < 3; ++round) {
+        startFresh();
+        drag(9, 18);
+    }
+    EXPECT_EQ(journalLines().size(), 24u);
+    EXPECT_EQ(readBytes(victim()), "precious");
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", "LastMove.dat.new"}));
+}
+
+// The journal itself may be a link, to a file or to where no file is yet: it
+// is the one link followed, and stays a link.
+TEST_F(FreshJournal, AJournalThatIsALinkIsWrittenWhereItPoints)
+{
+    const fs::path kept = folder / "outside" / "kept.dat";
+    fs::create_symlink(kept, state.journalPath);
+    startFresh();
+    drag(9, 18);
+    EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 24u);
+
+    fs::remove(kept);  // a drop with nothing where the link points creates it there
+    drag(54, 45);
+    EXPECT_TRUE(view.messages.empty()) << view.messages[0];
+    EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 8u);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(state.journalPath)));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"LastMove.dat"});
+    EXPECT_EQ(readBytes(victim()), "precious");
+}
+
+// ---------------------------------------------------------------------------
+// A pipe or a socket in the journal's place holds no reader or writer.
+
+TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
+{
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+    } places[] = {
+        {"NamedPipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"Socket",
+         [](const fs::path& p) {
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(s, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof(address.sun_path));
+             std::strncpy(address.sun_path, p.c_str(), sizeof(address.sun_path) - 1);
+             ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+             close(s);
+         }},
+    };
+    const struct {
+        const char* name;
+        bool (*run)(GameState&, RecordingView&);  // true: refused naming the journal
+    } actions[] = {
+        {"Cancel Last Move",
+         [](GameState& s, RecordingView& v) {
+             cancelLastMove(s, v);
+             return v.messages.size() == 1 &&
+                    v.messages[0].find(s.journalPath.string()) != std::string::npos;
+         }},
+        {"Start Game",
+         [](GameState& s, RecordingView& v) {
+             return !startGame(s, v) && v.messages.size() == 1 &&
+                    v.messages[0].find("pipe or socket") != std::string::npos;
+         }},
+        {"a drop",
+         [](GameState& s, RecordingView& v) {
+             handleDrop(s, v, 27, 18);
+             return v.messages.size() == 1 &&
+                    v.messages[0].find("pipe or socket") != std::string::npos;
+         }},
+        {"the journal dump",
+         [](GameState& s, RecordingView&) {
+             const JournalDump dump = journalDumpText(s.journalPath);
+             return dump.error && dump.error->find("pipe or socket") != std::string::npos;
+         }},
+    };
+    // Short enough for a socket's address.
+    folder = fs::path("/tmp") / ("orvane-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    state.journalPath = folder / "LastMove.dat";
+    startFresh();
+    drag(9, 18);
+    for (const auto& place : places) {
+        fs::remove(state.journalPath);
+        place.make(state.journalPath);
+        for (const auto& action : actions) {
+            SCOPED_TRACE(std::string(place.name) + ", " + action.name);
+            // In a child process, so a wait that never ends cannot hold up the tests.
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                view.forgetCalls();
+                const SquareTable before = state.table;
+                const bool refused = action.run(state, view);
+                _exit(refused && sameTable(state.table, before) ? 0 : 1);
+            }
+            int status = 0;
+            pid_t done = 0;
+            for (int waited = 0; waited < 200 && done == 0; ++waited) {
+                done = waitpid(child, &status, WNOHANG);
+                if (done == 0)
+                    usleep(10000);
+            }
+            if (done == 0) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                ADD_FAILURE() << "still waiting after 2 s";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "not refused with one message naming the journal, or the table changed";
+        }
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace orvane::test
