@@ -134,6 +134,11 @@ void BoardCell::setLifted(bool lifted)
     changed.selected = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    // Qt's AT-SPI bridge passes no change of the selected state on to screen
+    // readers; it announces "selected" for a selection event instead.
+    QAccessibleEvent selection(this,
+                               lifted ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
     update();
 }
 

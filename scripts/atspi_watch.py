@@ -1,0 +1,391 @@
+#!/usr/bin/python3
+"""Plays the board from the keyboard in a running game and checks what a
+screen reader hears, through AT-SPI.
+
+Run by scripts/check-accessibility, which starts the display, the session bus,
+the accessibility bus, its registry and the game. This helper registers for
+the events a screen reader follows, presses keys with xdotool, waits for the
+events each key must bring, prints them all as a log, and exits 1 when one is
+missing or wrong (2 when the game cannot be reached at all).
+
+    atspi_watch.py --pid GAME_PID
+"""
+
+import argparse
+import subprocess
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+REGISTRY_NAME = "org.a11y.atspi.Registry"
+ROOT_PATH = "/org/a11y/atspi/accessible/root"
+
+# AtspiStateType bits, as the state arrives: two 32-bit words.
+STATE_FOCUSED = 12
+STATE_SELECTED = 23
+STATE_SHOWING = 25
+
+# AtspiRole numbers.
+ROLE_MENU_ITEM = 35
+ROLE_PUSH_BUTTON = 43
+
+# What a screen reader registers for to follow the focus, names, descriptions
+# and selection.
+EVENTS = [
+    "focus:",
+    "object:state-changed:focused",
+    "object:state-changed:selected",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+]
+
+# How long one key may take to bring its announcement. Generous: the machine
+# may be busy with builds; a working game answers in milliseconds.
+WAIT_SECONDS = 20
+
+
+class Fatal(Exception):
+    """The game or the buses cannot be reached: nothing can be checked."""
+
+
+class Watcher:
+    def __init__(self, game_pid):
+        self.game_pid = game_pid
+        self.start = time.monotonic()
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                  "GetAddress", None, GLib.VariantType("(s)"),
+                                  Gio.DBusCallFlags.NONE, 10000, None)
+        address = reply.unpack()[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address,
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.events = []
+        self.misses = []
+        self.app = None
+        for interface in ("org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Focus"):
+            self.bus.signal_subscribe(None, interface, None, None, None,
+                                      Gio.DBusSignalFlags.NONE, self._on_signal)
+        for event in EVENTS:
+            self._register(event)
+
+    # -- D-Bus helpers -------------------------------------------------------
+
+    def call(self, name, path, interface, method, args=None, reply_type=None):
+        reply = self.bus.call_sync(name, path, interface, method, args,
+                                   GLib.VariantType(reply_type) if reply_type else None,
+                                   Gio.DBusCallFlags.NONE, 10000, None)
+        return reply.unpack() if reply is not None else None
+
+    def get(self, name, path, prop, interface=ACCESSIBLE):
+        # One property at a time: GetAll crashes Qt 6.4 programs.
+        return self.call(name, path, "org.freedesktop.DBus.Properties", "Get",
+                         GLib.Variant("(ss)", (interface, prop)), "(v)")[0]
+
+    def state(self, name, path):
+        words = self.call(name, path, ACCESSIBLE, "GetState", None, "(au)")[0]
+        bits = set()
+        for w, word in enumerate(words):
+            bits.update(32 * w + b for b in range(32) if word & (1 << b))
+        return bits
+
+    def _register(self, event):
+        try:
+            self.call(REGISTRY_NAME, "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                      "RegisterEvent", GLib.Variant("(s)", (event,)))
+        except GLib.Error:
+            # Registries that want the properties and the application too.
+            self.call(REGISTRY_NAME, "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                      "RegisterEvent", GLib.Variant("(sass)", (event, [], "")))
+
+    # -- Events --------------------------------------------------------------
+
+    def _on_signal(self, _bus, sender, path, interface, member, params):
+        values = params.unpack()
+        kind = values[0] if values and isinstance(values[0], str) else ""
+        detail1 = values[1] if len(values) > 1 else 0
+        if interface.endswith(".Focus"):
+            label = "focus:"
+        else:
+            label = "object:%s:%s" % (_dashed(member), kind) if kind else "object:" + _dashed(member)
+        event = {"time": time.monotonic() - self.start, "label": label, "kind": kind,
+                 "member": member, "detail1": detail1,
+                 "sender": sender, "path": path, "name": None, "description": None,
+                 "state": set()}
+        # Qt sends the object itself with a property change, not the new
+        # value: like a screen reader, read the name, description and state
+        # on hearing the event, each on its own (GetAll crashes Qt 6.4).
+        try:
+            event["name"] = self.get(sender, path, "Name")
+            event["description"] = self.get(sender, path, "Description")
+            event["state"] = self.state(sender, path)
+        except GLib.Error as error:
+            event["name"] = "<unreadable: %s>" % error.message
+        self.events.append(event)
+        if label not in EVENTS:
+            return  # Qt sends every state change once one is asked for
+        shown = {"selected" if STATE_SELECTED in event["state"] else "",
+                 "focused" if STATE_FOCUSED in event["state"] else ""} - {""}
+        extra = " = %d" % detail1 if member == "StateChanged" else ""
+        self.log("%-46s %-24r desc=%-12r %s" % (label + extra, event["name"],
+                                                 event["description"] or "",
+                                                 ",".join(sorted(shown))))
+
+    def log(self, text):
+        line = "%6.2fs  %s" % (time.monotonic() - self.start, text)
+        print(line, flush=True)
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+
+    def wait_for(self, what, predicate, since, seconds=WAIT_SECONDS):
+        """Waits until an event from index `since` on satisfies `predicate`."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        checked = since
+        while True:
+            while context.pending():
+                context.iteration(False)
+            for event in self.events[checked:]:
+                if predicate(event):
+                    return event
+            checked = len(self.events)
+            if time.monotonic() >= deadline:
+                self.misses.append(what)
+                self.log("MISSING: " + what)
+                return None
+            time.sleep(0.01)
+
+    # -- The game ------------------------------------------------------------
+
+    def find_game(self, seconds=30):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            children = self.call(REGISTRY_NAME, ROOT_PATH, ACCESSIBLE, "GetChildren",
+                                 None, "(a(so))")[0]
+            for name, path in children:
+                try:
+                    pid = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                    GLib.Variant("(s)", (name,)), "(u)")[0]
+                except GLib.Error:
+                    continue
+                if pid == self.game_pid:
+                    self.app = (name, path)
+                    self.log("the game registered as %s (%r)" % (name, self.get(name, path, "Name")))
+                    return
+            self.pump(0.2)
+        raise Fatal("the game (pid %d) never registered with the accessibility registry; "
+                    "was it started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and without "
+                    "AT_SPI_BUS_ADDRESS?" % self.game_pid)
+
+    def find(self, predicate, seconds=WAIT_SECONDS):
+        """The first object below the application that satisfies predicate."""
+        deadline = time.monotonic() + seconds
+        name = self.app[0]
+        while True:
+            queue = [self.app[1]]
+            seen = set()
+            while queue:
+                path = queue.pop(0)
+                if path in seen:
+                    continue
+                seen.add(path)
+                try:
+                    if path != self.app[1] and predicate(name, path):
+                        return path
+                    children = self.call(name, path, ACCESSIBLE, "GetChildren", None,
+                                         "(a(so))")[0]
+                except GLib.Error:
+                    continue
+                queue.extend(p for _n, p in children)
+            if time.monotonic() >= deadline:
+                return None
+            self.pump(0.2)
+
+
+def _dashed(member):
+    out = ""
+    for i, c in enumerate(member):
+        if c.isupper() and i:
+            out += "-"
+        out += c.lower()
+    return out
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def description_on(path, text):
+    # Qt sends the object with a property change, not the new value: the
+    # value is what Get reads on hearing the event, as a screen reader does.
+    return lambda e: (e["label"] == "object:property-change:accessible-description"
+                      and e["path"] == path and e["description"] == text)
+
+
+def name_on(path, text):
+    return lambda e: (e["label"] == "object:property-change:accessible-name"
+                      and e["path"] == path and e["name"] == text)
+
+
+def is_focus(event):
+    return (event["label"] == "focus:"
+            or (event["kind"] == "focused" and event["detail1"] == 1))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True)
+    options = parser.parse_args()
+    try:
+        w = Watcher(options.pid)
+        return play(w)
+    except Fatal as error:
+        print("atspi_watch: " + str(error), file=sys.stderr)
+        return 2
+    except GLib.Error as error:
+        print("atspi_watch: D-Bus: " + error.message, file=sys.stderr)
+        return 2
+
+
+def play(w):
+    w.find_game()
+
+    # The board window opens from the frame's Start command in its menu bar.
+    def start_command(name, path):
+        return (w.call(name, path, ACCESSIBLE, "GetRole", None, "(u)")[0] == ROLE_MENU_ITEM
+                and w.get(name, path, "Name") == "Start")
+    start = w.find(start_command)
+    if start is None:
+        raise Fatal("the frame's Start command is not in the accessibility tree")
+    x, y, width, height = w.call(w.app[0], start, "org.a11y.atspi.Component", "GetExtents",
+                                 GLib.Variant("(u)", (0,)), "((iiii))")[0]
+    w.log("clicking the menu bar's Start at %d,%d" % (x + width // 2, y + height // 2))
+    since = len(w.events)
+    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    # Keys go nowhere useful until the board window has taken the focus from
+    # the menu bar.
+    if w.wait_for("the board window takes the focus",
+                  lambda e: is_focus(e) and e["name"] not in (None, "Start"), since) is None:
+        return report(w, [])
+
+    def start_game_button(name, path):
+        return (w.call(name, path, ACCESSIBLE, "GetRole", None, "(u)")[0] == ROLE_PUSH_BUTTON
+                and w.get(name, path, "Name") == "Start Game"
+                and STATE_SHOWING in w.state(name, path))
+    if w.find(start_game_button) is None:
+        raise Fatal("the board window did not open: no Start Game button showed")
+
+    steps = []
+
+    def key(name, what, predicate):
+        since = len(w.events)
+        w.log("key %s: expecting %s" % (name, what))
+        xdotool("key", name)
+        event = w.wait_for(what, predicate, since)
+        steps.append((name, what, event is not None))
+        return event
+
+    def focus_named(text):
+        return lambda e: is_focus(e) and e["name"] == text
+
+    def focus_on_cell(number):
+        prefix = "Cell %d" % number
+        return lambda e: is_focus(e) and e["name"] is not None and (
+            e["name"] == prefix or e["name"].startswith(prefix + ":"))
+
+    # Tab to Start Game and press it: the cells show.
+    for _ in range(12):
+        event = key("Tab", "a focus event", is_focus)
+        if event is None or event["name"] == "Start Game":
+            break
+    if event is None or event["name"] != "Start Game":
+        w.misses.append("focus reaches Start Game by Tab")
+        return report(w, steps)
+    xdotool("key", "space")
+
+    key("Tab", "focus on Cancel Last Move", focus_named("Cancel Last Move"))
+    key("Tab", "focus on the board's cursor, cell 0", focus_named("Cell 0: Yellow man"))
+    key("Up", "focus on cell 8", focus_on_cell(8))
+    event = key("Right", "focus on \"Cell 9: Yellow man\"", focus_named("Cell 9: Yellow man"))
+    cell9 = event["path"] if event else None
+
+    since = len(w.events)
+    key("space", "description \"lifted\" on cell 9", description_on(cell9, "lifted"))
+    check_selected(w, since, cell9, "cell 9", steps)
+
+    key("Up", "focus on cell 17", focus_on_cell(17))
+    event = key("Right", "focus on \"Cell 18\" (empty)", focus_on_cell(18))
+    cell18 = event["path"] if event else None
+    since = len(w.events)
+    key("Return", "the name of cell 18 becomes \"Cell 18: Yellow man\"",
+        name_on(cell18, "Cell 18: Yellow man"))
+    event = w.wait_for("state selected = 0 on cell 9 when its piece is put down",
+                       lambda e: e["kind"] == "selected" and e["detail1"] == 0
+                       and e["path"] == cell9, since)
+    steps.append(("", "state selected = 0 on cell 9 when its piece is put down",
+                  event is not None))
+    if cell18:
+        name = w.get(w.app[0], cell18, "Name")
+        ok = name == "Cell 18: Yellow man"
+        w.log("cell 18 read back with Get: %r" % name)
+        steps.append(("Get", "cell 18 reads \"Cell 18: Yellow man\" after the move", ok))
+        if not ok:
+            w.misses.append("cell 18 reads \"Cell 18: Yellow man\" after the move")
+        desc = w.get(w.app[0], cell9, "Description") if cell9 else None
+        ok = not desc and STATE_SELECTED not in w.state(w.app[0], cell9)
+        steps.append(("Get", "cell 9 is neither lifted nor selected after the move", ok))
+        if not ok:
+            w.misses.append("cell 9 is neither lifted nor selected after the move")
+
+    # A refused drop: the Yellow man on 10 onto the Yellow man on 11.
+    event = key("Down", "focus on \"Cell 10: Yellow man\"", focus_named("Cell 10: Yellow man"))
+    cell10 = event["path"] if event else None
+    key("space", "description \"lifted\" on cell 10", description_on(cell10, "lifted"))
+    event = key("Right", "focus on \"Cell 11: Yellow man\"", focus_named("Cell 11: Yellow man"))
+    cell11 = event["path"] if event else None
+    key("Return", "description \"not moved\" on cell 11", description_on(cell11, "not moved"))
+    # Let any stray late events arrive so the log shows them.
+    w.pump(0.3)
+    return report(w, steps)
+
+
+def check_selected(w, since, path, label, steps):
+    what = "state selected on %s" % label
+    event = w.wait_for("an object:state-changed:selected event on " + label,
+                       lambda e: e["kind"] == "selected" and e["detail1"] == 1
+                       and e["path"] == path, since)
+    steps.append(("", "an object:state-changed:selected event on " + label, event is not None))
+    ok = path is not None and STATE_SELECTED in w.state(w.app[0], path)
+    w.log("%s read back with GetState: %s" % (label, "selected" if ok else "NOT selected"))
+    steps.append(("GetState", what, ok))
+    if not ok:
+        w.misses.append(what)
+
+
+def report(w, steps):
+    print()
+    print("What a screen reader heard:")
+    for name, what, ok in steps:
+        print("  %-4s %-8s %s" % ("ok" if ok else "MISS", name, what))
+    if w.misses:
+        print("%d announcement(s) missing or wrong:" % len(w.misses))
+        for miss in w.misses:
+            print("  - " + miss)
+        return 1
+    print("Every announcement arrived.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
