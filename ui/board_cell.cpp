@@ -163,12 +163,13 @@ void BoardCell::paintEvent(QPaintEvent*)
         drawCorners(painter, square.adjusted(2, 2, -3, -3), 9);
     }
     if (hasFocus()) {
-        // The cursor: a closed frame, black outside and white inside.
+        // The cursor: a closed frame, black outside and white inside, two
+        // pixels each, so one of them stands out on any square or piece.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 2));
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(square).adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(QRectF(square).adjusted(2.5, 2.5, -2.5, -2.5));
+        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(square).adjusted(3, 3, -3, -3));
     }
 }
 

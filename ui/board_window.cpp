@@ -217,6 +217,9 @@ void BoardWindow::buildCells()
           << findChild<QPushButton*>(QStringLiteral("resetCounterButton"));
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens with the keyboard on Start Game, not on a Win button a
+    // stray Space would count.
+    order.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardWindow::buildMenus()
