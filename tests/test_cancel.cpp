@@ -230,50 +230,8 @@ TEST_F(CancelTest, AJournalWithLineFeedsAloneWorks)
     EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));
 }
 
-struct DamageCase {
-    const char* name;
-    int line;  // the journal line to replace, or -1 to add one at the end
-    const char* text;
-};
-
-class DamagedJournal : public CancelTest, public ::testing::WithParamInterface<DamageCase> {};
-
-TEST_P(DamagedJournal, IsRefusedWithAMessageNamingTheFile)
-{
-    const DamageCase& c = GetParam();
-    startFresh();
-    drag(54, 45);
-    drag(9, 18);
-    drag(11, 20);  // the last two records pair: lines 24..31 and 32..39
-    std::vector<std::string> lines = journalLines();
-    ASSERT_EQ(lines.size(), 40u);
-    if (c.line < 0)
-        lines.push_back(c.text);
-    else
-        lines[static_cast<std::size_t>(c.line)] = c.text;
-    writeBytes(state.journalPath, crLfLines(lines));
-    view.forgetCalls();
-    view.moveTrace = "before";
-    const Snapshot before = take();
-
-    cancel();
-
-    expectRefusedNamingTheJournal(before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cancel, DamagedJournal,
-    ::testing::Values(DamageCase{"CountNotAMultipleOfEight", -1, " 3 "},
-                      DamageCase{"CellField71", 32, " 71 "},
-                      DamageCase{"CellFieldMinusOne", 36, "-1 "},
-                      DamageCase{"CellFieldBeyondInt", 32, " 2147483648 "},
-                      DamageCase{"CellFieldNotANumber", 36, "9x"},
-                      DamageCase{"ImageNameClimbsFolders", 33, "../../etc/passwd"},
-                      DamageCase{"ImageNameWithFolderPart", 37, "board3.bmp/.."},
-                      DamageCase{"ImageNameNotAPicture", 33, "notes.txt"},
-                      DamageCase{"PairedRecordCellField", 24, " 71 "},
-                      DamageCase{"PairedRecordImageName", 29, "notes.txt"}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+// Damaged journals are tried on every reader, this one included, in
+// test_faults.cpp, from the one table in damaged_journals.cpp.
 
 TEST_F(CancelTest, AJournalThatIsAFolderIsRefused)
 {

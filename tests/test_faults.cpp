@@ -21,43 +21,14 @@
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
 #include "core/move_journal.h"
+#include "core/pieces.h"
 #include "tests/core_fixture.h"
+#include "tests/damaged_journals.h"
 
 namespace orvane::test {
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-
-enum class Outcome {
-    NothingToCancel,  // fewer than 24 values: the game's own refusal
-    Damaged,          // refused with a message naming the file
-    Restored,         // both drops of the last pair taken back
-    LineTooLong,      // every reader finds the journal damaged; refused naming the file
-};
-
-// The journal of a short game, as lines: two seed records, a White move, then
-// two Yellow moves whose records pair (lines 24..31 and 32..39); each case
-// turns it into the bytes on disk.
-struct DamageCase {
-    std::string name;
-    std::string (*damage)(std::vector<std::string> lines);
-    Outcome expected;
-    std::string reason;  // part of the message, for Damaged
-};
-
-std::string joined(const std::vector<std::string>& lines, const char* end)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + end;
-    return bytes;
-}
-
-std::string withLine(std::vector<std::string> lines, std::size_t index, std::string line)
-{
-    lines.at(index) = std::move(line);
-    return crLfLines(lines);
-}
 
 // The values a reader must find: one per line, a last line without its line
 // end included.
@@ -71,125 +42,11 @@ std::int64_t linesIn(const std::string& bytes)
     return lines;
 }
 
-std::vector<DamageCase> damageCases()
-{
-    std::vector<DamageCase> cases = {
-        {"SingleDigit", [](auto) { return std::string("7"); }, Outcome::NothingToCancel, ""},
-        {"SingleLineFeed", [](auto) { return std::string("\n"); }, Outcome::NothingToCancel, ""},
-        {"SingleByteNotText", [](auto) { return std::string("\xff"); }, Outcome::NothingToCancel,
-         ""},
-        {"SingleNulByte", [](auto) { return std::string(1, '\0'); }, Outcome::NothingToCancel, ""},
-        // A crash between the last value and its line end.
-        {"LastLineEndMissing",
-         [](auto lines) {
-             std::string bytes = crLfLines(lines);
-             bytes.resize(bytes.size() - 2);
-             return bytes;
-         },
-         Outcome::Restored, ""},
-        {"CrLfAndLfMixed",
-         [](auto lines) {
-             std::string bytes;
-             for (std::size_t i = 0; i < lines.size(); ++i)
-                 bytes += lines[i] + (i % 3 == 0 ? "\n" : "\r\n");
-             return bytes;
-         },
-         Outcome::Restored, ""},
-        {"LfOnlyAfterACrLfPart",
-         [](auto lines) {
-             const std::vector<std::string> head(lines.begin(), lines.begin() + 16);
-             const std::vector<std::string> tail(lines.begin() + 16, lines.end());
-             return joined(head, "\r\n") + joined(tail, "\n");
-         },
-         Outcome::Restored, ""},
-        // Spaces around a value mean nothing; but no line the game writes is
-        // longer than a few bytes, and one longer than 4096 bytes is damage
-        // wherever it stands.
-        {"SpacesAroundACellNumber",
-         [](auto lines) {
-             return withLine(lines, 32, std::string(2000, ' ') + "11" + std::string(2000, ' '));
-         },
-         Outcome::Restored, ""},
-        {"MegabyteOfSpacesAroundACellNumber",
-         [](auto lines) {
-             return withLine(lines, 32,
-                             std::string(kMegabyte, ' ') + "11" + std::string(kMegabyte, ' '));
-         },
-         Outcome::LineTooLong, "line 33 is longer than 4096 bytes"},
-        {"MegabyteImageName",
-         [](auto lines) { return withLine(lines, 33, std::string(kMegabyte, 'A')); },
-         Outcome::LineTooLong, "line 34 is longer than 4096 bytes"},
-        {"MegabyteOfDigitsAsACellNumber",
-         [](auto lines) { return withLine(lines, 32, std::string(kMegabyte, '9')); },
-         Outcome::LineTooLong, "line 33 is longer than 4096 bytes"},
-        {"ImageNameInAnotherEncoding",
-         [](auto lines) { return withLine(lines, 33, "Yellow\xc3\xb6.bmp"); }, Outcome::Damaged,
-         "not one of the game's pictures"},
-        {"ImageNameInLatin1",
-         [](auto lines) {
-             return withLine(lines, 37,
-                             "b\xf6"
-                             "ard3.bmp");
-         },
-         Outcome::Damaged, "not one of the game's pictures"},
-        // A NUL byte is just another byte of its line: the line is still one
-        // value, and the values after it keep their places.
-        {"NulByteInsideALastRecordName",
-         [](auto lines) {
-             return withLine(lines, 33, std::string("YellowB.bmp\0../../etc/passwd", 28));
-         },
-         Outcome::Damaged, "not one of the game's pictures"},
-        {"NulByteStartingALastRecordName",
-         [](auto lines) { return withLine(lines, 37, std::string("\0board3.bmp", 11)); },
-         Outcome::Damaged, "not one of the game's pictures"},
-        {"NulByteInASeedRecord",
-         [](auto lines) { return withLine(lines, 1, std::string(1, '\0')); }, Outcome::Restored,
-         ""},
-        // Bytes of every value but the line feed, on 48 lines: no cell number
-        // survives among them.
-        {"BytesThatAreNotText",
-         [](auto) {
-             std::mt19937 random(20240601);
-             std::uniform_int_distribution<int> length(1, 40);
-             std::uniform_int_distribution<int> byte(1, 255);
-             std::string bytes;
-             for (int line = 0; line < 48; ++line) {
-                 bytes += static_cast<char>('a' + line % 26);  // never a number
-                 for (int i = length(random); i > 0; --i) {
-                     const int b = byte(random);
-                     bytes += static_cast<char>(b == '\n' ? 0x80 : b);
-                 }
-                 bytes += "\r\n";
-             }
-             return bytes;
-         },
-         Outcome::Damaged, "not a cell number"},
-    };
-    // The last record cut short after each of its first seven values.
-    for (int kept = 1; kept <= 7; ++kept) {
-        const std::string name = "LastRecordCutAfter" + std::to_string(kept) + "Values";
-        cases.push_back({name, nullptr, Outcome::Damaged, "no whole number of moves"});
-    }
-    return cases;
-}
-
-void PrintTo(const DamageCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class DamagedJournal : public CoreTest, public ::testing::WithParamInterface<DamageCase> {
-protected:
-    static int cutLength(const std::string& name)
-    {
-        const std::string prefix = "LastRecordCutAfter";
-        return name.starts_with(prefix) ? name[prefix.size()] - '0' : 0;
-    }
-};
+class DamagedJournal : public CoreTest, public ::testing::WithParamInterface<JournalDamage> {};
 
 TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
 {
-    const DamageCase& c = GetParam();
+    const JournalDamage& c = GetParam();
     startFresh();
     drag(54, 45);
     const SquareTable beforeYellowMoves = state.table;
@@ -198,17 +55,11 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     std::vector<std::string> lines = journalLines();
     ASSERT_EQ(lines.size(), 40u);
 
-    std::string bytes;
-    if (const int kept = cutLength(c.name); kept > 0) {
-        lines.resize(32 + static_cast<std::size_t>(kept));
-        bytes = crLfLines(lines);
-    } else {
-        bytes = c.damage(lines);
-    }
+    const std::string bytes = c.damage(lines);
     writeBytes(state.journalPath, bytes);
     const std::int64_t values = linesIn(bytes);
 
-    if (c.expected == Outcome::LineTooLong) {
+    if (c.expected == JournalOutcome::LineTooLong) {
         // Every reader finds the journal damaged, and says where.
         JournalReader reader(state.journalPath);
         while (!reader.atEnd())
@@ -254,12 +105,12 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
 
     EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
     switch (c.expected) {
-        case Outcome::NothingToCancel:
-        case Outcome::Damaged:
-        case Outcome::LineTooLong: {
+        case JournalOutcome::NothingToCancel:
+        case JournalOutcome::Damaged:
+        case JournalOutcome::LineTooLong: {
             ASSERT_EQ(view.messages.size(), 1u);
             const std::string& message = view.messages[0];
-            if (c.expected == Outcome::NothingToCancel) {
+            if (c.expected == JournalOutcome::NothingToCancel) {
                 EXPECT_EQ(message, "Cancel Not Now Posible");
             } else {
                 EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
@@ -275,20 +126,35 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
             EXPECT_TRUE(view.loads.empty());
             break;
         }
-        case Outcome::Restored:
+        case JournalOutcome::Restored: {
             EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 300);
-            EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
             EXPECT_EQ(view.moveTrace, "40\r\n 16done");
-            EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{11, "YellowB.bmp"},
-                                                            {20, "board3.bmp"},
-                                                            {9, "YellowB.bmp"},
-                                                            {18, "board3.bmp"}}));
+            // The journal's names are written back as they stand; a name in
+            // another letter case is the same picture.
+            const auto same = [](const CellValue& a, const CellValue& b) {
+                return a.isText() && b.isText()
+                           ? imageFileFor(a.asText()) == imageFileFor(b.asText())
+                           : a == b;
+            };
+            for (int n = 0; n < kTableEntries; ++n) {
+                EXPECT_EQ(state.table.pieceCode[n], beforeYellowMoves.pieceCode[n]) << n;
+                EXPECT_EQ(state.table.squareColor[n], beforeYellowMoves.squareColor[n]) << n;
+                EXPECT_TRUE(same(state.table.imageName[n], beforeYellowMoves.imageName[n])) << n;
+            }
+            const std::pair<int, const char*> restored[] = {
+                {11, "YellowB.bmp"}, {20, "board3.bmp"}, {9, "YellowB.bmp"}, {18, "board3.bmp"}};
+            ASSERT_EQ(view.loads.size(), std::size(restored));
+            for (std::size_t i = 0; i < view.loads.size(); ++i) {
+                EXPECT_EQ(view.loads[i].cell, restored[i].first);
+                EXPECT_EQ(imageFileFor(view.loads[i].name), restored[i].second);
+            }
             break;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(journal, DamagedJournal, ::testing::ValuesIn(damageCases()),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+INSTANTIATE_TEST_SUITE_P(journal, DamagedJournal, ::testing::ValuesIn(journalDamages()),
+                         [](const ::testing::TestParamInfo<JournalDamage>& info) {
                              return info.param.name;
                          });
 

@@ -32,6 +32,7 @@
 #endif
 
 #include "core/pieces.h"
+#include "tests/damaged_journals.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -66,15 +67,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
-}
-
-// Lines as the journal writes them.
-QByteArray crLfLines(const std::vector<QByteArray>& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
 }
 
 std::vector<QByteArray> journalLines(const QString& path)
@@ -278,7 +270,7 @@ private:
 enum class Outcome { NothingToCancel, Refused, Restored };
 
 struct HostileCase {
-    const char* name;
+    std::string name;
     // Turns the journal of the game (40 lines; the last two records pair)
     // into what lies on disk.
     std::function<void(std::vector<QByteArray>& lines, const QString& journal)> damage;
@@ -288,19 +280,6 @@ struct HostileCase {
 void PrintTo(const HostileCase& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-auto line(std::size_t index, QByteArray text)
-{
-    return [index, text](std::vector<QByteArray>& lines, const QString& journal) {
-        lines.at(index) = text;
-        writeAll(journal, crLfLines(lines));
-    };
-}
-
-auto bytes(QByteArray bytes)
-{
-    return [bytes](std::vector<QByteArray>&, const QString& journal) { writeAll(journal, bytes); };
 }
 
 class HostileJournal : public BoardTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -387,55 +366,34 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
 #endif
 }
 
+// The one table of damaged journals, as the window meets them, and a folder
+// in the journal's place.
 std::vector<HostileCase> hostileCases()
 {
-    const QByteArray megabyte(1 << 20, 'A');
-    std::mt19937 random(7);
-    QByteArray noise;
-    for (int line = 0; line < 48; ++line) {
-        noise += char('a' + line % 26);
-        for (int i = 0; i < 30; ++i) {
-            const char byte = static_cast<char>(random() % 256);
-            noise += byte == '\n' ? '\x80' : byte;
-        }
-        noise += "\r\n";
-    }
-    return {
+    std::vector<HostileCase> cases = {
         {"AFolder",
          [](auto&, const QString& journal) {
              QFile::remove(journal);
              QDir().mkdir(journal);
          },
          Outcome::Refused},
-        {"Empty", bytes(QByteArray()), Outcome::NothingToCancel},
-        {"SingleByte", bytes("7"), Outcome::NothingToCancel},
-        {"RecordCutShort",
-         [](auto& lines, const QString& journal) {
-             lines.resize(35);
-             writeAll(journal, crLfLines(lines));
-         },
-         Outcome::Refused},
-        {"CrLfAndLfMixed",
-         [](auto& lines, const QString& journal) {
-             QByteArray bytes;
-             for (std::size_t i = 0; i < lines.size(); ++i)
-                 bytes += lines[i] + (i % 2 == 0 ? "\n" : "\r\n");
-             writeAll(journal, bytes);
-         },
-         Outcome::Restored},
-        {"MegabyteLine", line(33, megabyte), Outcome::Refused},
-        {"BytesThatAreNotText", bytes(noise), Outcome::Refused},
-        {"CellField71", line(32, " 71 "), Outcome::Refused},
-        {"CellFieldMinusOne", line(36, "-1 "), Outcome::Refused},
-        {"CellField2147483648", line(32, " 2147483648 "), Outcome::Refused},
-        {"CellField9x", line(36, "9x"), Outcome::Refused},
-        {"ImageNameClimbingToEtcPasswd", line(33, "../../etc/passwd"), Outcome::Refused},
-        {"ImageNameOfAFolder", line(37, "board3.bmp/.."), Outcome::Refused},
-        {"ImageNameOfAnotherFileInTheFolder", line(33, "notes.bmp"), Outcome::Refused},
-        {"ImageNameOfTheJournal", line(37, "LastMove.dat"), Outcome::Refused},
-        {"PairedRecordClimbingToEtcPasswd", line(25, "../../etc/passwd"), Outcome::Refused},
-        {"ImageNameInAnotherLetterCase", line(25, "YELLOWB.BMP"), Outcome::Restored},
     };
+    for (const test::JournalDamage& damage : test::journalDamages()) {
+        const Outcome expected =
+            damage.expected == test::JournalOutcome::Restored          ? Outcome::Restored
+            : damage.expected == test::JournalOutcome::NothingToCancel ? Outcome::NothingToCancel
+                                                                       : Outcome::Refused;
+        cases.push_back(
+            {damage.name,
+             [turn = damage.damage](std::vector<QByteArray>& lines, const QString& journal) {
+                 std::vector<std::string> text;
+                 for (const QByteArray& line : lines)
+                     text.push_back(line.toStdString());
+                 writeAll(journal, QByteArray::fromStdString(turn(text)));
+             },
+             expected});
+    }
+    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(journal, HostileJournal, ::testing::ValuesIn(hostileCases()),
