@@ -29,7 +29,9 @@ int main(int argc, char** argv)
     context.programFolder = QCoreApplication::applicationDirPath();
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
-    state.journalPath = orvane::chooseJournalPath(context.programFolder);
+    orvane::JournalPlace journal = orvane::chooseJournalPlace(context.programFolder);
+    state.journalPath = std::move(journal.path);
+    state.noJournalReason = std::move(journal.problem);
 
     orvane::MainFrame frame(context);
     frame.showMaximized();

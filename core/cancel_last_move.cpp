@@ -100,6 +100,10 @@ void restore(GameState& state, BoardView& view, const MoveRecord& record)
 
 void cancelLastMove(GameState& state, BoardView& view)
 {
+    if (auto none = noJournalPlace(state)) {
+        view.messageBox(*none + " No move was taken back.");
+        return;
+    }
     const JournalTail tail = readJournalTail(state.journalPath, 2 * kRecordFields);
     if (tail.error) {
         view.messageBox(*tail.error + " No move was taken back.");

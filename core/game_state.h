@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "core/cell_value.h"
 
@@ -79,8 +80,11 @@ struct GameState {
     CellValue fromSquare;  // the dragged cell of the last drop
     CellValue toSquare;    // the cell it was dropped on
 
-    // Where the move journal lives; chosen once at start-up.
+    // Where the move journal lives; chosen once at start-up. Empty when no
+    // folder for it could be written: every journal action then refuses with
+    // noJournalReason, which names the folders tried.
     std::filesystem::path journalPath;
+    std::string noJournalReason;
 
     // What Cancel Last Move has taken back in this game. Forgotten by a Start
     // Game that succeeds.
