@@ -7,6 +7,7 @@
 #include "ui/app_context.h"
 #include "ui/fonts.h"
 #include "ui/journal_location.h"
+#include "ui/journal_lock.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
 
@@ -33,7 +34,20 @@ int main(int argc, char** argv)
     context.programFolder = QCoreApplication::applicationDirPath();
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
-    state.journalPath = orvane::chooseJournalPath(context.programFolder);
+    orvane::JournalPlace journal = orvane::chooseJournalPlace(context.programFolder);
+    state.journalPath = std::move(journal.path);
+    state.noJournalReason = std::move(journal.problem);
+
+    // One copy of the game per journal: a second one says so and leaves the
+    // journal alone.
+    orvane::JournalHold hold;
+    if (!state.journalPath.empty()) {
+        hold = orvane::holdJournal(state.journalPath);
+        if (!hold.lock) {
+            messages.showMessage(nullptr, hold.refusal);
+            return 1;
+        }
+    }
 
     orvane::MainFrame frame(context);
     frame.showMaximized();

@@ -52,7 +52,7 @@ bool startGame(GameState& state, BoardView& view)
         view.messageBox(*error + " The board is left as it was.");
         return false;
     }
-    state.lastCancelCount.reset();
+    state.cancelMemory = {};
     view.setStatusLine("");
 
     SquareTable& t = state.table;

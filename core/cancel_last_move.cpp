@@ -92,6 +92,32 @@ std::optional<std::string> recordFault(const MoveRecord& record)
     return std::nullopt;
 }
 
+// Whether this click restores the last two records as one pair. A click with
+// no move recorded since the last one repeats that click's decision, so
+// clicking again changes nothing. Otherwise two records whose moving pieces
+// have the same code are the two drops of one capture, unless the earlier one
+// is a seed record (no drop) or a record some click has already taken back:
+// the board has moved on from it, and restoring it again would bring back
+// pieces that are gone.
+bool takesBackAPair(const CancelMemory& memory, std::int64_t count, const MoveRecord& previous,
+                    const MoveRecord& last)
+{
+    if (memory.lastClick && memory.lastClick->count == count)
+        return memory.lastClick->paired;
+    const bool previousIsSeed = previous[0] == CellValue::fromNumber(kSeedCell);
+    const bool previousTakenBack = memory.takenBack.count(count - kRecordFields) != 0;
+    return previous[3].numberOrZero() == last[3].numberOrZero() && !previousIsSeed &&
+           !previousTakenBack;
+}
+
+void remember(CancelMemory& memory, std::int64_t count, bool paired)
+{
+    memory.takenBack.insert(count);
+    if (paired)
+        memory.takenBack.insert(count - kRecordFields);
+    memory.lastClick = CancelMemory::Click{count, paired};
+}
+
 void restore(GameState& state, BoardView& view, const MoveRecord& record)
 {
     SquareTable& t = state.table;
@@ -115,6 +141,10 @@ void restore(GameState& state, BoardView& view, const MoveRecord& record)
 
 void cancelLastMove(GameState& state, BoardView& view)
 {
+    if (auto none = noJournalPlace(state)) {
+        view.messageBox(*none + " No move was taken back.");
+        return;
+    }
     const JournalTail tail = readJournalTail(state.journalPath, 2 * kRecordFields);
     if (tail.error) {
         view.messageBox(*tail.error + " No move was taken back.");
@@ -137,14 +167,7 @@ void cancelLastMove(GameState& state, BoardView& view)
     const MoveRecord previous = recordAt(tail.last, 0);
     const MoveRecord last = recordAt(tail.last, kRecordFields);
 
-    // Two records whose moving pieces have the same code are the two drops of
-    // one capture. A seed record is no drop, and a record an earlier cancel
-    // already took back (it was the last one then) must not be restored again.
-    const bool previousIsSeed = previous[0] == CellValue::fromNumber(kSeedCell);
-    const bool previousTakenBack =
-        state.lastCancelCount && *state.lastCancelCount == tail.count - kRecordFields;
-    const bool pair = previous[3].numberOrZero() == last[3].numberOrZero() && !previousIsSeed &&
-                      !previousTakenBack;
+    const bool pair = takesBackAPair(state.cancelMemory, tail.count, previous, last);
 
     if (auto fault = recordFault(last)) {
         damaged(*fault);
@@ -164,7 +187,7 @@ void cancelLastMove(GameState& state, BoardView& view)
     if (pair)
         restore(state, view, previous);
     view.setMoveTrace(trace + "done");
-    state.lastCancelCount = tail.count;
+    remember(state.cancelMemory, tail.count, pair);
 }
 
 }  // namespace orvane

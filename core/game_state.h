@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "core/cell_value.h"
 
@@ -52,6 +55,24 @@ struct SquareTable {
     std::array<CellValue, kTableEntries> imageName;
 };
 
+// What Cancel Last Move remembers between clicks. A record is named by the
+// journal's value count where it ends; the journal only grows until Start
+// Game replaces it, so the name stays good for the whole game.
+struct CancelMemory {
+    // Every record a click has restored, as the last record or as the earlier
+    // record of a pair. None of them is paired with a later record again.
+    std::set<std::int64_t> takenBack;
+
+    // The last click that took something back: the journal's value count then,
+    // and whether it restored the last two records as one pair. A click that
+    // finds the same count (no move was recorded since) does the same again.
+    struct Click {
+        std::int64_t count = 0;
+        bool paired = false;
+    };
+    std::optional<Click> lastClick;
+};
+
 // The program's shared state. One object lives as long as the program and is
 // handed to every window that needs it; closing the board window keeps it.
 struct GameState {
@@ -59,13 +80,15 @@ struct GameState {
     CellValue fromSquare;  // the dragged cell of the last drop
     CellValue toSquare;    // the cell it was dropped on
 
-    // Where the move journal lives; chosen once at start-up.
+    // Where the move journal lives; chosen once at start-up. Empty when no
+    // folder for it could be written: every journal action then refuses with
+    // noJournalReason, which names the folders tried.
     std::filesystem::path journalPath;
+    std::string noJournalReason;
 
-    // The number of journal values when Cancel Last Move last took something
-    // back; the record that ended there must not be restored again as the
-    // first drop of a capture. Forgotten by Start Game.
-    std::optional<std::int64_t> lastCancelCount;
+    // What Cancel Last Move has taken back in this game. Forgotten by a Start
+    // Game that succeeds.
+    CancelMemory cancelMemory;
 };
 
 }  // namespace orvane

@@ -306,8 +306,20 @@ MoveRecord recordOf(const SquareTable& table, const CellValue& first, const Cell
             to,    table.imageName[t], table.squareColor[t], table.pieceCode[t]};
 }
 
+std::optional<std::string> noJournalPlace(const GameState& state)
+{
+    if (!state.journalPath.empty())
+        return std::nullopt;
+    const std::string reason = state.noJournalReason.empty()
+                                   ? "no folder was chosen for the journal"
+                                   : state.noJournalReason;
+    return "Moves cannot be recorded: " + reason + ".";
+}
+
 std::optional<std::string> saveLastMove(const GameState& state)
 {
+    if (auto none = noJournalPlace(state))
+        return none;
     const fs::path& path = state.journalPath;
     const char* what = "The move could not be recorded in the journal";
     const std::string text =
@@ -364,6 +376,8 @@ std::optional<std::string> resetJournal(const GameState& state)
 
 std::optional<std::string> resetJournal(const GameState& state, const RandomDraw& draw)
 {
+    if (auto none = noJournalPlace(state))
+        return none;
     const fs::path& path = state.journalPath;
     const MoveRecord seed =
         recordOf(state.table, CellValue::fromNumber(kSeedCell), state.fromSquare, state.toSquare);

@@ -42,6 +42,10 @@ CellValue decodeJournalValue(std::string_view line);
 MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
                     const CellValue& to);
 
+// When the game has no place for its journal (an empty journalPath), what
+// every journal action says: that moves cannot be recorded, and why.
+std::optional<std::string> noJournalPlace(const GameState& state);
+
 // Appends the record of fromSquare and toSquare. A record goes to disk in one
 // piece or not at all: on failure the file is cut back to its old length and
 // the result says why, naming the file.

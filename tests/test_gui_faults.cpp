@@ -584,7 +584,7 @@ TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGame
     const QStringList programFiles = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(QFile(m_folder.file("probe")).open(QIODevice::WriteOnly)) << "still writable";
 
-    const std::filesystem::path chosen = chooseJournalPath(m_folder.path());
+    const std::filesystem::path chosen = chooseJournalPlace(m_folder.path()).path;
     EXPECT_EQ(chosen,
               std::filesystem::path(QDir(dataFolder).filePath("LastMove.dat").toStdString()));
     useJournal(QString::fromStdString(chosen.string()));
@@ -659,10 +659,11 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
     if (c.kind == Unwritable::NoWritablePlace) {
         setMode(m_folder.path(), kReadOnlyFolder);
         setMode(journalFolder.path(), kReadOnlyFolder);
-        useJournal(QString::fromStdString(
-            chooseJournalPath(m_folder.path(), QDir(journalFolder.path()).filePath("Orvane"))
-                .string()));
-        EXPECT_TRUE(m_journal.startsWith(journalFolder.path())) << m_journal.toStdString();
+        const JournalPlace place =
+            chooseJournalPlace(m_folder.path(), QDir(journalFolder.path()).filePath("Orvane"));
+        EXPECT_TRUE(place.path.empty()) << place.path.string();
+        useJournal(QString());
+        m_app.state.noJournalReason = place.problem;
         openBoard();
     } else {
         useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));
@@ -709,9 +710,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnwritableCase{"DiskFull", Unwritable::DiskFull, "No space left on device"},
                       UnwritableCase{"FolderMadeReadOnly", Unwritable::FolderMadeReadOnly,
                                      "Permission denied"},
-                      // The data folder cannot be made, so the journal's folder is missing.
+                      // The data folder cannot be made either: there is no journal.
                       UnwritableCase{"NoWritablePlace", Unwritable::NoWritablePlace,
-                                     "No such file or directory (the folder "}),
+                                     "Moves cannot be recorded: neither the program's folder "}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) {
         return std::string(info.param.name);
     });
