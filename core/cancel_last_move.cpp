@@ -181,7 +181,7 @@ void cancelLastMove(GameState& state, BoardView& view)
     }
 
     const std::string trace =
-        std::to_string(tail.count) + "\r\n" + signedText(tail.count - kFewestToCancel);
+        std::to_string(tail.count) + kCrLf + signedText(tail.count - kFewestToCancel);
     view.setMoveTrace(trace);
     restore(state, view, last);
     if (pair)

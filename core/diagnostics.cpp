@@ -6,7 +6,6 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kGap = "   ";
 
 std::string signedField(const CellValue& value)

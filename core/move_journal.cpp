@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kNotReadable = "The journal could not be read";
 constexpr int kFreshNameTries = 16;
 
@@ -204,7 +203,7 @@ std::string encodeRecord(const MoveRecord& record)
     std::string text;
     for (const CellValue& value : record) {
         text += encodeJournalValue(value);
-        text += kLineEnd;
+        text += kCrLf;
     }
     return text;
 }

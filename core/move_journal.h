@@ -20,6 +20,9 @@ namespace orvane {
 // CR LF, eight values a record and no header. A number is written in signed
 // text form followed by one space, a text as it is, an unset value as an empty
 // line.
+// Every line the game writes ends in CR LF: the journal's and the traces'.
+inline constexpr const char* kCrLf = "\r\n";
+
 inline constexpr int kRecordFields = 8;
 using MoveRecord = std::array<CellValue, kRecordFields>;
 
