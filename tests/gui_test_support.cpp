@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <memory>
 
@@ -62,6 +63,19 @@ void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
         EXPECT_EQ(board.cell(cell)->picture().toImage(), expected.picture.toImage());
         EXPECT_TRUE(board.cell(cell)->isVisible());
     }
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace orvane::testing

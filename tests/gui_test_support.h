@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,6 +32,11 @@ bool deliverCellDrag(QWidget* target, int sourceCell);
 // as read from `programFolder`.
 void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
                                const QString& programFolder);
+
+// A whole file's bytes (empty when it cannot be read), and a file written
+// whole (false when it could not be).
+QByteArray readAll(const QString& path);
+bool writeAll(const QString& path, const QByteArray& bytes);
 
 // A navigator for windows tested without the frame.
 class NullNavigator final : public Navigator {

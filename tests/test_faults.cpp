@@ -22,6 +22,7 @@
 #include "core/drop_handling.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
+#include "tests/child_process.h"
 #include "tests/core_fixture.h"
 #include "tests/damaged_journals.h"
 
@@ -181,31 +182,19 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
     for (const auto& action : actions) {
         SCOPED_TRACE(action.name);
         // In a child process, so a wait that never ends cannot hold up the tests.
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            view.forgetCalls();
-            const SquareTable before = state.table;
-            action.run(state, view);
-            const bool told =
-                view.messages.size() == 1 &&
-                view.messages[0].find(state.journalPath.string()) != std::string::npos;
-            _exit(told && sameTable(state.table, before) ? 0 : 1);
-        }
-        int status = 0;
-        pid_t done = 0;
-        for (int waited = 0; waited < 200 && done == 0; ++waited) {
-            done = waitpid(child, &status, WNOHANG);
-            if (done == 0)
-                usleep(10000);
-        }
-        if (done == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            ADD_FAILURE() << "still waiting on the pipe after 2 s";
-            continue;
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        const ChildEnd end = runInChild(
+            [&] {
+                view.forgetCalls();
+                const SquareTable before = state.table;
+                action.run(state, view);
+                const bool told =
+                    view.messages.size() == 1 &&
+                    view.messages[0].find(state.journalPath.string()) != std::string::npos;
+                return told && sameTable(state.table, before) ? 0 : 1;
+            },
+            2000);
+        EXPECT_TRUE(end.finished) << "still waiting on the pipe after 2 s";
+        EXPECT_TRUE(end.exitedWith(0))
             << "no single message naming the journal, or the table changed";
     }
 }

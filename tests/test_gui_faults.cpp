@@ -43,6 +43,9 @@
 namespace orvane {
 namespace {
 
+using testing::readAll;
+using testing::writeAll;
+
 QString Q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -54,19 +57,6 @@ QStringList imageNames()
     for (const Picture& picture : kPictures)
         names << Q(picture.file);
     return names;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 std::vector<QByteArray> journalLines(const QString& path)

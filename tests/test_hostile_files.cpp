@@ -31,6 +31,7 @@
 #endif
 
 #include "core/pieces.h"
+#include "tests/child_process.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -42,19 +43,8 @@ namespace orvane {
 namespace {
 
 using testing::deliverCellDrag;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 
 // A board picture's folder of its own: copies of the ten pictures.
 class PictureFolder {
@@ -273,32 +263,21 @@ TEST_P(HostilePicture, IsReadWholeOrReportedWithoutWaiting)
 
     // In a child process, so an open or a read that never ends cannot hold
     // up the tests: the child reports through its exit status.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const ImageLoad load = ImageLoader(folder.path()).load("YellowB.bmp");
-        int status = 10;
-        if (load.loaded())
-            status = load.picture.isNull() ? 11 : 0;
-        else if (load.failure.contains(QStringLiteral("not a readable bitmap")) &&
-                 load.failure.contains(QStringLiteral("YellowB.bmp")) && load.picture.isNull())
-            status = 1;
-        else if (load.failure.contains(QStringLiteral("missing")) && load.picture.isNull())
-            status = 2;
-        _exit(status);
-    }
-    int status = 0;
-    pid_t done = 0;
-    for (int waited = 0; waited < 500 && done == 0; ++waited) {
-        done = waitpid(child, &status, WNOHANG);
-        if (done == 0)
-            usleep(10000);
-    }
-    if (done == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "the picture was still being opened or read after 5 s";
-    }
+    const test::ChildEnd end = test::runInChild(
+        [&] {
+            const ImageLoad load = ImageLoader(folder.path()).load("YellowB.bmp");
+            if (load.loaded())
+                return load.picture.isNull() ? 11 : 0;
+            if (load.failure.contains(QStringLiteral("not a readable bitmap")) &&
+                load.failure.contains(QStringLiteral("YellowB.bmp")) && load.picture.isNull())
+                return 1;
+            if (load.failure.contains(QStringLiteral("missing")) && load.picture.isNull())
+                return 2;
+            return 10;
+        },
+        5000);
+    ASSERT_TRUE(end.finished) << "the picture was still being opened or read after 5 s";
+    const int status = end.status;
     ASSERT_TRUE(WIFEXITED(status)) << "the load ended by signal " << WTERMSIG(status);
     const int expected = static_cast<int>(c.expected);
     EXPECT_EQ(WEXITSTATUS(status), expected)

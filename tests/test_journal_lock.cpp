@@ -139,8 +139,9 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     const std::unique_ptr<QProcess> second = start();
     second->waitForFinished(2000);
     EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
-    if (second->state() == QProcess::NotRunning)
+    if (second->state() == QProcess::NotRunning) {
         EXPECT_NE(second->exitCode(), 0);
+    }
     second->kill();
     second->waitForFinished(5000);
     EXPECT_FALSE(QFile::exists(m_folder.filePath("LastMove.dat")));
@@ -211,8 +212,9 @@ TEST_P(JournalPlaceChoice, NeverFallsBackToTheWorkingFolder)
         EXPECT_TRUE(QString::fromStdString(place.problem).contains(text))
             << place.problem << "\nlacks: " << text.toStdString();
     }
-    if (c.mentions.empty())
+    if (c.mentions.empty()) {
         EXPECT_EQ(place.problem, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

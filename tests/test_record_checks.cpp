@@ -26,6 +26,7 @@
 #include "core/drop_handling.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
+#include "tests/child_process.h"
 #include "tests/core_fixture.h"
 
 namespace orvane::test {
@@ -400,28 +401,16 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
         for (const auto& action : actions) {
             SCOPED_TRACE(std::string(place.name) + ", " + action.name);
             // In a child process, so a wait that never ends cannot hold up the tests.
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                view.forgetCalls();
-                const SquareTable before = state.table;
-                const bool refused = action.run(state, view);
-                _exit(refused && sameTable(state.table, before) ? 0 : 1);
-            }
-            int status = 0;
-            pid_t done = 0;
-            for (int waited = 0; waited < 200 && done == 0; ++waited) {
-                done = waitpid(child, &status, WNOHANG);
-                if (done == 0)
-                    usleep(10000);
-            }
-            if (done == 0) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                ADD_FAILURE() << "still waiting after 2 s";
-                continue;
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            const ChildEnd end = runInChild(
+                [&] {
+                    view.forgetCalls();
+                    const SquareTable before = state.table;
+                    const bool refused = action.run(state, view);
+                    return refused && sameTable(state.table, before) ? 0 : 1;
+                },
+                2000);
+            EXPECT_TRUE(end.finished) << "still waiting after 2 s";
+            EXPECT_TRUE(end.exitedWith(0))
                 << "not refused with one message naming the journal, or the table changed";
         }
     }
