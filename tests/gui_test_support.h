@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <ostream>
 
 #include "core/game_state.h"
@@ -32,6 +35,15 @@ bool deliverCellDrag(QWidget* target, int sourceCell);
 // as read from `programFolder`.
 void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
                                const QString& programFolder);
+
+// The child of `window` with that object name; a test failure when there is none.
+template <typename T>
+T* control(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
 
 // A whole file's bytes (empty when it cannot be read), and a file written
 // whole (false when it could not be).

@@ -71,9 +71,7 @@ protected:
     template <typename T>
     T* control(const char* name) const
     {
-        T* control = m_form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return testing::control<T>(*m_form, name);
     }
     QString cellName(int n) const { return accessibleName(m_form->cell(n)); }
     static QString expected(int n, const char* what)

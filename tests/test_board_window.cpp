@@ -54,9 +54,7 @@ protected:
     template <typename T>
     T* control(const char* name) const
     {
-        T* control = m_form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return testing::control<T>(*m_form, name);
     }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
     QImage shown(int cell) const { return m_form->cell(cell)->picture().toImage(); }
