@@ -7,11 +7,11 @@
 
 namespace orvane {
 
-void handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell)
+bool handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell)
 {
     if (targetCell < 0 || targetCell >= kBoardCells || draggedCell < 0 ||
         draggedCell >= kBoardCells)
-        return;  // only board cells take part in a drag
+        return false;  // only board cells take part in a drag
 
     state.fromSquare = CellValue::fromNumber(draggedCell);
     view.setMoveTrace("");
@@ -28,9 +28,9 @@ void handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCe
 
     const int branchColor = sourceColor == kColorR ? kColorR : kColorB;
     if (crownWaitingMan(state, view, branchColor))
-        return;  // the crowning is the whole of this drop
-    if (const MoveRule* rule = findMoveRule(branchColor, sourceCode, targetCode, targetColor))
-        applyMoveRule(state, view, *rule);
+        return true;  // the crowning is the whole of this drop
+    const MoveRule* rule = findMoveRule(branchColor, sourceCode, targetCode, targetColor);
+    return rule != nullptr && applyMoveRule(state, view, *rule);
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@ class BoardView;
 
 // A board cell was dragged onto another (or onto itself). Crowns a waiting man
 // or makes the move the rules allow; any other drop is ignored without a word.
-void handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell);
+// Returns whether the board changed: a man crowned or a move made.
+bool handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell);
 
 }  // namespace orvane

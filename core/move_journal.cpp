@@ -134,18 +134,25 @@ void closeDescriptor(int fd)
 #endif
 }
 
-// A descriptor checked as a journal, handed to stdio for reading or writing.
-std::FILE* streamOf(int fd, const char* mode)
+// A descriptor checked as a journal, handed to stdio for reading or writing;
+// when stdio cannot take it, the descriptor is closed and errno says why.
+std::FILE* streamOrClose(int fd, const char* mode)
 {
 #ifdef _WIN32
-    return _fdopen(fd, mode);
+    std::FILE* file = _fdopen(fd, mode);
 #else
     // Checked: no pipe. From here reads and writes wait as usual.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return ::fdopen(fd, mode);
+    std::FILE* file = ::fdopen(fd, mode);
 #endif
+    if (!file) {
+        const int error = errno;
+        closeDescriptor(fd);
+        errno = error;
+    }
+    return file;
 }
 
 bool cutBack(std::FILE* file, std::int64_t length)
@@ -348,12 +355,9 @@ std::optional<std::string> saveLastMove(const GameState& state)
         closeDescriptor(fd);
         return fileErrorText(what, path, *reason);
     }
-    std::FILE* file = streamOf(fd, "ab");
-    if (!file) {
-        const int error = errno;
-        closeDescriptor(fd);
-        return fileErrorText(what, path, errnoText(error));
-    }
+    std::FILE* file = streamOrClose(fd, "ab");
+    if (!file)
+        return fileErrorText(what, path, errnoText(errno));
     // A regular journal is cut back to its old length if the record is not
     // written whole.
     const std::optional<std::int64_t> keep =
@@ -404,12 +408,9 @@ std::optional<std::string> resetJournal(const GameState& state, const RandomDraw
                     closeDescriptor(fd);
                     return fileErrorText(what, path, "it changed while being written");
                 }
-                std::FILE* file = streamOf(fd, "wb");
-                if (!file) {
-                    const int error = errno;
-                    closeDescriptor(fd);
-                    return fileErrorText(what, path, errnoText(error));
-                }
+                std::FILE* file = streamOrClose(fd, "wb");
+                if (!file)
+                    return fileErrorText(what, path, errnoText(errno));
                 if (auto reason = writeAndClose(file, text, std::nullopt))
                     return fileErrorText(what, path, *reason);
                 return std::nullopt;
@@ -435,10 +436,9 @@ std::optional<std::string> resetJournal(const GameState& state, const RandomDraw
         return fileErrorText(what, path, openFailureText(fresh, error));
     }
     std::error_code ec;
-    std::FILE* file = streamOf(fd, "wb");
+    std::FILE* file = streamOrClose(fd, "wb");
     if (!file) {
         const int error = errno;
-        closeDescriptor(fd);
         fs::remove(fresh, ec);
         return fileErrorText(what, path, errnoText(error));
     }
@@ -471,11 +471,9 @@ JournalReader::JournalReader(const fs::path& path) : m_path(path)
                                 notAJournal(kind).value_or("it is not a regular file"));
         return;
     }
-    m_file = streamOf(fd, "rb");
-    if (!m_file) {
+    m_file = streamOrClose(fd, "rb");
+    if (!m_file)
         m_error = fileErrorText(kNotReadable, path, errnoText(errno));
-        closeDescriptor(fd);
-    }
 }
 
 JournalReader::~JournalReader()

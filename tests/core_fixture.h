@@ -14,6 +14,7 @@
 #include "core/board_setup.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
+#include "tests/journal_lines.h"
 #include "tests/recording_view.h"
 
 namespace orvane::test {
@@ -30,15 +31,6 @@ inline void writeBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
-}
-
-// Lines as the journal writes them: each one ends in CR LF.
-inline std::string crLfLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 // The lines of a journal; fails the test when a line does not end in CR LF.

@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "tests/journal_lines.h"
+
 namespace orvane::test {
 
 namespace {
@@ -11,14 +13,6 @@ namespace {
 using Lines = JournalDamage::Lines;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-
-std::string crLfLines(const Lines& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
 
 std::string joined(const Lines& lines, const char* end)
 {

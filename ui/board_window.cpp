@@ -195,15 +195,7 @@ void BoardWindow::buildCells()
 
     // The keyboard makes the same drops as the mouse, through dropOnCell.
     m_keyboard = new KeyboardPlay(
-        m_cells,
-        [this](int target, int source) {
-            const SquareTable& table = state().table;
-            const auto codes = table.pieceCode;
-            const auto names = table.imageName;
-            dropOnCell(target, source);
-            return table.pieceCode != codes || table.imageName != names;
-        },
-        this);
+        m_cells, [this](int target, int source) { return dropOnCell(target, source); }, this);
 
     // Tab visits Start Game, Cancel Last Move, the board (its cursor cell,
     // the only cell that takes the focus), the two Win buttons and Reset
@@ -243,10 +235,11 @@ void BoardWindow::runLoadStep()
     showPictureFailures();
 }
 
-void BoardWindow::dropOnCell(int target, int source)
+bool BoardWindow::dropOnCell(int target, int source)
 {
-    handleDrop(state(), *this, target, source);
+    const bool changed = handleDrop(state(), *this, target, source);
     showPictureFailures();
+    return changed;
 }
 
 void BoardWindow::inspectCell(int n)

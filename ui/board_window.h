@@ -33,8 +33,8 @@ public:
     QList<QAction*> menuActions() const override;
 
     // Cell `source` was dropped on cell `target` (the same cell when a drag
-    // ends where it began).
-    void dropOnCell(int target, int source);
+    // ends where it began); whether the board changed.
+    bool dropOnCell(int target, int source);
     // The square inspector. No control calls it: a press on a cell begins a
     // drag, so the cells never report a click.
     void inspectCell(int n);

@@ -12,11 +12,7 @@ void ChildWindow::afterMessages(QObject* context, std::function<void()> then)
     m_afterMessages.push_back({context, std::move(then)});
     if (m_openBoxes.empty()) {
         // Nothing open: still from the event loop, never from within the caller.
-        std::vector<Pending> due = std::exchange(m_afterMessages, {});
-        for (Pending& pending : due)
-            if (pending.context)
-                QMetaObject::invokeMethod(pending.context, std::move(pending.action),
-                                          Qt::QueuedConnection);
+        queueAfterMessages();
         return;
     }
     // The boxes close; each box's modal loop returns to the code that opened it.
@@ -48,11 +44,15 @@ ChildWindow::OpenBox::~OpenBox()
     });
     if (entry != boxes.end())
         boxes.erase(entry);
-    if (!boxes.empty() || m_window->m_afterMessages.empty())
-        return;
     // The box's loop has returned; the code that opened it goes on and then
     // returns to the event loop, where what waited for the boxes runs.
-    std::vector<Pending> due = std::exchange(m_window->m_afterMessages, {});
+    if (boxes.empty())
+        m_window->queueAfterMessages();
+}
+
+void ChildWindow::queueAfterMessages()
+{
+    std::vector<Pending> due = std::exchange(m_afterMessages, {});
     for (Pending& pending : due)
         if (pending.context)
             QMetaObject::invokeMethod(pending.context, std::move(pending.action),

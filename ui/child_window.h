@@ -61,6 +61,9 @@ public:
     };
 
 private:
+    // Hands what waited for the boxes to the event loop.
+    void queueAfterMessages();
+
     struct Pending {
         QPointer<QObject> context;
         std::function<void()> action;

@@ -12,7 +12,8 @@ QString journalLockPath(const std::filesystem::path& journal)
 JournalHold holdJournal(const std::filesystem::path& journal)
 {
     JournalHold hold;
-    auto lock = std::make_unique<QLockFile>(journalLockPath(journal));
+    const QString lockPath = journalLockPath(journal);
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose process has ended is stale, never one merely old: a
     // game may stay open for days.
     lock->setStaleLockTime(0);
@@ -37,11 +38,10 @@ JournalHold holdJournal(const std::filesystem::path& journal)
         const QString why = lock->error() == QLockFile::PermissionError
                                 ? QStringLiteral("its lock file could not be made")
                                 : QStringLiteral("its lock file could not be read or made");
-        hold.refusal =
-            QStringLiteral(
-                "The journal %1 cannot be kept for this copy of the game: "
-                "%2 (%3). This copy will close.")
-                .arg(journalText, why, QDir::toNativeSeparators(journalLockPath(journal)));
+        hold.refusal = QStringLiteral(
+                           "The journal %1 cannot be kept for this copy of the game: "
+                           "%2 (%3). This copy will close.")
+                           .arg(journalText, why, QDir::toNativeSeparators(lockPath));
     }
     return hold;
 }
