@@ -3,7 +3,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "ui/app_context.h"
 
@@ -121,11 +123,21 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineAnswer answer = answerCommandLine(arguments);
-    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+    // An answer that does not reach its reader is an error: a full disk or a
+    // closed output must not look like success.
+    errno = 0;
+    const bool written = answer.output.isEmpty() ||
+                         (std::fputs(answer.output.toLocal8Bit().constData(), stdout) >= 0 &&
+                          std::fflush(stdout) == 0 && !std::ferror(stdout));
+    if (!written) {
+        const int error = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "orvane: cannot write to standard output: %s\n",
+                     std::generic_category().message(error).c_str());
+        return 1;
+    }
     std::fputs(answer.error.toLocal8Bit().constData(), stderr);
     if (answer.startGame)
         return std::nullopt;
-    std::fflush(stdout);
     return answer.exitCode;
 }
 

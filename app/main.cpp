@@ -2,12 +2,13 @@
 
 #include "app/command_line.h"
 #include "core/game_state.h"
+#include "core/journal_start.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
+#include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
 #include "ui/journal_location.h"
-#include "ui/journal_lock.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
 
@@ -31,22 +32,29 @@ int main(int argc, char** argv)
     context.messages = &messages;
     context.systemRegistry = registry.get();
     context.starter = starter.get();
-    context.programFolder = QCoreApplication::applicationDirPath();
+    const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
+    context.programFolder = orvane::programFolder();
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
-    orvane::JournalPlace journal = orvane::chooseJournalPlace(context.programFolder);
+    orvane::JournalPlace journal =
+        orvane::chooseJournalPlace(*files, context.programFolder, orvane::userDataFolder());
     state.journalPath = std::move(journal.path);
     state.noJournalReason = std::move(journal.problem);
 
     // One copy of the game per journal: a second one says so and leaves the
-    // journal alone.
-    orvane::JournalHold hold;
+    // journal alone. The first mends what a crash left, and from then on
+    // writes only while the lock file at the journal is still its own.
+    orvane::JournalStart start;
+    std::unique_ptr<orvane::LockedJournalFiles> journalFiles;
+    context.journalFiles = files.get();
     if (!state.journalPath.empty()) {
-        hold = orvane::holdJournal(state.journalPath);
-        if (!hold.lock) {
-            messages.showMessage(nullptr, hold.refusal);
+        start = orvane::startJournal(*files, state.journalPath);
+        if (!start.lock) {
+            messages.showMessage(nullptr, QString::fromStdString(start.refusal));
             return 1;
         }
+        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, *start.lock);
+        context.journalFiles = journalFiles.get();
     }
 
     orvane::MainFrame frame(context);

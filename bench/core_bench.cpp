@@ -15,6 +15,7 @@
 #include "core/drop_handling.h"
 #include "core/game_state.h"
 #include "core/move_journal.h"
+#include "tests/disk_files.h"
 #include "tests/recording_view.h"
 
 namespace {
@@ -65,7 +66,7 @@ struct Game {
     {
         state.journalPath = benchFolder() / "LastMove.dat";
         orvane::loadBoard(state, board);
-        orvane::startGame(state, board);
+        orvane::startGame(state, board, orvane::test::diskFiles());
     }
 };
 
@@ -76,7 +77,8 @@ void BM_DropOrdinaryMove(benchmark::State& bench)
     Game<view> game;
     bool there = false;
     for (auto _ : bench) {
-        orvane::handleDrop(game.state, game.board, there ? 9 : 18, there ? 18 : 9);
+        orvane::handleDrop(game.state, game.board, orvane::test::diskFiles(), there ? 9 : 18,
+                           there ? 18 : 9);
         there = !there;
         trim(game.board);
     }
@@ -100,7 +102,7 @@ void BM_DropCapture(benchmark::State& bench)
         t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
         trim(game.board);
         bench.ResumeTiming();
-        orvane::handleDrop(game.state, game.board, 36, 27);
+        orvane::handleDrop(game.state, game.board, orvane::test::diskFiles(), 36, 27);
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
@@ -111,7 +113,7 @@ void BM_StartGame(benchmark::State& bench)
 {
     Game<view> game;
     for (auto _ : bench) {
-        orvane::startGame(game.state, game.board);
+        orvane::startGame(game.state, game.board, orvane::test::diskFiles());
         trim(game.board);
     }
 }
@@ -129,7 +131,7 @@ void BM_CancelLastMove(benchmark::State& bench)
     orvane::bench::restartPeakMemory();
     const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)
-        orvane::cancelLastMove(game.state, game.board);
+        orvane::cancelLastMove(game.state, game.board, orvane::test::diskFiles());
     bench.SetBytesProcessed(bench.iterations() * bytes);
     bench.counters["journal_MB"] = static_cast<double>(bytes) / 1e6;
     bench.counters["peak_growth_kB"] =

@@ -44,11 +44,11 @@ void loadBoard(GameState& state, BoardView& view)
     }
 }
 
-bool startGame(GameState& state, BoardView& view)
+bool startGame(GameState& state, BoardView& view, FileSystem& files)
 {
     // The seed records describe the board as it stands, so the journal is
     // replaced before anything here changes.
-    if (auto error = resetJournal(state)) {
+    if (auto error = resetJournal(state, files)) {
         view.messageBox(*error + " The board is left as it was.");
         return false;
     }

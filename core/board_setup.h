@@ -4,6 +4,7 @@ namespace orvane {
 
 struct GameState;
 class BoardView;
+class FileSystem;
 
 // The board window's load step: the starting position goes into the square
 // table and every board cell is hidden.
@@ -13,6 +14,6 @@ void loadBoard(GameState& state, BoardView& view);
 // position in the table and on screen. When the journal cannot be replaced the
 // view is told why and the board, the table and the old journal stay as they
 // were; the result is then false.
-bool startGame(GameState& state, BoardView& view);
+bool startGame(GameState& state, BoardView& view, FileSystem& files);
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "core/game_texts.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
+#include "core/record_checks.h"
 
 namespace orvane {
 
@@ -22,74 +23,6 @@ MoveRecord recordAt(const std::vector<CellValue>& values, std::size_t first)
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = values[first + i];
     return record;
-}
-
-// A value as a message quotes it: a damaged line may be a few kilobytes long.
-std::string quoted(const CellValue& value)
-{
-    if (value.isUnset())
-        return "an empty line";
-    constexpr std::size_t kLongest = 40;
-    std::string text = value.textOrEmpty();
-    if (text.size() > kLongest)
-        text = text.substr(0, kLongest) + "...";
-    return "\"" + text + "\"";
-}
-
-// The number a field holds when it was written out as a whole number; an
-// empty line or a text is no number.
-std::optional<std::int64_t> writtenNumber(const CellValue& value)
-{
-    if (!value.isNumber())
-        return std::nullopt;
-    return value.asNumber();
-}
-
-// What is wrong with one half of a record (a cell and its three entries)
-// about to be restored, or nothing. The half must describe a board square as
-// the game leaves one: its own colour, one of the pictures of that colour, and
-// the piece code of that picture.
-std::optional<std::string> halfFault(const CellValue& cellField, const CellValue& imageField,
-                                     const CellValue& colorField, const CellValue& codeField)
-{
-    const auto cell = writtenNumber(cellField);
-    if (!cell || *cell < 0 || *cell >= kBoardCells)
-        return quoted(cellField) + " is not a cell number of the board";
-    const int n = static_cast<int>(*cell);
-
-    const Picture* picture = pictureNamed(imageField.textOrEmpty());
-    if (!imageField.isText() || !picture)
-        return quoted(imageField) + " is not one of the game's pictures";
-
-    const auto color = writtenNumber(colorField);
-    if (!color || (*color != kColorB && *color != kColorR))
-        return quoted(colorField) + " is not a square colour";
-    if (*color != colorOf(n))
-        return "cell " + std::to_string(n) + " has the square colour " +
-               std::to_string(colorOf(n)) + ", not " + std::to_string(*color);
-    if (picture->squareColor != colorOf(n))
-        return quoted(imageField) + " is not a picture of cell " + std::to_string(n) + "'s colour";
-
-    const auto code = writtenNumber(codeField);
-    if (!code)
-        return quoted(codeField) + " is not a piece code";
-    if (*code != picture->pieceCode)
-        return "the piece code " + std::to_string(*code) + " is not the code of " +
-               quoted(imageField);
-    return std::nullopt;
-}
-
-// What is wrong with a record about to be restored, or nothing. The record is
-// checked whole, so a hand-edited journal cannot set a table entry the game
-// would never set; names from the journal reach the screen only when they are
-// the names of the ten pictures.
-std::optional<std::string> recordFault(const MoveRecord& record)
-{
-    for (int half : {0, 4})
-        if (auto fault =
-                halfFault(record[half], record[half + 1], record[half + 2], record[half + 3]))
-            return fault;
-    return std::nullopt;
 }
 
 // Whether this click restores the last two records as one pair. A click with
@@ -139,13 +72,13 @@ void restore(GameState& state, BoardView& view, const MoveRecord& record)
 
 }  // namespace
 
-void cancelLastMove(GameState& state, BoardView& view)
+void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 {
     if (auto none = noJournalPlace(state)) {
         view.messageBox(*none + " No move was taken back.");
         return;
     }
-    const JournalTail tail = readJournalTail(state.journalPath, 2 * kRecordFields);
+    const JournalTail tail = readJournalTail(files, state.journalPath, 2 * kRecordFields);
     if (tail.error) {
         view.messageBox(*tail.error + " No move was taken back.");
         return;

@@ -27,10 +27,10 @@ std::string matrixText(const SquareTable& table, const std::string& timeOfDay)
     return text;
 }
 
-JournalDump journalDumpText(const std::filesystem::path& journal)
+JournalDump journalDumpText(FileSystem& files, const std::filesystem::path& journal)
 {
     JournalDump dump;
-    JournalReader reader(journal);
+    JournalReader reader(files, journal);
     while (!reader.atEnd()) {
         MoveRecord record;
         bool whole = true;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/file_system.h"
 #include "core/game_state.h"
 
 namespace orvane {
@@ -16,7 +17,7 @@ struct JournalDump {
     std::optional<std::string> error;  // the journal could not be read
 };
 // The journal dump: every whole record of the journal, ten lines each.
-JournalDump journalDumpText(const std::filesystem::path& journal);
+JournalDump journalDumpText(FileSystem& files, const std::filesystem::path& journal);
 
 // The square inspector's message for picture cell `cell`, or nothing for the
 // hidden cells without table entries.

@@ -7,7 +7,8 @@
 
 namespace orvane {
 
-bool handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCell)
+bool handleDrop(GameState& state, BoardView& view, FileSystem& files, int targetCell,
+                int draggedCell)
 {
     if (targetCell < 0 || targetCell >= kBoardCells || draggedCell < 0 ||
         draggedCell >= kBoardCells)
@@ -30,7 +31,7 @@ bool handleDrop(GameState& state, BoardView& view, int targetCell, int draggedCe
     if (crownWaitingMan(state, view, branchColor))
         return true;  // the crowning is the whole of this drop
     const MoveRule* rule = findMoveRule(branchColor, sourceCode, targetCode, targetColor);
-    return rule != nullptr && applyMoveRule(state, view, *rule);
+    return rule != nullptr && applyMoveRule(state, view, files, *rule);
 }
 
 }  // namespace orvane

@@ -3,15 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cell_value.h"
+#include "core/file_system.h"
 #include "core/game_state.h"
 
 namespace orvane {
@@ -19,7 +20,9 @@ namespace orvane {
 // The move journal: a text file of values, one a line, each line ending in
 // CR LF, eight values a record and no header. A number is written in signed
 // text form followed by one space, a text as it is, an unset value as an empty
-// line.
+// line. The format is journal_format.cpp, the reader journal_reader.cpp, the
+// writers journal_writer.cpp; they reach the disk only through a FileSystem.
+
 // Every line the game writes ends in CR LF: the journal's and the traces'.
 inline constexpr const char* kCrLf = "\r\n";
 
@@ -29,15 +32,30 @@ using MoveRecord = std::array<CellValue, kRecordFields>;
 inline constexpr const char* kJournalFileName = "LastMove.dat";
 
 // The longest line a journal may hold, its line end (CR LF or LF) left out.
-// The program writes
-// lines of a few bytes; a longer one anywhere makes the whole journal damaged,
-// and is found without being read whole.
+// The program writes lines of a few bytes; a longer one anywhere makes the
+// whole journal damaged, and is found without being read whole.
 inline constexpr std::size_t kLongestJournalLine = 4096;
+
+// How many bytes the reader asks the file for at a time.
+inline constexpr std::size_t kJournalReadChunk = 1 << 16;
+
+// Start Game writes its new journal beside the old one as
+// "LastMove.dat.new-" and this many hex digits, then renames it.
+inline constexpr const char* kFreshJournalInfix = ".new-";
+inline constexpr int kFreshJournalDigits = 16;
+
+// The journal's lock file: "LastMove.dat.lock" beside it.
+std::filesystem::path lockFileOf(const std::filesystem::path& journal);
+
+// The longest name the game creates beside its journal (the new journal's).
+std::size_t longestJournalNameLength();
 
 std::string encodeJournalValue(const CellValue& value);
 // Reads one line back: spaces around it mean nothing, digits come back as a
 // number, other text as text, an empty line as an unset value.
 CellValue decodeJournalValue(std::string_view line);
+// The record's eight lines, each ending in CR LF.
+std::string encodeRecord(const MoveRecord& record);
 
 // The record of a move between two cells as the table holds them now: field 1
 // is `first` (the from-cell, or 69 in a seed record), then the three entries of
@@ -49,34 +67,35 @@ MoveRecord recordOf(const SquareTable& table, const CellValue& first, const Cell
 // every journal action says: that moves cannot be recorded, and why.
 std::optional<std::string> noJournalPlace(const GameState& state);
 
-// Appends the record of fromSquare and toSquare. A record goes to disk in one
-// piece or not at all: on failure the file is cut back to its old length and
-// the result says why, naming the file.
-std::optional<std::string> saveLastMove(const GameState& state);
+// Appends the record of fromSquare and toSquare, written whole and synced to
+// the disk before it returns: a move the players see is a move the journal
+// can take back. On failure the file is cut back to its old length and
+// synced, and the result says why, naming the file.
+std::optional<std::string> saveLastMove(const GameState& state, FileSystem& files);
 
 // Replaces the journal by one holding the two seed records. On failure the old
 // journal is left as it was and the result says why.
 //
 // The new journal is first written beside the old one under a name no one can
 // plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
-// only if nothing (not even a link) stands there yet; then it is renamed over
-// the journal. A journal that is a link is replaced where the link points; no
-// other link is ever followed.
+// only if nothing (not even a link) stands there yet; it is synced, renamed
+// over the journal, and the folder synced. A journal that is a link is
+// replaced where the link points; no other link is ever followed.
 using RandomDraw = std::function<std::uint64_t()>;
-std::optional<std::string> resetJournal(const GameState& state);
-std::optional<std::string> resetJournal(const GameState& state, const RandomDraw& draw);
+std::optional<std::string> resetJournal(const GameState& state, FileSystem& files);
+std::optional<std::string> resetJournal(const GameState& state, FileSystem& files,
+                                        const RandomDraw& draw);
+
+// A journal that is a link names the place it points to; any other, itself.
+std::filesystem::path realJournalPath(FileSystem& files, const std::filesystem::path& journal);
 
 // Reads values one at a time from the start of the journal. A missing journal
 // holds no values; a journal that cannot be read, is no regular file or has a
 // line longer than kLongestJournalLine sets error(), and reads as ending there.
-// The file is opened without waiting (a pipe put in its place cannot hold the
-// program) and what was opened is checked, not what the name showed before.
+// One line scanner serves both the values and the count.
 class JournalReader {
 public:
-    explicit JournalReader(const std::filesystem::path& path);
-    ~JournalReader();
-    JournalReader(const JournalReader&) = delete;
-    JournalReader& operator=(const JournalReader&) = delete;
+    JournalReader(FileSystem& files, const std::filesystem::path& path);
 
     const std::optional<std::string>& error() const { return m_error; }
     bool atEnd();
@@ -88,10 +107,19 @@ public:
     std::int64_t countToEnd(std::vector<std::int64_t>& starts);
 
 private:
-    bool readLine(std::string& line);
-    void lineTooLong(std::int64_t line);
-    std::FILE* m_file = nullptr;
-    std::int64_t m_linesRead = 0;
+    bool fill();
+    // One line from the current position: its bytes into `line` when given,
+    // its first byte's offset into `start`. False at the end or on an error.
+    bool scanLine(std::string* line, std::int64_t* start);
+    void lineTooLong();
+
+    std::unique_ptr<OpenFile> m_file;
+    std::vector<char> m_buffer;
+    std::size_t m_at = 0;
+    std::size_t m_end = 0;
+    std::int64_t m_bufferStart = 0;  // the file offset of m_buffer[0]
+    bool m_atFileEnd = false;
+    std::int64_t m_linesRead = 0;  // -1 once a seek makes it unknown
     std::optional<std::string> m_error;
     std::filesystem::path m_path;
 };
@@ -104,7 +132,7 @@ struct JournalTail {
     std::vector<CellValue> last;
     std::optional<std::string> error;
 };
-JournalTail readJournalTail(const std::filesystem::path& path, int wanted);
+JournalTail readJournalTail(FileSystem& files, const std::filesystem::path& path, int wanted);
 
 // "<what> <file>: <reason>." for the messages about the journal.
 std::string fileErrorText(const std::string& what, const std::filesystem::path& file,

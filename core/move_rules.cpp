@@ -51,11 +51,11 @@ const MoveRule* findMoveRule(int branchColor, int sourceCode, int targetCode, in
     return nullptr;
 }
 
-bool applyMoveRule(GameState& state, BoardView& view, const MoveRule& rule)
+bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const MoveRule& rule)
 {
     // The record describes both cells as they were, so it goes first; a move
     // that cannot be recorded could not be taken back and is not made.
-    if (auto error = saveLastMove(state)) {
+    if (auto error = saveLastMove(state, files)) {
         view.messageBox(*error + " The move was not made.");
         return false;
     }

@@ -4,6 +4,7 @@ namespace orvane {
 
 struct GameState;
 class BoardView;
+class FileSystem;
 
 // One row of the move table: a piece with `moverCode` may be dropped on a cell
 // holding `targetCode` when both squares have colour `color`.
@@ -21,6 +22,6 @@ const MoveRule* findMoveRule(int branchColor, int sourceCode, int targetCode, in
 // Carries the move from fromSquare to toSquare out: the journal record first,
 // then the table, the trace and both pictures. When the record cannot be
 // written the view is told why, nothing else changes, and the result is false.
-bool applyMoveRule(GameState& state, BoardView& view, const MoveRule& rule);
+bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const MoveRule& rule);
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include "core/board_setup.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
+#include "tests/disk_files.h"
 #include "tests/journal_lines.h"
 #include "tests/recording_view.h"
 
@@ -90,12 +91,12 @@ protected:
     void startFresh()
     {
         loadBoard(state, view);
-        ASSERT_TRUE(startGame(state, view));
+        ASSERT_TRUE(startGame(state, view, diskFiles()));
         ASSERT_TRUE(view.messages.empty());
         view.forgetCalls();
     }
 
-    void drag(int from, int to) { handleDrop(state, view, to, from); }
+    void drag(int from, int to) { handleDrop(state, view, diskFiles(), to, from); }
 
     // Puts a piece (or an empty square, code 0) on a cell, picture included.
     void place(int cell, int code, const std::string& image)

@@ -27,6 +27,7 @@
 #include "core/move_journal.h"
 #include "core/move_rules.h"
 #include "core/pieces.h"
+#include "tests/disk_files.h"
 #include "tests/recording_view.h"
 
 namespace orvane::test {
@@ -88,7 +89,9 @@ inline std::optional<std::string> ownRecordFault(const MoveRecord& record)
 
 class GameWalk {
 public:
-    explicit GameWalk(std::filesystem::path journal)
+    explicit GameWalk(std::filesystem::path journal) : GameWalk(std::move(journal), diskFiles()) {}
+    // The same walk on other files, such as a fake disk that can crash.
+    GameWalk(std::filesystem::path journal, FileSystem& files) : m_files(&files)
     {
         m_state.journalPath = std::move(journal);
         loadBoard(m_state, m_view);
@@ -105,7 +108,7 @@ public:
     std::optional<std::string> startGame()
     {
         note("Start Game");
-        if (!orvane::startGame(m_state, m_view))
+        if (!orvane::startGame(m_state, m_view, *m_files))
             return "Start Game was refused";
         m_journalValues = 2 * kRecordFields;
         m_seen.clear();
@@ -126,11 +129,11 @@ public:
     {
         note(std::to_string(from) + "->" + std::to_string(to));
         const SquareTable before = m_state.table;
-        handleDrop(m_state, m_view, to, from);
+        handleDrop(m_state, m_view, *m_files, to, from);
         if (!m_view.messages.empty())
             return "a drop said: " + m_view.messages.back();
 
-        const JournalTail tail = readJournalTail(m_state.journalPath, kRecordFields);
+        const JournalTail tail = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
         if (tail.error)
             return *tail.error;
         if (tail.count == m_journalValues)
@@ -160,7 +163,7 @@ public:
     {
         note("Cancel");
         ++m_cancels;
-        cancelLastMove(m_state, m_view);
+        cancelLastMove(m_state, m_view, *m_files);
         if (!m_view.messages.empty() && m_view.messages.back() != "Cancel Not Now Posible")
             return "Cancel Last Move said: " + m_view.messages.back();
         return afterStep(false);
@@ -249,6 +252,7 @@ private:
         return std::nullopt;
     }
 
+    FileSystem* m_files;
     GameState m_state;
     RecordingView m_view;
     std::set<Position> m_seen;

@@ -10,9 +10,11 @@
 #include <QMimeData>
 #include <memory>
 
+#include "tests/disk_files.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
+#include "ui/paths.h"
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -46,13 +48,14 @@ TestApp::TestApp()
     state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
     context.state = &state;
     context.messages = &messages;
-    context.programFolder = QCoreApplication::applicationDirPath();
+    context.journalFiles = &test::diskFiles();
+    context.programFolder = toPath(QCoreApplication::applicationDirPath());
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
 }
 
 void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
-                               const QString& programFolder)
+                               const std::filesystem::path& programFolder)
 {
     const ImageLoader images(programFolder);
     for (int cell = 0; cell < kBoardCells; ++cell) {

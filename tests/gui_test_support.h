@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
 #include <ostream>
 
 #include "core/game_state.h"
@@ -34,7 +35,7 @@ bool deliverCellDrag(QWidget* target, int sourceCell);
 // Every board cell of `board` shows the picture its entry in `state` names,
 // as read from `programFolder`.
 void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
-                               const QString& programFolder);
+                               const std::filesystem::path& programFolder);
 
 // The child of `window` with that object name; a test failure when there is none.
 template <typename T>

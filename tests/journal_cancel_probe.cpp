@@ -7,6 +7,7 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "core/game_state.h"
+#include "tests/disk_files.h"
 #include "tests/recording_view.h"
 
 int main(int argc, char** argv)
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     orvane::loadBoard(state, view);
     view.forgetCalls();
 
-    orvane::cancelLastMove(state, view);
+    orvane::cancelLastMove(state, view, orvane::test::diskFiles());
 
     for (const std::string& message : view.messages)
         std::printf("message: %s\n", message.c_str());

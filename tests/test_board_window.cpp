@@ -22,6 +22,7 @@
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
+#include "ui/paths.h"
 
 namespace orvane {
 namespace {
@@ -324,10 +325,10 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
             QFile damaged(to);
             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         } else if (file != "board3.bmp") {
-            ASSERT_TRUE(QFile::copy(QDir(m_app.context.programFolder).filePath(file), to));
+            ASSERT_TRUE(QFile::copy(QDir(toText(m_app.context.programFolder)).filePath(file), to));
         }
     }
-    m_app.context.programFolder = folder.path();
+    m_app.context.programFolder = toPath(folder.path());
     makeForm();
 
     startGame();  // two events: the load step and Start Game

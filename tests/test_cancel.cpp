@@ -7,13 +7,14 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
 
 class CancelTest : public CoreTest {
 protected:
-    void cancel() { cancelLastMove(state, view); }
+    void cancel() { cancelLastMove(state, view, diskFiles()); }
 
     // Everything a refused cancel must leave alone.
     struct Snapshot {
@@ -59,10 +60,10 @@ TEST_F(CancelTest, RefusedWhileTheJournalHoldsNoMove)
     const Case cases[] = {
         {"NoJournal", [] {}},
         {"EmptyJournal", [this] { writeBytes(state.journalPath, ""); }},
-        {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, view)); }},
+        {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, view, diskFiles())); }},
         {"TwentyThreeValues",
          [this] {
-             ASSERT_TRUE(startGame(state, view));
+             ASSERT_TRUE(startGame(state, view, diskFiles()));
              writeBytes(state.journalPath,
                         journal() + crLfLines(std::vector<std::string>(7, " 1 ")));
          }},
@@ -193,7 +194,7 @@ TEST_F(CancelTest, StartGameForgetsWhatWasTakenBack)
     drag(54, 45);
     cancel();  // took back the journal's 32nd value
 
-    ASSERT_TRUE(startGame(state, view));
+    ASSERT_TRUE(startGame(state, view, diskFiles()));
     drag(54, 45);
     const SquareTable beforeYellowMoves = state.table;
     drag(9, 18);   // the new game's 32nd value

@@ -17,6 +17,7 @@
 #include "core/cancel_last_move.h"
 #include "core/pieces.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -197,7 +198,7 @@ protected:
                 m_marks[step.mark] = state.table;
                 break;
             case Step::Cancel: {
-                cancelLastMove(state, view);
+                cancelLastMove(state, view, diskFiles());
                 EXPECT_TRUE(view.messages.empty());
                 EXPECT_EQ(journal(), before);
                 const auto marked = m_marks.find(step.mark);
@@ -208,7 +209,7 @@ protected:
                 break;
             }
             case Step::StartGame:
-                ASSERT_TRUE(orvane::startGame(state, view));
+                ASSERT_TRUE(orvane::startGame(state, view, diskFiles()));
                 break;
             case Step::RefusedStartGame: {
 #ifdef _WIN32
@@ -223,7 +224,7 @@ protected:
                 rlimit small = old;
                 small.rlim_cur = 16;
                 ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-                const bool started = orvane::startGame(state, view);
+                const bool started = orvane::startGame(state, view, diskFiles());
                 setrlimit(RLIMIT_FSIZE, &old);
                 std::signal(SIGXFSZ, oldHandler);
                 EXPECT_FALSE(started);

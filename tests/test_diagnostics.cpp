@@ -6,6 +6,7 @@
 #include "core/board_setup.h"
 #include "core/diagnostics.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Diagnostics, MatrixShowsAKingCrownedOnAnRSquareUnderItsStoredName)
 TEST_F(Diagnostics, JournalDumpAfterTheFirstStartGame)
 {
     startFresh();
-    const JournalDump dump = journalDumpText(state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
     EXPECT_EQ(dump.text, block + block);
@@ -80,7 +81,7 @@ TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
     startFresh();
     drag(9, 18);
     const SquareTable before = state.table;
-    const JournalDump dump = journalDumpText(state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
     const std::string move =
         "\r\n 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 18\r\nboard3.bmp\r\n 5\r\n "
         "0\r\n--------";
@@ -97,12 +98,12 @@ TEST_F(Diagnostics, JournalDumpEndsAtARecordCutShort)
     writeBytes(state.journalPath, journal() + crLfLines({" 9 ", "YellowB.bmp", " 5 "}));
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(journalDumpText(state.journalPath).text, block + block);
+    EXPECT_EQ(journalDumpText(diskFiles(), state.journalPath).text, block + block);
 }
 
 TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
 {
-    const JournalDump dump = journalDumpText(state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
     EXPECT_EQ(dump.text, "");
     EXPECT_FALSE(dump.error);
 }

@@ -25,6 +25,7 @@
 #include "tests/child_process.h"
 #include "tests/core_fixture.h"
 #include "tests/damaged_journals.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -62,20 +63,20 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
 
     if (c.expected == JournalOutcome::LineTooLong) {
         // Every reader finds the journal damaged, and says where.
-        JournalReader reader(state.journalPath);
+        JournalReader reader(diskFiles(), state.journalPath);
         while (!reader.atEnd())
             reader.next();
         ASSERT_TRUE(reader.error());
         EXPECT_NE(reader.error()->find(c.reason), std::string::npos) << *reader.error();
-        const JournalTail tail = readJournalTail(state.journalPath, 16);
+        const JournalTail tail = readJournalTail(diskFiles(), state.journalPath, 16);
         ASSERT_TRUE(tail.error);
         EXPECT_NE(tail.error->find(c.reason), std::string::npos) << *tail.error;
-        const JournalDump dump = journalDumpText(state.journalPath);
+        const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
         ASSERT_TRUE(dump.error);
         EXPECT_NE(dump.error->find(c.reason), std::string::npos) << *dump.error;
     } else {
         // Every reader sees one value per line.
-        JournalReader reader(state.journalPath);
+        JournalReader reader(diskFiles(), state.journalPath);
         std::int64_t read = 0;
         while (!reader.atEnd()) {
             reader.next();
@@ -83,10 +84,10 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
         }
         EXPECT_FALSE(reader.error());
         EXPECT_EQ(read, values) << "the reader's values";
-        const JournalTail tail = readJournalTail(state.journalPath, 16);
+        const JournalTail tail = readJournalTail(diskFiles(), state.journalPath, 16);
         EXPECT_FALSE(tail.error) << *tail.error;
         EXPECT_EQ(tail.count, values) << "the count before Cancel Last Move";
-        const JournalDump dump = journalDumpText(state.journalPath);
+        const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
         EXPECT_FALSE(dump.error);
         const std::string separator = "--------";
         std::int64_t listed = 0;
@@ -102,7 +103,7 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     const CellValue fromBefore = state.fromSquare;
     const CellValue toBefore = state.toSquare;
 
-    cancelLastMove(state, view);
+    cancelLastMove(state, view, diskFiles());
 
     EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
     switch (c.expected) {
@@ -175,9 +176,10 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
         const char* name;
         void (*run)(GameState&, RecordingView&);
     } actions[] = {
-        {"Cancel Last Move", [](GameState& s, RecordingView& v) { cancelLastMove(s, v); }},
-        {"Start Game", [](GameState& s, RecordingView& v) { startGame(s, v); }},
-        {"a drop", [](GameState& s, RecordingView& v) { handleDrop(s, v, 27, 18); }},
+        {"Cancel Last Move",
+         [](GameState& s, RecordingView& v) { cancelLastMove(s, v, diskFiles()); }},
+        {"Start Game", [](GameState& s, RecordingView& v) { startGame(s, v, diskFiles()); }},
+        {"a drop", [](GameState& s, RecordingView& v) { handleDrop(s, v, diskFiles(), 27, 18); }},
     };
     for (const auto& action : actions) {
         SCOPED_TRACE(action.name);
@@ -264,7 +266,7 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
     if (peakBefore < 0 || peakBefore > residentBefore + 1024)
         GTEST_SKIP() << "this system cannot reset the peak memory figure";
 
-    cancelLastMove(state, view);
+    cancelLastMove(state, view, diskFiles());
 
     const long growthKb = memoryKb("VmHWM") - peakBefore;
     EXPECT_LT(growthKb, 8 * 1024) << "Cancel Last Move held " << growthKb << " kB of a "

@@ -6,6 +6,7 @@
 #include "core/cell_value.h"
 #include "core/game_state.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)
 {
     loadBoard(state, view);
     view.forgetCalls();
-    ASSERT_TRUE(startGame(state, view));
+    ASSERT_TRUE(startGame(state, view, diskFiles()));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.statusLine, "");
     for (int n = 0; n < 64; ++n) {
@@ -209,7 +210,7 @@ TEST_F(BoardSetup, StartGameKeepsTheLastMoveCells)
 {
     startFresh();
     drag(9, 17);  // refused, but it names the cells of the last drop
-    ASSERT_TRUE(startGame(state, view));
+    ASSERT_TRUE(startGame(state, view, diskFiles()));
     EXPECT_EQ(state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(17));
 }

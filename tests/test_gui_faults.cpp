@@ -32,13 +32,16 @@
 #endif
 
 #include "core/pieces.h"
+#include "platform/system_files.h"
 #include "tests/damaged_journals.h"
+#include "tests/disk_files.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
 #include "ui/journal_location.h"
 #include "ui/main_frame.h"
+#include "ui/paths.h"
 
 namespace orvane {
 namespace {
@@ -126,7 +129,7 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest()
     {
-        m_app.context.programFolder = m_folder.path();
+        m_app.context.programFolder = toPath(m_folder.path());
         useJournal(m_folder.file(QStringLiteral("LastMove.dat")));
     }
 
@@ -173,12 +176,12 @@ protected:
     }
     QImage picture(const std::string& name) const
     {
-        return ImageLoader(m_folder.path()).load(name).picture.toImage();
+        return ImageLoader(toPath(m_folder.path())).load(name).picture.toImage();
     }
 
     void expectCellsShowTheirNames() const
     {
-        testing::expectCellsShowTheirNames(*m_form, m_app.state, m_folder.path());
+        testing::expectCellsShowTheirNames(*m_form, m_app.state, toPath(m_folder.path()));
     }
 
     // A game still plays and cancels in this window.
@@ -568,13 +571,14 @@ TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGame
         return;
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataFolder = toText(userDataFolder());
     ASSERT_TRUE(dataFolder.startsWith(data.path())) << dataFolder.toStdString();
     setMode(m_folder.path(), kReadOnlyFolder);
     const QStringList programFiles = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(QFile(m_folder.file("probe")).open(QIODevice::WriteOnly)) << "still writable";
 
-    const std::filesystem::path chosen = chooseJournalPlace(m_folder.path()).path;
+    const std::filesystem::path chosen =
+        chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()), userDataFolder()).path;
     EXPECT_EQ(chosen,
               std::filesystem::path(QDir(dataFolder).filePath("LastMove.dat").toStdString()));
     useJournal(QString::fromStdString(chosen.string()));
@@ -650,7 +654,8 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
         setMode(m_folder.path(), kReadOnlyFolder);
         setMode(journalFolder.path(), kReadOnlyFolder);
         const JournalPlace place =
-            chooseJournalPlace(m_folder.path(), QDir(journalFolder.path()).filePath("Orvane"));
+            chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()),
+                               toPath(QDir(journalFolder.path()).filePath("Orvane")));
         EXPECT_TRUE(place.path.empty()) << place.path.string();
         useJournal(QString());
         m_app.state.noJournalReason = place.problem;

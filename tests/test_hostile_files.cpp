@@ -38,6 +38,7 @@
 #include "ui/image_loader.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
+#include "ui/paths.h"
 
 namespace orvane {
 namespace {
@@ -153,7 +154,7 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
     QtMessageSink sink;
     app.context.messages = &sink;
     PictureFolder pictures;
-    app.context.programFolder = pictures.path();
+    app.context.programFolder = toPath(pictures.path());
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromUtf8(c.folder)));
     const QString journal = QDir(QDir(root.path()).filePath(QString::fromUtf8(c.folder)))
@@ -265,7 +266,7 @@ TEST_P(HostilePicture, IsReadWholeOrReportedWithoutWaiting)
     // up the tests: the child reports through its exit status.
     const test::ChildEnd end = test::runInChild(
         [&] {
-            const ImageLoad load = ImageLoader(folder.path()).load("YellowB.bmp");
+            const ImageLoad load = ImageLoader(toPath(folder.path())).load("YellowB.bmp");
             if (load.loaded())
                 return load.picture.isNull() ? 11 : 0;
             if (load.failure.contains(QStringLiteral("not a readable bitmap")) &&
@@ -353,7 +354,7 @@ TEST(CutShortPicture, IsReportedAtStartGameAndItsCellsStayEmpty)
 {
     testing::TestApp app;
     PictureFolder pictures;
-    app.context.programFolder = pictures.path();
+    app.context.programFolder = toPath(pictures.path());
     const QString yellow = pictures.file(QStringLiteral("YellowB.bmp"));
     ASSERT_TRUE(writeAll(yellow, readAll(yellow).left(1000)));
 

@@ -8,6 +8,7 @@
 
 #include "tests/gui_test_support.h"
 #include "ui/image_loader.h"
+#include "ui/paths.h"
 
 namespace orvane {
 namespace {
@@ -29,7 +30,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 class ImageLoaderTest : public ::testing::Test {
 protected:
     QString inFolder(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
-    ImageLoader loader() const { return ImageLoader(m_dir.path()); }
+    ImageLoader loader() const { return ImageLoader(toPath(m_dir.path())); }
 
     QTemporaryDir m_dir;
 };
@@ -48,9 +49,9 @@ TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
         SCOPED_TRACE(std::string(c.onDisk) + " asked as " + c.asked);
         QTemporaryDir dir;
         ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.onDisk), QColor(10, 200, 30)));
-        const ImageLoader loader(dir.path());
+        const ImageLoader loader(toPath(dir.path()));
 
-        EXPECT_EQ(loader.resolvePath(c.asked), QDir(dir.path()).filePath(c.onDisk));
+        EXPECT_EQ(loader.resolvePath(c.asked), toPath(QDir(dir.path()).filePath(c.onDisk)));
         const ImageLoad load = loader.load(c.asked);
         ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
         EXPECT_EQ(load.picture.size(), QSize(32, 32));
@@ -87,7 +88,7 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("notes.txt"), Qt::green));
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board3.bmp.bak"), Qt::green));
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board[3].bmp"), Qt::green));
-    const ImageLoader loader(folder);
+    const ImageLoader loader(toPath(folder));
 
     const char* names[] = {
         "../board3.bmp", "../../etc/passwd", "notes.txt", "board3.bmp.bak",
@@ -100,7 +101,7 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
         EXPECT_FALSE(load.loaded());
         EXPECT_TRUE(load.picture.isNull());
         EXPECT_EQ(load.failure, "it is not one of the game's pictures");
-        EXPECT_TRUE(loader.resolvePath(name).isEmpty());
+        EXPECT_TRUE(loader.resolvePath(name).empty());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/cancel_last_move.h"
 #include "core/move_journal.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -77,11 +78,11 @@ TEST_P(SeedRecord, DescribesTheBoardAsItStoodWhenStartGameWasPressed)
     ASSERT_FALSE(fs::exists(state.journalPath));  // no journal yet: nothing to delete
     loadBoard(state, view);
     if (c.startedBefore) {
-        ASSERT_TRUE(startGame(state, view));
+        ASSERT_TRUE(startGame(state, view, diskFiles()));
     }
     for (const auto& [from, to] : c.drags)
         drag(from, to);
-    ASSERT_TRUE(startGame(state, view));
+    ASSERT_TRUE(startGame(state, view, diskFiles()));
     EXPECT_EQ(journal(), crLfLines(twice(c.seed)));
     // The board is back in the starting position whatever the seed says.
     EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
@@ -112,7 +113,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
     drag(9, 18);
 
     std::vector<CellValue> values;
-    JournalReader reader(state.journalPath);
+    JournalReader reader(diskFiles(), state.journalPath);
     while (!reader.atEnd())
         values.push_back(reader.next());
     ASSERT_FALSE(reader.error());
@@ -131,7 +132,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
     GameState next;
     next.journalPath = state.journalPath;
     RecordingView nextView;
-    cancelLastMove(next, nextView);
+    cancelLastMove(next, nextView, diskFiles());
     EXPECT_TRUE(nextView.messages.empty());
     EXPECT_EQ(next.fromSquare, n(9));
     EXPECT_EQ(next.toSquare, n(18));
@@ -186,7 +187,7 @@ TEST_F(JournalFile, LineFeedAloneReadsLikeCrLf)
 {
     writeBytes(state.journalPath, " 9 \nYellowB.bmp\n\n5\n");
     std::vector<CellValue> values;
-    JournalReader reader(state.journalPath);
+    JournalReader reader(diskFiles(), state.journalPath);
     while (!reader.atEnd())
         values.push_back(reader.next());
     EXPECT_EQ(values,
@@ -196,7 +197,7 @@ TEST_F(JournalFile, LineFeedAloneReadsLikeCrLf)
 
 TEST_F(JournalFile, AMissingJournalHoldsNoValues)
 {
-    JournalReader reader(state.journalPath);
+    JournalReader reader(diskFiles(), state.journalPath);
     EXPECT_TRUE(reader.atEnd());
     EXPECT_FALSE(reader.error());
 }
@@ -340,7 +341,7 @@ TEST_P(JournalResetFailure, StartGameLeavesBoardTableAndOldJournal)
         std::optional<FileSizeLimit> limit;
         if (c.kind == Failure::FileSizeLimit)
             limit.emplace(10);  // less than two seed records
-        started = startGame(state, view);
+        started = startGame(state, view, diskFiles());
     }
 
     EXPECT_FALSE(started);

@@ -13,6 +13,7 @@
 
 #include "core/cancel_last_move.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(JournalExchange, TheOtherBuildsJournalHasTheSameBytesAndTakesBackTheMove)
 
     fs::copy_file(theirs, state.journalPath, fs::copy_options::overwrite_existing);
     view.forgetCalls();
-    cancelLastMove(state, view);
+    cancelLastMove(state, view, diskFiles());
     EXPECT_TRUE(view.messages.empty());
     EXPECT_TRUE(sameTable(state.table, started));
     EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{9, "YellowB.bmp"}, {18, "board3.bmp"}}));

@@ -1,83 +1,28 @@
 // One copy of the game per journal, and no journal where none can be written:
-// the lock beside the journal, the real program started twice and killed, and
-// the choice of the journal's place when no folder can be written.
+// the real program started twice and killed, and the choice of the journal's
+// place when no folder can be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 #include <optional>
 
+#include "core/journal_start.h"
+#include "core/move_journal.h"
+#include "tests/disk_files.h"
 #include "tests/gui_test_support.h"
 #include "ui/journal_location.h"
-#include "ui/journal_lock.h"
+#include "ui/paths.h"
 
 namespace orvane {
 namespace {
-
-std::filesystem::path toPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdU16String());
-}
-
-TEST(JournalLock, ASecondHolderIsRefusedNamingTheJournalUntilTheFirstEnds)
-{
-    QTemporaryDir folder;
-    const std::filesystem::path journal = toPath(folder.filePath("LastMove.dat"));
-
-    JournalHold first = holdJournal(journal);
-    ASSERT_TRUE(first.lock) << first.refusal.toStdString();
-    EXPECT_TRUE(QFile::exists(folder.filePath("LastMove.dat.lock")));
-    EXPECT_FALSE(QFile::exists(folder.filePath("LastMove.dat"))) << "the journal was touched";
-
-    const JournalHold second = holdJournal(journal);
-    EXPECT_FALSE(second.lock);
-    EXPECT_TRUE(second.refusal.contains(QDir::toNativeSeparators(folder.filePath("LastMove.dat"))))
-        << second.refusal.toStdString();
-    EXPECT_TRUE(second.refusal.contains(
-        QStringLiteral("process %1").arg(QCoreApplication::applicationPid())))
-        << second.refusal.toStdString();
-
-    first.lock.reset();  // the first copy ends
-    EXPECT_FALSE(QFile::exists(folder.filePath("LastMove.dat.lock")));
-    const JournalHold third = holdJournal(journal);
-    EXPECT_TRUE(third.lock) << third.refusal.toStdString();
-}
-
-TEST(JournalLock, AnOldLockOfARunningCopyIsNeverTakenOver)
-{
-    // A game left open for days keeps its journal.
-    QTemporaryDir folder;
-    const std::filesystem::path journal = toPath(folder.filePath("LastMove.dat"));
-    const JournalHold first = holdJournal(journal);
-    ASSERT_TRUE(first.lock);
-    QFile lockFile(folder.filePath("LastMove.dat.lock"));
-    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-3),
-                                     QFileDevice::FileModificationTime));
-    lockFile.close();
-
-    EXPECT_FALSE(holdJournal(journal).lock);
-}
-
-TEST(JournalLock, ALockInAFolderThatIsNoFolderIsRefusedWithTheReason)
-{
-    QTemporaryDir folder;
-    QFile file(folder.filePath("plain"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const JournalHold hold = holdJournal(toPath(folder.filePath("plain/LastMove.dat")));
-    EXPECT_FALSE(hold.lock);
-    EXPECT_TRUE(hold.refusal.contains(QStringLiteral("lock file could not be")))
-        << hold.refusal.toStdString();
-}
 
 // The real program in a folder of its own (a copy of the built one), so its
 // journal and lock are there.
@@ -103,24 +48,40 @@ protected:
         return process;
     }
 
-    // The process named in the journal's lock file, once one is.
-    std::optional<qint64> lockHolder(qint64 expected, int waitMs = 10000) const
+    // The process that holds the journal's lock, as the kernel lists it, once
+    // `expected` does (or, with waitMs 0, now). Looking does not touch the lock.
+    std::optional<qint64> lockHolder(std::optional<qint64> expected, int waitMs = 10000) const
     {
         QElapsedTimer clock;
         clock.start();
         std::optional<qint64> holder;
         do {
-            QLockFile probe(m_folder.filePath("LastMove.dat.lock"));
-            qint64 pid = 0;
-            QString host;
-            QString application;
-            if (probe.getLockInfo(&pid, &host, &application))
-                holder = pid;
+            holder = flockHolder(m_folder.filePath("LastMove.dat.lock"));
             if (holder == expected)
                 break;
             QThread::msleep(50);
         } while (clock.elapsed() < waitMs);
         return holder;
+    }
+
+    // /proc/locks: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF".
+    static std::optional<qint64> flockHolder(const QString& path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+            return std::nullopt;
+        for (const QByteArray& line : locks.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 6 || fields[1] != "FLOCK")
+                continue;
+            const QList<QByteArray> file = fields[5].split(':');
+            if (file.size() == 3 && file[2].toULongLong() == status.st_ino)
+                return fields[4].toLongLong();
+        }
+        return std::nullopt;
     }
 
     QTemporaryDir m_folder;
@@ -131,8 +92,6 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
 {
     const std::unique_ptr<QProcess> first = start();
     EXPECT_EQ(lockHolder(first->processId()), first->processId());
-    // Held: nobody else gets the journal while the first copy runs.
-    EXPECT_FALSE(holdJournal(toPath(m_folder.filePath("LastMove.dat"))).lock);
 
     // A second copy finds the journal held: it shows its box and leaves both
     // the lock and the journal alone.
@@ -146,11 +105,12 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     second->waitForFinished(5000);
     EXPECT_FALSE(QFile::exists(m_folder.filePath("LastMove.dat")));
 
-    // The first copy is killed: its lock stays behind, naming a process that
-    // is gone, and the next copy starts and takes it over.
+    // The first copy is killed: the system ends its lock with it, the lock
+    // file stays, and the next copy starts and holds it.
     first->kill();
     ASSERT_TRUE(first->waitForFinished(5000));
     ASSERT_TRUE(QFile::exists(m_folder.filePath("LastMove.dat.lock")));
+    EXPECT_EQ(lockHolder(std::nullopt), std::nullopt);
     const std::unique_ptr<QProcess> third = start();
     EXPECT_EQ(lockHolder(third->processId()), third->processId());
     EXPECT_EQ(third->state(), QProcess::Running) << third->readAll().toStdString();
@@ -192,7 +152,7 @@ TEST_P(JournalPlaceChoice, NeverFallsBackToTheWorkingFolder)
     const QString oldWorking = QDir::currentPath();
     QDir::setCurrent(working.path());
 
-    const JournalPlace place = chooseJournalPlace(program, data);
+    const JournalPlace place = chooseJournalPlace(test::diskFiles(), toPath(program), toPath(data));
 
     QDir::setCurrent(oldWorking);
     EXPECT_TRUE(

@@ -9,6 +9,7 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -47,11 +48,12 @@ TEST_F(NoJournalPlace, EveryJournalActionSaysWhyAndChangesNothing)
         const char* ending;  // what the message adds about this action
     };
     const Case cases[] = {
-        {"StartGame", [this] { EXPECT_FALSE(startGame(state, view)); },
+        {"StartGame", [this] { EXPECT_FALSE(startGame(state, view, diskFiles())); },
          " The board is left as it was."},
         {"AcceptedDrop", [this] { drag(9, 18); }, " The move was not made."},
         {"AcceptedCapture", [this] { drag(9, 57); }, " The move was not made."},
-        {"CancelLastMove", [this] { cancelLastMove(state, view); }, " No move was taken back."},
+        {"CancelLastMove", [this] { cancelLastMove(state, view, diskFiles()); },
+         " No move was taken back."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,6 +28,7 @@
 #include "core/pieces.h"
 #include "tests/child_process.h"
 #include "tests/core_fixture.h"
+#include "tests/disk_files.h"
 
 namespace orvane::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(RecordTest, EveryRecordTheGameWritesIsRestored)
         ASSERT_EQ(state.table.pieceCode[m.to], CellValue::fromNumber(m.code));
         view.forgetCalls();
 
-        cancelLastMove(state, view);
+        cancelLastMove(state, view, diskFiles());
 
         EXPECT_TRUE(view.messages.empty()) << view.messages[0];
         EXPECT_TRUE(sameTable(state.table, beforeMove));
@@ -164,8 +165,8 @@ TEST_P(LongJournalLine, MakesTheJournalDamagedForEveryReader)
     view.moveTrace = "before";
     const Snapshot before = take();
 
-    cancelLastMove(state, view);
-    const JournalDump dump = journalDumpText(state.journalPath);
+    cancelLastMove(state, view, diskFiles());
+    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
 
     const std::string where = "line " + std::to_string(c.line + 1) + " is longer than 4096 bytes";
     if (c.damaged) {
@@ -207,7 +208,7 @@ TEST_F(RecordTest, AGigabyteLastLineIsRefused)
     view.moveTrace = "before";
     const SquareTable before = state.table;
 
-    cancelLastMove(state, view);
+    cancelLastMove(state, view, diskFiles());
 
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_NE(view.messages[0].find("line 41 is longer than 4096 bytes"), std::string::npos)
@@ -278,7 +279,7 @@ TEST_F(FreshJournal, PlantedLinksBesideTheJournalAreNeverWrittenThrough)
         int draws = 0;
         const auto draw = [&draws] { return draws++ == 0 ? kGuessed : kGuessed + 1; };
 
-        const auto error = resetJournal(state, draw);
+        const auto error = resetJournal(state, diskFiles(), draw);
 
         EXPECT_FALSE(error) << *error;
         EXPECT_EQ(readBytes(victim()), "precious");
@@ -297,7 +298,7 @@ TEST_F(FreshJournal, WhenEveryNameDrawnIsTakenStartGameIsRefusedAndNothingChange
     plant(kGuessedName, victim());
     const std::string journalBefore = journal();
 
-    const auto error = resetJournal(state, [] { return kGuessed; });
+    const auto error = resetJournal(state, diskFiles(), [] { return kGuessed; });
 
     ASSERT_TRUE(error);
     EXPECT_NE(error->find(state.journalPath.string()), std::string::npos) << *error;
@@ -368,24 +369,24 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
     } actions[] = {
         {"Cancel Last Move",
          [](GameState& s, RecordingView& v) {
-             cancelLastMove(s, v);
+             cancelLastMove(s, v, diskFiles());
              return v.messages.size() == 1 &&
                     v.messages[0].find(s.journalPath.string()) != std::string::npos;
          }},
         {"Start Game",
          [](GameState& s, RecordingView& v) {
-             return !startGame(s, v) && v.messages.size() == 1 &&
+             return !startGame(s, v, diskFiles()) && v.messages.size() == 1 &&
                     v.messages[0].find("pipe or socket") != std::string::npos;
          }},
         {"a drop",
          [](GameState& s, RecordingView& v) {
-             handleDrop(s, v, 27, 18);
+             handleDrop(s, v, diskFiles(), 27, 18);
              return v.messages.size() == 1 &&
                     v.messages[0].find("pipe or socket") != std::string::npos;
          }},
         {"the journal dump",
          [](GameState& s, RecordingView&) {
-             const JournalDump dump = journalDumpText(s.journalPath);
+             const JournalDump dump = journalDumpText(diskFiles(), s.journalPath);
              return dump.error && dump.error->find("pipe or socket") != std::string::npos;
          }},
     };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace orvane {
 
 struct GameState;
+class FileSystem;
 class MessageSink;
 class Registry;
 class ProgramStarter;
@@ -22,7 +24,10 @@ struct AppContext {
     MessageSink* messages = nullptr;
     Registry* systemRegistry = nullptr;
     ProgramStarter* starter = nullptr;
-    QString programFolder;     // the folder that holds the program and its images
+    // The journal's files: the system's, guarded by this copy's journal lock.
+    FileSystem* journalFiles = nullptr;
+    // The folder that holds the program and its images, in the system's bytes.
+    std::filesystem::path programFolder;
     QString moreSoftwareLink;  // opened by the general-information screen
     QString publisherLink;     // opened by the about box
 };

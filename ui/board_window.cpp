@@ -237,7 +237,7 @@ void BoardWindow::runLoadStep()
 
 bool BoardWindow::dropOnCell(int target, int source)
 {
-    const bool changed = handleDrop(state(), *this, target, source);
+    const bool changed = handleDrop(state(), *this, files(), target, source);
     showPictureFailures();
     return changed;
 }
@@ -251,7 +251,7 @@ void BoardWindow::inspectCell(int n)
 
 void BoardWindow::onStartGame()
 {
-    startGame(state(), *this);
+    startGame(state(), *this, files());
     showPictureFailures();
 }
 
@@ -301,7 +301,7 @@ void BoardWindow::onResetCounter()
 
 void BoardWindow::onShowJournal()
 {
-    const JournalDump dump = journalDumpText(state().journalPath);
+    const JournalDump dump = journalDumpText(files(), state().journalPath);
     setMoveTrace(dump.text);
     if (dump.error)
         messageBox(*dump.error);
@@ -310,7 +310,7 @@ void BoardWindow::onShowJournal()
 
 void BoardWindow::onCancelLastMove()
 {
-    cancelLastMove(state(), *this);
+    cancelLastMove(state(), *this, files());
     showPictureFailures();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/board_session.h"
 #include "core/board_view.h"
+#include "core/file_system.h"
 #include "core/game_state.h"
 #include "ui/app_context.h"
 #include "ui/child_window.h"
@@ -60,6 +61,7 @@ private:
     void buildCells();
     void buildMenus();
     GameState& state() const { return *m_context.state; }
+    FileSystem& files() const { return *m_context.journalFiles; }
 
     void onStartGame();
     void onWhiteWin();

@@ -2,23 +2,17 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <vector>
 
 #include "core/pieces.h"
+#include "platform/system_files.h"
+#include "ui/paths.h"
 
 namespace orvane {
 
@@ -33,39 +27,30 @@ constexpr int kLargestPictureSide = 256;
 // nothing was read. The file is opened once, without waiting, and its type
 // and size come from what was opened: a pipe or a device under a picture's
 // name can neither hold the program in the open nor feed it without end.
-std::optional<QByteArray> readPictureFile(const QString& path)
+std::optional<QByteArray> readPictureFile(FileSystem& files, const std::filesystem::path& path)
 {
-#ifdef _WIN32
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestPictureFile)
+    auto opened = files.open(path, OpenMode::Read);
+    if (!opened)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestPictureFile)
+    const auto facts = opened.value()->facts();
+    if (!facts || facts.value().kind != FileKind::Regular ||
+        facts.value().size > kLargestPictureFile)
         return std::nullopt;
-#else
-    int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(),
-                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > kLargestPictureFile) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-#endif
     // One byte more than allowed tells a file that grew since it was opened.
-    QByteArray bytes = file.read(kLargestPictureFile + 1);
-    if (bytes.size() > kLargestPictureFile || file.error() != QFileDevice::NoError)
+    QByteArray bytes(kLargestPictureFile + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const auto got = opened.value()->read(bytes.data() + filled,
+                                              static_cast<std::size_t>(bytes.size() - filled));
+        if (!got)
+            return std::nullopt;
+        if (got.value() == 0)
+            break;
+        filled += static_cast<qsizetype>(got.value());
+    }
+    if (filled > kLargestPictureFile)
         return std::nullopt;
+    bytes.truncate(filled);
     return bytes;
 }
 
@@ -150,9 +135,13 @@ bool isWholeBoardBitmap(const QByteArray& bytes)
 
 }  // namespace
 
-ImageLoader::ImageLoader(QString folder) : m_folder(std::move(folder)) {}
+ImageLoader::ImageLoader(std::filesystem::path folder)
+    : m_folder(std::move(folder)), m_files(systemFiles())
+{
+}
 
-QString ImageLoader::resolvePath(const std::string& storedName, QString* failure) const
+std::filesystem::path ImageLoader::resolvePath(const std::string& storedName,
+                                               QString* failure) const
 {
     const auto fileName = imageFileFor(storedName);
     if (!fileName) {
@@ -161,36 +150,51 @@ QString ImageLoader::resolvePath(const std::string& storedName, QString* failure
         return {};
     }
 
-    const QDir folder(m_folder);
+    // The exact name first; on a file system that tells letter case apart,
+    // the same name in another case. The entries are compared as plain text,
+    // never as a pattern.
+    // A folder under a picture's name is no picture file at all.
+    const auto isFolder = [this](const std::filesystem::path& path) {
+        auto opened = m_files->open(path, OpenMode::Read);
+        if (!opened) {
+            return opened.failure().kind == FileFailure::Kind::NotAFile &&
+                   opened.failure().reason == notAFileReason(FileKind::Folder);
+        }
+        const auto facts = opened.value()->facts();
+        return facts && facts.value().kind == FileKind::Folder;
+    };
     const QString wanted = QString::fromStdString(*fileName);
-    const QString exact = folder.filePath(wanted);
-    if (QFileInfo(exact).isFile())
-        return exact;
-
-    // A file system that tells letter case apart: look for the same name in
-    // another case. The entries are compared as plain text, never as a pattern.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-            return folder.filePath(entry);
+    if (const auto names = m_files->list(m_folder)) {
+        std::vector<std::filesystem::path> matches;
+        for (const std::filesystem::path& name : names.value()) {
+            const QString entry = toText(name);
+            if (entry == wanted)
+                matches.insert(matches.begin(), m_folder / name);
+            else if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+                matches.push_back(m_folder / name);
+        }
+        for (const std::filesystem::path& match : matches)
+            if (!isFolder(match))
+                return match;
     }
 
     if (failure)
-        *failure =
-            QStringLiteral("the file is missing in %1").arg(QDir::toNativeSeparators(m_folder));
+        *failure = QStringLiteral("the file is missing in %1")
+                       .arg(QDir::toNativeSeparators(toText(m_folder)));
     return {};
 }
 
 ImageLoad ImageLoader::load(const std::string& storedName) const
 {
     ImageLoad result;
-    const QString path = resolvePath(storedName, &result.failure);
-    if (path.isEmpty())
+    const std::filesystem::path found = resolvePath(storedName, &result.failure);
+    if (found.empty())
         return result;
+    const QString path = toText(found);
 
     const QString unreadable =
         QStringLiteral("the file %1 is not a readable bitmap").arg(QDir::toNativeSeparators(path));
-    const std::optional<QByteArray> read = readPictureFile(path);
+    const std::optional<QByteArray> read = readPictureFile(*m_files, found);
     if (!read) {
         result.failure = unreadable;
         return result;

@@ -4,7 +4,11 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <filesystem>
+#include <memory>
 #include <string>
+
+#include "core/file_system.h"
 
 namespace orvane {
 
@@ -22,11 +26,13 @@ struct ImageLoad {
 // are ever looked up, so a stored name never reaches any other file.
 class ImageLoader {
 public:
-    explicit ImageLoader(QString folder);
+    // Reads through the system's files.
+    explicit ImageLoader(std::filesystem::path folder);
 
     // The file on disk for a stored name, matched without regard to letter
-    // case, or an empty text with `failure` set.
-    QString resolvePath(const std::string& storedName, QString* failure = nullptr) const;
+    // case, or an empty path with `failure` set.
+    std::filesystem::path resolvePath(const std::string& storedName,
+                                      QString* failure = nullptr) const;
 
     ImageLoad load(const std::string& storedName) const;
 
@@ -37,7 +43,8 @@ private:
         QByteArray bytes;
         QPixmap picture;
     };
-    QString m_folder;
+    std::filesystem::path m_folder;
+    std::unique_ptr<FileSystem> m_files;
     mutable QHash<QString, Decoded> m_decoded;
 };
 

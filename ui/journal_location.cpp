@@ -1,70 +1,77 @@
 #include "ui/journal_location.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include <random>
+#include <system_error>
 
 #include "core/move_journal.h"
+#include "ui/paths.h"
 
 namespace orvane {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::filesystem::path toPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdU16String());
-}
-
 // Permission bits say little (root, network shares, read-only mounts): only a
-// real write tells. The probe has a name of its own, so an existing journal is
-// never touched. Empty when the folder can be written, else the system's reason.
-QString whyNotWritable(const QString& folder)
+// real write tells. The probe has a name of its own, as long as the new
+// journal's, so a folder whose path leaves no room for that name is found
+// here; an existing journal is never touched. Empty when the folder can be
+// written, else the reason.
+std::string whyNotWritable(FileSystem& files, const fs::path& folder)
 {
-    QFile probe(QDir(folder).filePath(
-        QStringLiteral(".orvane-probe-%1").arg(QCoreApplication::applicationPid())));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return probe.errorString();
-    const bool written = probe.write("probe", 5) == 5 && probe.flush();
-    const QString reason = written ? QString() : probe.errorString();
-    probe.close();
-    probe.remove();
-    return written ? QString() : reason;
+    if (folder.empty() || folder.is_relative())
+        return "it is not a folder the system names";
+    std::random_device device;
+    std::string name = ".orvane-probe-";
+    for (int tries = 0; tries < 8; ++tries) {
+        std::string probeName = name;
+        while (probeName.size() < longestJournalNameLength())
+            probeName += "0123456789abcdef"[device() % 16];
+        const fs::path probe = folder / probeName;
+        auto created = files.open(probe, OpenMode::CreateNew);
+        if (!created) {
+            if (created.failure().kind == FileFailure::Kind::Exists)
+                continue;
+            return created.failure().reason;
+        }
+        const FileOutcome written = created.value()->writeAll("probe");
+        created.value().reset();
+        files.remove(probe);
+        return written ? written->reason : std::string();
+    }
+    return "no free name for a new file could be found";
 }
 
-std::string named(const QString& folder, const QString& reason)
+std::string named(const fs::path& folder, const std::string& reason)
 {
-    return QDir::toNativeSeparators(folder).toStdString() + " (" + reason.toStdString() + ")";
+    return QDir::toNativeSeparators(toText(folder)).toStdString() + " (" + reason + ")";
 }
 
 }  // namespace
 
-JournalPlace chooseJournalPlace(const QString& programFolder, const QString& dataFolder)
+JournalPlace chooseJournalPlace(FileSystem& files, const fs::path& programFolder,
+                                const fs::path& dataFolder)
 {
-    const QString programReason = whyNotWritable(programFolder);
-    if (programReason.isEmpty())
-        return {toPath(QDir(programFolder).filePath(kJournalFileName)), {}};
-    // The journal never falls back to wherever the program happens to run.
-    if (dataFolder.isEmpty() || QDir::isRelativePath(dataFolder))
+    const std::string programReason = whyNotWritable(files, programFolder);
+    if (programReason.empty())
+        return {programFolder / kJournalFileName, {}};
+    if (dataFolder.empty() || dataFolder.is_relative())
         return {{},
                 "the program's folder " + named(programFolder, programReason) +
                     " cannot be written, and the system names no data folder for the game"};
-    QString dataReason;
-    if (!QDir().mkpath(dataFolder))
-        dataReason = QStringLiteral("it could not be made");
+    std::string dataReason;
+    std::error_code ec;
+    fs::create_directories(dataFolder, ec);
+    if (ec)
+        dataReason = "it could not be made: " + ec.message();
     else
-        dataReason = whyNotWritable(dataFolder);
-    if (dataReason.isEmpty())
-        return {toPath(QDir(dataFolder).filePath(kJournalFileName)), {}};
+        dataReason = whyNotWritable(files, dataFolder);
+    if (dataReason.empty())
+        return {dataFolder / kJournalFileName, {}};
     return {{},
             "neither the program's folder " + named(programFolder, programReason) +
                 " nor the data folder " + named(dataFolder, dataReason) + " can be written"};
-}
-
-JournalPlace chooseJournalPlace(const QString& programFolder)
-{
-    return chooseJournalPlace(programFolder,
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 }  // namespace orvane

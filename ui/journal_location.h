@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <filesystem>
 #include <string>
+
+#include "core/file_system.h"
 
 namespace orvane {
 
@@ -13,13 +14,14 @@ struct JournalPlace {
 };
 
 // The program's folder when a file can really be written there, otherwise (an
-// installed copy in a system folder) the user's application data folder when
-// one can be written there. When neither can, there is no journal: the game
-// still starts, and every journal action says so. Decided once at start-up.
-JournalPlace chooseJournalPlace(const QString& programFolder);
-
-// The same choice with the data folder given (empty: the system names none),
-// for tests.
-JournalPlace chooseJournalPlace(const QString& programFolder, const QString& dataFolder);
+// installed copy in a system folder) the user's data folder when one can be
+// written there. When neither can, there is no journal: the game still
+// starts, and every journal action says so. Decided once at start-up.
+//
+// A folder serves only when a file named as long as the longest name the game
+// makes beside its journal can be made there. An empty or relative folder
+// never serves: the journal never falls back to wherever the program runs.
+JournalPlace chooseJournalPlace(FileSystem& files, const std::filesystem::path& programFolder,
+                                const std::filesystem::path& dataFolder);
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "core/move_journal.h"
 #include "core/pieces.h"
 #include "tests/recording_view.h"
+#include "tests/disk_files.h"
 
 namespace {
 
@@ -58,31 +59,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.journalPath = journalFolder() / "LastMove.dat";
     CheckingView view;
     orvane::loadBoard(state, view);
-    orvane::startGame(state, view);
+    orvane::startGame(state, view, orvane::test::diskFiles());
 
     std::ofstream(state.journalPath, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     // The one-pass count and the value-by-value reader must agree on every
     // byte string, and the dump lists every whole record.
-    const orvane::JournalTail tail = orvane::readJournalTail(state.journalPath, 16);
+    const orvane::JournalTail tail = orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
     std::int64_t values = 0;
-    for (orvane::JournalReader reader(state.journalPath); !reader.atEnd(); reader.next())
+    for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journalPath); !reader.atEnd(); reader.next())
         ++values;
     if (!tail.error && values != tail.count)
         __builtin_trap();
-    const orvane::JournalDump dump = orvane::journalDumpText(state.journalPath);
+    const orvane::JournalDump dump = orvane::journalDumpText(orvane::test::diskFiles(), state.journalPath);
     std::int64_t lines = 0;  // each whole record is ten lines, each after a CR LF
     for (std::size_t at = dump.text.find("\r\n"); at != std::string::npos;
          at = dump.text.find("\r\n", at + 2))
         ++lines;
     if (!tail.error && lines != 10 * (values / orvane::kRecordFields))
         __builtin_trap();
-    orvane::cancelLastMove(state, view);
+    orvane::cancelLastMove(state, view, orvane::test::diskFiles());
     checkCells(state);
-    orvane::cancelLastMove(state, view);
+    orvane::cancelLastMove(state, view, orvane::test::diskFiles());
     checkCells(state);
-    orvane::handleDrop(state, view, 18, 9);
+    orvane::handleDrop(state, view, orvane::test::diskFiles(), 18, 9);
     checkCells(state);
     (void)orvane::matrixText(state.table, "00:00:00");
     return 0;

@@ -1,3 +1,6 @@
-// The platform layer may include the standard library.
+// The platform layer may include the standard library and the core's file
+// interface, which it implements.
 #pragma once
 #include <string>
+
+#include "core/file_system.h"

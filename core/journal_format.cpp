@@ -1,0 +1,78 @@
+#include <string>
+
+#include "core/move_journal.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+fs::path lockFileOf(const fs::path& journal)
+{
+    fs::path lock = journal;
+    lock += ".lock";
+    return lock;
+}
+
+std::size_t longestJournalNameLength()
+{
+    return std::string(kJournalFileName).size() + std::string(kFreshJournalInfix).size() +
+           kFreshJournalDigits;
+}
+
+std::string fileErrorText(const std::string& what, const fs::path& file, const std::string& reason)
+{
+    return what + " " + displayName(file) + ": " + reason + ".";
+}
+
+std::string encodeJournalValue(const CellValue& value)
+{
+    if (value.isNumber())
+        return signedText(value.asNumber()) + " ";
+    if (value.isText())
+        return value.asText();
+    return {};
+}
+
+CellValue decodeJournalValue(std::string_view line)
+{
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = line.find_last_not_of(' ');
+    std::string text(line.substr(first, last - first + 1));
+    std::int64_t number = 0;
+    if (parseWholeNumber(text, number))
+        return CellValue::fromNumber(number);
+    return CellValue::fromText(std::move(text));
+}
+
+std::string encodeRecord(const MoveRecord& record)
+{
+    std::string text;
+    for (const CellValue& value : record) {
+        text += encodeJournalValue(value);
+        text += kCrLf;
+    }
+    return text;
+}
+
+MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
+                    const CellValue& to)
+{
+    const int f = cellIndexOf(from);
+    const int t = cellIndexOf(to);
+    return {first, table.imageName[f], table.squareColor[f], table.pieceCode[f],
+            to,    table.imageName[t], table.squareColor[t], table.pieceCode[t]};
+}
+
+std::optional<std::string> noJournalPlace(const GameState& state)
+{
+    if (!state.journalPath.empty())
+        return std::nullopt;
+    const std::string reason = state.noJournalReason.empty()
+                                   ? "no folder was chosen for the journal"
+                                   : state.noJournalReason;
+    return "Moves cannot be recorded: " + reason + ".";
+}
+
+}  // namespace orvane

@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <cstring>
+
+#include "core/move_journal.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotReadable = "The journal could not be read";
+
+}  // namespace
+
+JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(path)
+{
+    auto opened = files.open(path, OpenMode::Read);
+    if (!opened) {
+        // A missing journal holds no values.
+        if (opened.failure().kind != FileFailure::Kind::Missing)
+            m_error = fileErrorText(kNotReadable, path, opened.failure().reason);
+        return;
+    }
+    const auto facts = opened.value()->facts();
+    if (!facts) {
+        m_error = fileErrorText(kNotReadable, path, facts.failure().reason);
+        return;
+    }
+    if (facts.value().kind != FileKind::Regular) {
+        m_error = fileErrorText(kNotReadable, path, notAFileReason(facts.value().kind));
+        return;
+    }
+    m_file = std::move(opened.value());
+    m_buffer.resize(kJournalReadChunk);
+}
+
+bool JournalReader::fill()
+{
+    if (!m_file || m_error || m_atFileEnd)
+        return false;
+    m_bufferStart += static_cast<std::int64_t>(m_end);
+    m_at = 0;
+    m_end = 0;
+    const auto got = m_file->read(m_buffer.data(), m_buffer.size());
+    if (!got) {
+        m_error = fileErrorText(kNotReadable, m_path, got.failure().reason);
+        return false;
+    }
+    m_end = got.value();
+    m_atFileEnd = m_end == 0;
+    return m_end > 0;
+}
+
+bool JournalReader::atEnd()
+{
+    if (!m_file || m_error)
+        return true;
+    return m_at == m_end && !fill();
+}
+
+void JournalReader::lineTooLong()
+{
+    const std::string which =
+        m_linesRead >= 0 ? "line " + std::to_string(m_linesRead + 1) : std::string("a line");
+    m_error =
+        fileErrorText("The journal is damaged. The file", m_path,
+                      which + " is longer than " + std::to_string(kLongestJournalLine) + " bytes");
+}
+
+bool JournalReader::scanLine(std::string* line, std::int64_t* start)
+{
+    if (line)
+        line->clear();
+    if (atEnd())
+        return false;
+    if (start)
+        *start = m_bufferStart + static_cast<std::int64_t>(m_at);
+    // A line's length leaves out its line end: the LF, and a CR before it (or,
+    // on a last line without an LF, a CR at the very end). One byte more than
+    // the longest line is room for that CR; anything past it is too long
+    // already, and is never kept.
+    const std::size_t roomForCr = kLongestJournalLine + 1;
+    std::size_t length = 0;
+    char lastByte = 0;
+    for (;;) {
+        if (m_at == m_end && !fill())
+            break;  // the last line, without an LF
+        const char* begin = m_buffer.data() + m_at;
+        const std::size_t available = m_end - m_at;
+        const void* newline = std::memchr(begin, '\n', available);
+        const std::size_t taken =
+            newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
+                    : available;
+        if (taken > 0) {
+            if (line && length < roomForCr)
+                line->append(begin, std::min(taken, roomForCr - length));
+            lastByte = begin[taken - 1];
+            length += taken;
+        }
+        m_at += taken;
+        if (length > roomForCr) {
+            lineTooLong();
+            return false;
+        }
+        if (newline) {
+            ++m_at;
+            break;
+        }
+    }
+    if (m_error)
+        return false;
+    const bool endsInCr = length > 0 && lastByte == '\r';
+    if (length - (endsInCr ? 1 : 0) > kLongestJournalLine) {
+        lineTooLong();
+        return false;
+    }
+    if (line && endsInCr)
+        line->pop_back();
+    if (m_linesRead >= 0)
+        ++m_linesRead;
+    return true;
+}
+
+CellValue JournalReader::next()
+{
+    std::string line;
+    if (!scanLine(&line, nullptr))
+        return {};
+    return decodeJournalValue(line);
+}
+
+std::int64_t JournalReader::countToEnd(std::vector<std::int64_t>& starts)
+{
+    std::int64_t count = 0;
+    if (starts.empty())
+        return count;
+    std::int64_t start = 0;
+    while (scanLine(nullptr, &start)) {
+        starts[static_cast<std::size_t>(count % static_cast<std::int64_t>(starts.size()))] = start;
+        ++count;
+    }
+    return m_error ? 0 : count;
+}
+
+bool JournalReader::seekToByte(std::int64_t offset)
+{
+    if (!m_file || m_error)
+        return false;
+    if (auto failed = m_file->seek(offset)) {
+        m_error = fileErrorText(kNotReadable, m_path, failed->reason);
+        return false;
+    }
+    m_bufferStart = offset;
+    m_at = 0;
+    m_end = 0;
+    m_atFileEnd = false;
+    m_linesRead = -1;  // which line comes next is not known here
+    return true;
+}
+
+JournalTail readJournalTail(FileSystem& files, const fs::path& path, int wanted)
+{
+    JournalTail tail;
+    if (wanted <= 0)
+        return tail;
+    // One opening and one pass over the bytes to count, then back to where
+    // the last `wanted` values start.
+    JournalReader reader(files, path);
+    std::vector<std::int64_t> starts(static_cast<std::size_t>(wanted));
+    tail.count = reader.countToEnd(starts);
+    if (reader.error()) {
+        tail.error = reader.error();
+        tail.count = 0;
+        return tail;
+    }
+    const std::int64_t keep = std::min<std::int64_t>(tail.count, wanted);
+    if (keep == 0)
+        return tail;
+    const std::int64_t firstKept = tail.count - keep;
+    if (!reader.seekToByte(starts[static_cast<std::size_t>(firstKept % wanted)])) {
+        tail.error = reader.error();
+        return tail;
+    }
+    for (std::int64_t i = 0; i < keep && !reader.atEnd(); ++i)
+        tail.last.push_back(reader.next());
+    if (reader.error())
+        tail.error = reader.error();
+    else if (static_cast<std::int64_t>(tail.last.size()) != keep)
+        tail.error = fileErrorText(kNotReadable, path, "it changed while being read");
+    return tail;
+}
+
+}  // namespace orvane

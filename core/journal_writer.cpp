@@ -1,0 +1,185 @@
+#include <random>
+
+#include "core/move_journal.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFreshNameTries = 16;
+
+std::uint64_t drawFromDevice()
+{
+    static std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+// "LastMove.dat.new-" and 16 hex digits, beside `target`.
+fs::path freshName(const fs::path& target, std::uint64_t random)
+{
+    static const char* const kDigits = "0123456789abcdef";
+    std::string suffix = kFreshJournalInfix;
+    for (int shift = 4 * (kFreshJournalDigits - 1); shift >= 0; shift -= 4)
+        suffix += kDigits[(random >> shift) & 0xf];
+    fs::path fresh = target;
+    fresh += suffix;
+    return fresh;
+}
+
+// Why an opened file cannot be written as a journal, or nothing. Folders,
+// pipes and sockets are refused; devices are written as they are (a full
+// disk shows itself there).
+std::optional<std::string> notAJournal(FileKind kind)
+{
+    if (kind == FileKind::Folder || kind == FileKind::Pipe)
+        return std::string(notAFileReason(kind));
+    return std::nullopt;
+}
+
+// The seed records straight onto a device that stands in the journal's place:
+// it has no old contents to keep.
+FileOutcome writeDevice(FileSystem& files, const fs::path& target, const std::string& text)
+{
+    auto opened = files.open(target, OpenMode::Write);
+    if (!opened)
+        return opened.failure();
+    const auto facts = opened.value()->facts();
+    if (!facts)
+        return facts.failure();
+    if (facts.value().kind != FileKind::Device)
+        return FileFailure{FileFailure::Kind::Other, "write", target,
+                           "it changed while being written"};
+    return opened.value()->writeAll(text);
+}
+
+}  // namespace
+
+fs::path realJournalPath(FileSystem& files, const fs::path& journal)
+{
+    // Read from the link itself, so a link to where no file is yet names that place.
+    const auto link = files.linkTarget(journal);
+    if (!link || !link.value())
+        return journal;
+    fs::path target = *link.value();
+    if (target.is_relative())
+        target = journal.parent_path() / target;
+    return target.lexically_normal();
+}
+
+std::optional<std::string> saveLastMove(const GameState& state, FileSystem& files)
+{
+    if (auto none = noJournalPlace(state))
+        return none;
+    const fs::path& path = state.journalPath;
+    const char* what = "The move could not be recorded in the journal";
+    const std::string text =
+        encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
+
+    // An existing journal is appended to; a missing one is created (where a
+    // link to no file yet points), and removed again if the record cannot be
+    // written.
+    std::optional<fs::path> created;
+    auto opened = files.open(path, OpenMode::Append);
+    if (!opened && opened.failure().kind == FileFailure::Kind::Missing) {
+        const fs::path target = realJournalPath(files, path);
+        opened = files.open(target, OpenMode::CreateNew);
+        if (opened)
+            created = target;
+    }
+    if (!opened)
+        return fileErrorText(what, path, opened.failure().reason);
+    OpenFile& file = *opened.value();
+    const auto facts = file.facts();
+    if (!facts)
+        return fileErrorText(what, path, facts.failure().reason);
+    if (auto reason = notAJournal(facts.value().kind))
+        return fileErrorText(what, path, *reason);
+
+    // The record counts once it is on the disk, with the folder entry of a
+    // journal it created.
+    const bool regular = facts.value().kind == FileKind::Regular;
+    FileOutcome failed = file.writeAll(text);
+    if (!failed && regular)
+        failed = file.sync();
+    if (!failed && created)
+        failed = files.syncFolder(created->parent_path());
+    if (!failed)
+        return std::nullopt;
+
+    // A regular journal is cut back to its old length.
+    if (regular && !file.truncate(facts.value().size))
+        file.sync();
+    opened.value().reset();
+    if (created) {
+        files.remove(*created);
+        files.syncFolder(created->parent_path());
+    }
+    return fileErrorText(what, path, failed->reason);
+}
+
+std::optional<std::string> resetJournal(const GameState& state, FileSystem& files)
+{
+    return resetJournal(state, files, drawFromDevice);
+}
+
+std::optional<std::string> resetJournal(const GameState& state, FileSystem& files,
+                                        const RandomDraw& draw)
+{
+    if (auto none = noJournalPlace(state))
+        return none;
+    const fs::path& path = state.journalPath;
+    const MoveRecord seed =
+        recordOf(state.table, CellValue::fromNumber(kSeedCell), state.fromSquare, state.toSquare);
+    const std::string text = encodeRecord(seed) + encodeRecord(seed);
+    const char* what = "A new game could not be started: the journal could not be written";
+    const fs::path target = realJournalPath(files, path);
+
+    // What stands in the journal's place now, looked at through one opening.
+    if (auto now = files.open(target, OpenMode::Read)) {
+        const auto facts = now.value()->facts();
+        now.value().reset();
+        if (facts) {
+            if (auto reason = notAJournal(facts.value().kind))
+                return fileErrorText(what, path, *reason);
+            if (facts.value().kind == FileKind::Device) {
+                if (auto failed = writeDevice(files, target, text))
+                    return fileErrorText(what, path, failed->reason);
+                return std::nullopt;
+            }
+        }
+    } else if (now.failure().kind == FileFailure::Kind::NotAFile) {
+        return fileErrorText(what, path, now.failure().reason);
+    }
+
+    // The new journal is written beside the old one under a fresh name, synced,
+    // and then takes its place, so a failure or a crash at any step leaves
+    // the old journal or the new one whole, and nothing planted beside it is
+    // ever written through.
+    fs::path fresh = freshName(target, draw());
+    auto created = files.open(fresh, OpenMode::CreateNew);
+    for (int attempt = 1; attempt < kFreshNameTries && !created &&
+                          created.failure().kind == FileFailure::Kind::Exists;
+         ++attempt) {
+        fresh = freshName(target, draw());
+        created = files.open(fresh, OpenMode::CreateNew);
+    }
+    if (!created)
+        return fileErrorText(what, path, created.failure().reason);
+    FileOutcome failed = created.value()->writeAll(text);
+    if (!failed)
+        failed = created.value()->sync();
+    created.value().reset();
+    if (!failed)
+        failed = files.rename(fresh, target);
+    if (failed) {
+        files.remove(fresh);
+        return fileErrorText(what, path, failed->reason);
+    }
+    if (auto notKept = files.syncFolder(target.parent_path()))
+        return fileErrorText(what, path, notKept->reason);
+    return std::nullopt;
+}
+
+}  // namespace orvane

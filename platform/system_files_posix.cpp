@@ -1,0 +1,387 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "platform/system_files.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string systemReason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    return FileKind::Other;
+}
+
+FileFailure failure(const char* action, const fs::path& file, int error)
+{
+    FileFailure f;
+    f.action = action;
+    f.file = file;
+    f.reason = systemReason(error);
+    switch (error) {
+        case ENOENT:
+            f.kind = FileFailure::Kind::Missing;
+            if (const fs::path folder = file.parent_path(); !folder.empty()) {
+                struct stat status {};
+                if (::stat(folder.c_str(), &status) != 0 && errno == ENOENT)
+                    f.reason += " (the folder " + displayName(folder) + " does not exist)";
+            }
+            break;
+        case EEXIST:
+            f.kind = FileFailure::Kind::Exists;
+            break;
+        case EISDIR:
+            f.kind = FileFailure::Kind::NotAFile;
+            f.reason = notAFileReason(FileKind::Folder);
+            break;
+        case ENAMETOOLONG:
+            f.kind = FileFailure::Kind::NameTooLong;
+            break;
+        case EWOULDBLOCK:
+            f.kind = FileFailure::Kind::Busy;
+            break;
+        default:
+            break;
+    }
+    return f;
+}
+
+FileFailure notAFile(const char* action, const fs::path& file, FileKind kind)
+{
+    return {FileFailure::Kind::NotAFile, action, file, notAFileReason(kind)};
+}
+
+int openRetrying(const fs::path& path, int flags, mode_t mode = 0)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+FileIdentity identityOf(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+class PosixFile final : public OpenFile {
+public:
+    PosixFile(int fd, fs::path path) : m_fd(fd), m_path(std::move(path)) {}
+
+    FileResult<FileFacts> facts() override
+    {
+        struct stat status {};
+        if (::fstat(m_fd.get(), &status) != 0)
+            return failure("look at", m_path, errno);
+        return FileFacts{kindOf(status.st_mode), static_cast<std::int64_t>(status.st_size),
+                         identityOf(status)};
+    }
+
+    FileResult<std::size_t> read(char* buffer, std::size_t size) override
+    {
+        for (;;) {
+            const ssize_t got = ::read(m_fd.get(), buffer, size);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                return failure("read", m_path, errno);
+        }
+    }
+
+    FileOutcome seek(std::int64_t offset) override
+    {
+        if (::lseek(m_fd.get(), static_cast<off_t>(offset), SEEK_SET) < 0)
+            return failure("read", m_path, errno);
+        return std::nullopt;
+    }
+
+    FileOutcome writeAll(std::string_view bytes) override
+    {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(m_fd.get(), bytes.data(), bytes.size());
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                return failure("write", m_path, errno);
+            }
+            if (put == 0)
+                return failure("write", m_path, EIO);
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return std::nullopt;
+    }
+
+    FileOutcome truncate(std::int64_t length) override
+    {
+        int result = 0;
+        do {
+            result = ::ftruncate(m_fd.get(), static_cast<off_t>(length));
+        } while (result != 0 && errno == EINTR);
+        if (result != 0)
+            return failure("cut back", m_path, errno);
+        return std::nullopt;
+    }
+
+    FileOutcome sync() override
+    {
+#ifdef __linux__
+        const int result = ::fdatasync(m_fd.get());
+#else
+        const int result = ::fsync(m_fd.get());
+#endif
+        // A device or a pipe has nothing to sync.
+        if (result != 0 && errno != EINVAL && errno != EROFS)
+            return failure("sync", m_path, errno);
+        return std::nullopt;
+    }
+
+private:
+    Descriptor m_fd;
+    fs::path m_path;
+};
+
+// A lock the kernel holds on the open lock file: flock, which belongs to the
+// open file itself and not, as an fcntl record lock does, to the process (a
+// record lock is dropped when any descriptor of the file is closed).
+class PosixLock final : public FileLock {
+public:
+    PosixLock(int fd, fs::path path, FileIdentity identity)
+        : m_fd(fd), m_path(std::move(path)), m_identity(identity)
+    {
+    }
+
+    bool stillHeld() override
+    {
+        struct stat status {};
+        return ::stat(m_path.c_str(), &status) == 0 && identityOf(status) == m_identity;
+    }
+
+private:
+    Descriptor m_fd;
+    fs::path m_path;
+    FileIdentity m_identity;
+};
+
+class PosixFiles final : public FileSystem {
+public:
+    FileResult<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
+    {
+        int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        switch (mode) {
+            case OpenMode::Read:
+                flags |= O_RDONLY;
+                break;
+            case OpenMode::Append:
+                flags |= O_WRONLY | O_APPEND;
+                break;
+            case OpenMode::Write:
+                flags |= O_WRONLY;
+                break;
+            case OpenMode::CreateNew:
+                flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+                break;
+        }
+        const int fd = openRetrying(path, flags, 0666);
+        if (fd < 0) {
+            const int error = errno;
+            // A pipe with no reader refuses a writer; say what stands there.
+            if (error == ENXIO || error == ENODEV || error == EOPNOTSUPP) {
+                struct stat status {};
+                if (::stat(path.c_str(), &status) == 0 && kindOf(status.st_mode) == FileKind::Pipe)
+                    return notAFile("open", path, FileKind::Pipe);
+            }
+            return failure("open", path, error);
+        }
+        // Opened without waiting; from here on, reads and writes of what is
+        // not a pipe wait as usual.
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && kindOf(status.st_mode) != FileKind::Pipe)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return std::unique_ptr<OpenFile>(std::make_unique<PosixFile>(fd, path));
+    }
+
+    FileOutcome rename(const fs::path& from, const fs::path& to) override
+    {
+        if (::rename(from.c_str(), to.c_str()) != 0)
+            return failure("rename", from, errno);
+        return std::nullopt;
+    }
+
+    FileOutcome remove(const fs::path& path) override
+    {
+        if (::unlink(path.c_str()) != 0)
+            return failure("remove", path, errno);
+        return std::nullopt;
+    }
+
+    FileOutcome syncFolder(const fs::path& folder) override
+    {
+        const fs::path name = folder.empty() ? fs::path(".") : folder;
+        Descriptor fd(openRetrying(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.get() < 0)
+            return failure("sync", folder, errno);
+        // Some file systems cannot sync a folder; they keep its entries anyway.
+        if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+            return failure("sync", folder, errno);
+        return std::nullopt;
+    }
+
+    FileResult<std::optional<fs::path>> linkTarget(const fs::path& path) override
+    {
+        std::string target(256, '\0');
+        for (;;) {
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length < 0) {
+                if (errno == EINVAL || errno == ENOENT)
+                    return std::optional<fs::path>();
+                return failure("read the link", path, errno);
+            }
+            if (static_cast<std::size_t>(length) < target.size()) {
+                target.resize(static_cast<std::size_t>(length));
+                return std::optional<fs::path>(fs::path(target));
+            }
+            target.resize(target.size() * 2);
+        }
+    }
+
+    FileResult<std::vector<fs::path>> list(const fs::path& folder) override
+    {
+        std::vector<fs::path> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename());
+        if (ec)
+            return FileFailure{ec == std::errc::no_such_file_or_directory
+                                   ? FileFailure::Kind::Missing
+                                   : FileFailure::Kind::Other,
+                               "list", folder, ec.message()};
+        return names;
+    }
+
+    FileResult<std::unique_ptr<FileLock>> lock(const fs::path& path) override
+    {
+        // Another copy may make or remove the file between two steps; a few
+        // rounds settle it.
+        for (int round = 0; round < 8; ++round) {
+            struct stat named {};
+            if (::lstat(path.c_str(), &named) == 0) {
+                if (S_ISLNK(named.st_mode)) {
+                    // Never followed: the link goes, and a file of our own takes its place.
+                    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                        return failure("remove", path, errno);
+                    continue;
+                }
+                // Anything else than a file is not opened at all: opening a
+                // device may do something.
+                if (!S_ISREG(named.st_mode))
+                    return notAFile("lock", path, kindOf(named.st_mode));
+            } else if (errno != ENOENT) {
+                return failure("lock", path, errno);
+            }
+
+            int fd = openRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0 && (errno == EACCES || errno == EROFS))  // a lock needs no writing
+                fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0 && errno == ENOENT) {
+                fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                if (fd < 0 && errno == EEXIST)
+                    continue;
+            }
+            if (fd < 0) {
+                if (errno == ELOOP)
+                    continue;  // a link appeared since the look
+                return failure("lock", path, errno);
+            }
+            Descriptor held(fd);
+            struct stat opened {};
+            if (::fstat(fd, &opened) != 0)
+                return failure("lock", path, errno);
+            if (!S_ISREG(opened.st_mode))
+                return notAFile("lock", path, kindOf(opened.st_mode));
+            int locked = 0;
+            do {
+                locked = ::flock(fd, LOCK_EX | LOCK_NB);
+            } while (locked != 0 && errno == EINTR);
+            if (locked != 0)
+                return failure("lock", path, errno);
+            // The name may have been given to another file between the open
+            // and the lock: only the file the name still names counts.
+            struct stat now {};
+            if (::stat(path.c_str(), &now) != 0 || identityOf(now) != identityOf(opened))
+                continue;
+            return std::unique_ptr<FileLock>(
+                std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
+        }
+        return FileFailure{FileFailure::Kind::Other, "lock", path,
+                           "it kept changing while being locked"};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> systemFiles()
+{
+    return std::make_unique<PosixFiles>();
+}
+
+fs::path programFolder()
+{
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !program.is_absolute())
+        return {};
+    return program.parent_path();
+}
+
+fs::path userDataFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / "Orvane";
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute())
+        return fs::path(home) / ".local" / "share" / "Orvane";
+    return {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,404 @@
+#include <windows.h>
+
+#include "platform/system_files.h"
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <system_error>
+#include <utility>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string systemReason(DWORD error)
+{
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+        reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason =
+        length > 0 && text ? std::string(text, length) : "system error " + std::to_string(error);
+    if (text)
+        LocalFree(text);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                               reason.back() == '.' || reason.back() == ' '))
+        reason.pop_back();
+    return reason;
+}
+
+FileFailure notAFile(const char* action, const fs::path& file, FileKind kind)
+{
+    return {FileFailure::Kind::NotAFile, action, file, notAFileReason(kind)};
+}
+
+bool isFolder(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FileFailure failure(const char* action, const fs::path& file, DWORD error)
+{
+    FileFailure f;
+    f.action = action;
+    f.file = file;
+    f.reason = systemReason(error);
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+            f.kind = FileFailure::Kind::Missing;
+            break;
+        case ERROR_PATH_NOT_FOUND:
+            f.kind = FileFailure::Kind::Missing;
+            if (const fs::path folder = file.parent_path(); !folder.empty() && !isFolder(folder))
+                f.reason += " (the folder " + displayName(folder) + " does not exist)";
+            break;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            f.kind = FileFailure::Kind::Exists;
+            break;
+        case ERROR_ACCESS_DENIED:
+            // Opening a folder as a file is refused as a missing right.
+            if (isFolder(file))
+                return notAFile(action, file, FileKind::Folder);
+            break;
+        case ERROR_FILENAME_EXCED_RANGE:
+            f.kind = FileFailure::Kind::NameTooLong;
+            break;
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_SHARING_VIOLATION:
+            f.kind = FileFailure::Kind::Busy;
+            break;
+        default:
+            break;
+    }
+    return f;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
+    ~Handle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE release() { return std::exchange(m_handle, INVALID_HANDLE_VALUE); }
+
+private:
+    HANDLE m_handle;
+};
+
+bool identityOf(HANDLE handle, FileIdentity& identity, FileKind* kind = nullptr)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info))
+        return false;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    if (kind)
+        *kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder
+                                                                        : FileKind::Regular;
+    return true;
+}
+
+FileKind kindOf(HANDLE handle)
+{
+    switch (GetFileType(handle)) {
+        case FILE_TYPE_DISK: {
+            FileIdentity ignored;
+            FileKind kind = FileKind::Regular;
+            identityOf(handle, ignored, &kind);
+            return kind;
+        }
+        case FILE_TYPE_CHAR:
+            return FileKind::Device;
+        case FILE_TYPE_PIPE:
+            return FileKind::Pipe;
+        default:
+            return FileKind::Other;
+    }
+}
+
+class WindowsFile final : public OpenFile {
+public:
+    WindowsFile(HANDLE handle, fs::path path, bool appending)
+        : m_handle(handle), m_path(std::move(path)), m_appending(appending)
+    {
+    }
+
+    FileResult<FileFacts> facts() override
+    {
+        FileFacts facts;
+        facts.kind = kindOf(m_handle.get());
+        if (facts.kind == FileKind::Regular) {
+            LARGE_INTEGER size{};
+            if (!GetFileSizeEx(m_handle.get(), &size) ||
+                !identityOf(m_handle.get(), facts.identity))
+                return failure("look at", m_path, GetLastError());
+            facts.size = size.QuadPart;
+        }
+        return facts;
+    }
+
+    FileResult<std::size_t> read(char* buffer, std::size_t size) override
+    {
+        DWORD got = 0;
+        const DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        if (!ReadFile(m_handle.get(), buffer, wanted, &got, nullptr)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+                return std::size_t{0};
+            return failure("read", m_path, error);
+        }
+        return static_cast<std::size_t>(got);
+    }
+
+    FileOutcome seek(std::int64_t offset) override
+    {
+        LARGE_INTEGER to{};
+        to.QuadPart = offset;
+        if (!SetFilePointerEx(m_handle.get(), to, nullptr, FILE_BEGIN))
+            return failure("read", m_path, GetLastError());
+        return std::nullopt;
+    }
+
+    FileOutcome writeAll(std::string_view bytes) override
+    {
+        if (m_appending) {
+            LARGE_INTEGER none{};
+            if (!SetFilePointerEx(m_handle.get(), none, nullptr, FILE_END))
+                return failure("write", m_path, GetLastError());
+        }
+        while (!bytes.empty()) {
+            const DWORD wanted =
+                bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+            DWORD put = 0;
+            if (!WriteFile(m_handle.get(), bytes.data(), wanted, &put, nullptr))
+                return failure("write", m_path, GetLastError());
+            if (put == 0)
+                return failure("write", m_path, ERROR_WRITE_FAULT);
+            bytes.remove_prefix(put);
+        }
+        return std::nullopt;
+    }
+
+    FileOutcome truncate(std::int64_t length) override
+    {
+        LARGE_INTEGER to{};
+        to.QuadPart = length;
+        if (!SetFilePointerEx(m_handle.get(), to, nullptr, FILE_BEGIN) ||
+            !SetEndOfFile(m_handle.get()))
+            return failure("cut back", m_path, GetLastError());
+        return std::nullopt;
+    }
+
+    FileOutcome sync() override
+    {
+        if (GetFileType(m_handle.get()) != FILE_TYPE_DISK)
+            return std::nullopt;  // a device has nothing to sync
+        if (!FlushFileBuffers(m_handle.get()))
+            return failure("sync", m_path, GetLastError());
+        return std::nullopt;
+    }
+
+private:
+    Handle m_handle;
+    fs::path m_path;
+    bool m_appending;
+};
+
+// Where the lock lies: beyond anything the file holds, since a locked range
+// cannot be read by others (the message may read the file).
+constexpr DWORD kLockOffsetHigh = 1;  // 4 GiB
+
+class WindowsLock final : public FileLock {
+public:
+    WindowsLock(HANDLE handle, fs::path path, FileIdentity identity)
+        : m_handle(handle), m_path(std::move(path)), m_identity(identity)
+    {
+    }
+
+    bool stillHeld() override
+    {
+        Handle now(CreateFileW(
+            m_path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        FileIdentity identity;
+        return now.valid() && identityOf(now.get(), identity) && identity == m_identity;
+    }
+
+private:
+    Handle m_handle;  // the lock ends when the handle is closed
+    fs::path m_path;
+    FileIdentity m_identity;
+};
+
+class WindowsFiles final : public FileSystem {
+public:
+    FileResult<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
+    {
+        DWORD access = GENERIC_WRITE;
+        DWORD disposition = OPEN_EXISTING;
+        switch (mode) {
+            case OpenMode::Read:
+                access = GENERIC_READ;
+                break;
+            case OpenMode::Append:
+            case OpenMode::Write:
+                break;
+            case OpenMode::CreateNew:
+                disposition = CREATE_NEW;
+                break;
+        }
+        // No security attributes: a program the game starts inherits no handle.
+        HANDLE handle = CreateFileW(path.c_str(), access,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return failure("open", path, GetLastError());
+        return std::unique_ptr<OpenFile>(
+            std::make_unique<WindowsFile>(handle, path, mode == OpenMode::Append));
+    }
+
+    FileOutcome rename(const fs::path& from, const fs::path& to) override
+    {
+        if (!MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return failure("rename", from, GetLastError());
+        return std::nullopt;
+    }
+
+    FileOutcome remove(const fs::path& path) override
+    {
+        if (!DeleteFileW(path.c_str()))
+            return failure("remove", path, GetLastError());
+        return std::nullopt;
+    }
+
+    // The file system keeps its own entries in its log, and renames are
+    // written through: there is no folder to sync.
+    FileOutcome syncFolder(const fs::path&) override { return std::nullopt; }
+
+    FileResult<std::optional<fs::path>> linkTarget(const fs::path& path) override
+    {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+            return std::optional<fs::path>();
+        std::error_code ec;
+        fs::path target = fs::read_symlink(path, ec);
+        if (ec)
+            return std::optional<fs::path>();
+        return std::optional<fs::path>(std::move(target));
+    }
+
+    FileResult<std::vector<fs::path>> list(const fs::path& folder) override
+    {
+        std::vector<fs::path> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename());
+        if (ec)
+            return FileFailure{FileFailure::Kind::Other, "list", folder, ec.message()};
+        return names;
+    }
+
+    FileResult<std::unique_ptr<FileLock>> lock(const fs::path& path) override
+    {
+        for (int round = 0; round < 8; ++round) {
+            const DWORD attributes = GetFileAttributesW(path.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES) {
+                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+                    const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                             ? RemoveDirectoryW(path.c_str())
+                                             : DeleteFileW(path.c_str());
+                    if (!removed)
+                        return failure("remove", path, GetLastError());
+                    continue;
+                }
+                if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+                    return notAFile("lock", path, FileKind::Folder);
+            }
+            // Opened without delete sharing: while the game runs, nobody can
+            // remove or rename the lock file from under it.
+            const auto openLock = [&](DWORD access) {
+                return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            };
+            HANDLE opened = openLock(GENERIC_READ | GENERIC_WRITE);
+            if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
+                !isFolder(path))
+                opened = openLock(GENERIC_READ);  // a lock needs no writing
+            if (opened == INVALID_HANDLE_VALUE)
+                return failure("lock", path, GetLastError());
+            Handle handle(opened);
+            const FileKind kind = kindOf(handle.get());
+            if (kind != FileKind::Regular)
+                return notAFile("lock", path, kind);
+            OVERLAPPED where{};
+            where.OffsetHigh = kLockOffsetHigh;
+            if (!LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
+                            0, &where)) {
+                const DWORD error = GetLastError();
+                FileFailure refused = failure("lock", path, error);
+                if (error == ERROR_IO_PENDING)
+                    refused.kind = FileFailure::Kind::Busy;
+                return refused;
+            }
+            FileIdentity identity;
+            if (!identityOf(handle.get(), identity))
+                return failure("lock", path, GetLastError());
+            return std::unique_ptr<FileLock>(
+                std::make_unique<WindowsLock>(handle.release(), path, identity));
+        }
+        return FileFailure{FileFailure::Kind::Other, "lock", path,
+                           "it kept changing while being locked"};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> systemFiles()
+{
+    return std::make_unique<WindowsFiles>();
+}
+
+fs::path programFolder()
+{
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return {};
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(name.size() * 2);
+    }
+    const fs::path program(name);
+    return program.is_absolute() ? program.parent_path() : fs::path();
+}
+
+fs::path userDataFolder()
+{
+    PWSTR folder = nullptr;
+    fs::path data;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder)))
+        data = fs::path(folder) / "Orvane";
+    CoTaskMemFree(folder);
+    return data;
+}
+
+}  // namespace orvane

@@ -1,0 +1,464 @@
+// Crashes and power cuts at every moment of long random games, on a fake disk
+// that keeps only what was synced. After every file operation of the game
+// (and of the start routine that mends what an earlier crash left), each state
+// a crash may leave is started again the way the program starts, and then:
+//  - the journal is byte for byte the journal before the interrupted game
+//    action or the one after it, and once an action is done, the one after it;
+//  - no new journal of an interrupted Start Game is left beside it;
+//  - Cancel Last Move and Start Game work on it without a word, and every
+//    record Cancel Last Move restores is one the game wrote.
+// Each game after the first starts on what a crash in the game before left, a
+// torn last record or a leftover new journal, so the mending and the clean-up
+// are crashed into as well.
+//
+// The same walk on a disk that ignores one kind of sync must find a crash that
+// breaks those promises: that shows each sync is needed and that the model
+// would see its loss.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/board_setup.h"
+#include "core/cancel_last_move.h"
+#include "core/game_texts.h"
+#include "core/journal_start.h"
+#include "core/move_journal.h"
+#include "tests/crash_files.h"
+#include "tests/game_walk.h"
+#include "tests/recording_view.h"
+
+namespace orvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFolder = "/game";
+const fs::path kJournal = "/game/LastMove.dat";
+
+// What a journal held: its bytes, or nothing when there was none.
+using JournalBytes = std::optional<std::string>;
+
+// The bytes as a report shows them: CR, LF and NUL spelt out.
+std::string shown(std::string_view bytes)
+{
+    std::string text;
+    for (char c : bytes) {
+        if (c == '\r')
+            text += "\\r";
+        else if (c == '\n')
+            text += "\\n";
+        else if (c == '\0')
+            text += "\\0";
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::string describe(const JournalBytes& journal)
+{
+    if (!journal)
+        return "no journal";
+    if (journal->empty())
+        return "an empty journal";
+    const std::string& bytes = *journal;
+    std::size_t lines = 0;
+    std::size_t recordEnd = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' && ++lines % kRecordFields == 0)
+            recordEnd = i + 1;
+    std::string text = std::to_string(bytes.size()) + " bytes, " +
+                       std::to_string(lines / kRecordFields) + " whole record(s)";
+    if (recordEnd < bytes.size())
+        text += " and then \"" + shown(std::string_view(bytes).substr(recordEnd, 80)) + "\"" +
+                (bytes.size() - recordEnd > 80 ? "..." : "");
+    else
+        text += ", the last \"" +
+                shown(std::string_view(bytes).substr(bytes.size() > 40 ? bytes.size() - 40 : 0)) +
+                "\"";
+    return text;
+}
+
+// The whole records of a journal, each with its line ends.
+std::vector<std::string> recordsOf(std::string_view bytes)
+{
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    int lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' && ++lines % kRecordFields == 0) {
+            records.emplace_back(bytes.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    return records;
+}
+
+bool isLeftover(const std::string& name)
+{
+    const std::string prefix = std::string(kJournalFileName) + kFreshJournalInfix;
+    return name.rfind(prefix, 0) == 0;
+}
+
+struct Figures {
+    std::int64_t games = 0;
+    std::int64_t actions = 0;
+    std::int64_t operations = 0;
+    std::int64_t crashPoints = 0;  // operations after which crash states were tried
+    std::int64_t crashStates = 0;
+    std::int64_t tornTailsMended = 0;
+    std::int64_t leftoversRemoved = 0;
+    std::int64_t gamesOnATornTail = 0;
+    std::int64_t gamesOnALeftover = 0;
+};
+
+// What the program found and did when started again on what a crash left.
+struct Restart {
+    JournalBytes journal;               // after the start routine
+    std::optional<std::string> fault;   // what went wrong
+    std::vector<std::string> restored;  // records Cancel Last Move restored
+};
+
+Restart restartOn(CrashFiles& files)
+{
+    Restart restart;
+    const JournalStart start = startJournal(files, kJournal);
+    if (!start.lock) {
+        restart.fault = "the restart was refused: " + start.refusal;
+        return restart;
+    }
+    restart.journal = files.liveBytes(kJournal);
+    for (const std::string& name : files.names(kFolder))
+        if (isLeftover(name)) {
+            restart.fault = "the restart left " + name + " beside the journal";
+            return restart;
+        }
+
+    LockedJournalFiles locked(files, *start.lock);
+    GameState state;
+    state.journalPath = kJournal;
+    RecordingView view;
+    loadBoard(state, view);
+    cancelLastMove(state, view, locked);
+    if (!view.messages.empty() && view.messages.back() != kCancelNotPossible) {
+        restart.fault = "Cancel Last Move said: " + view.messages.back();
+        return restart;
+    }
+    if (state.cancelMemory.lastClick) {
+        // The board shows the record restored last: the earlier one of a pair.
+        restart.restored.push_back(encodeRecord(
+            recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare)));
+        if (state.cancelMemory.lastClick->paired) {
+            const JournalTail tail = readJournalTail(locked, kJournal, kRecordFields);
+            MoveRecord last;
+            std::copy(tail.last.begin(), tail.last.end(), last.begin());
+            restart.restored.push_back(encodeRecord(last));
+        }
+    }
+
+    view.forgetCalls();
+    if (!startGame(state, view, locked) || !view.messages.empty()) {
+        restart.fault = "Start Game said: " +
+                        (view.messages.empty() ? std::string("nothing") : view.messages.back());
+        return restart;
+    }
+    const JournalTail fresh = readJournalTail(locked, kJournal, 1);
+    if (fresh.error || fresh.count != 2 * kRecordFields)
+        restart.fault = "Start Game left a journal of " + std::to_string(fresh.count) + " values";
+    return restart;
+}
+
+// Random games on the fake disk, crashed into after every operation. Stops at
+// the first crash state that breaks the promises.
+class CrashWalk {
+public:
+    CrashWalk(IgnoredSync ignored, unsigned seed) : m_random(seed)
+    {
+        m_disk.addFolder(kFolder);
+        m_disk.ignoreSyncs(ignored);
+    }
+
+    const Figures& figures() const { return m_figures; }
+    const std::optional<std::string>& firstBreak() const { return m_break; }
+
+    void run(int games, int stepsPerGame)
+    {
+        for (int game = 0; game < games && !m_break; ++game) {
+            playGame(stepsPerGame);
+            // The power goes: the next game starts on what this crash left.
+            m_disk = nextStart();
+        }
+    }
+
+private:
+    void playGame(int steps)
+    {
+        ++m_figures.games;
+        m_tornTail.reset();
+        m_leftover.reset();
+        m_tornTailsSeen = 0;
+        m_leftoversSeen = 0;
+        m_disk.onOperation([this](const CrashFiles& now) { atOperation(now); });
+
+        m_step = 0;
+        JournalStart start;
+        act("the start routine", [&]() -> std::optional<std::string> {
+            start = startJournal(m_disk, kJournal);
+            if (!start.lock)
+                return "the start routine refused: " + start.refusal;
+            return std::nullopt;
+        });
+        if (m_break)
+            return;
+        m_figures.tornTailsMended += start.mended;
+        m_figures.leftoversRemoved += start.leftoversRemoved;
+
+        LockedJournalFiles files(m_disk, *start.lock);
+        GameWalk walk(kJournal, files);
+        act("Start Game", [&] { return walk.startGame(); });
+
+        std::discrete_distribution<int> kind({55, 10, 8, 25, 2});
+        std::uniform_int_distribution<int> cell(0, kBoardCells - 1);
+        std::uniform_int_distribution<int> clicks(1, 3);
+        for (m_step = 1; m_step <= steps && !m_break; ++m_step) {
+            switch (kind(m_random)) {
+                case 0: {
+                    const auto drops = walk.dropsTheRulesAccept();
+                    if (drops.empty())
+                        break;
+                    const auto [from, to] = drops[m_random() % drops.size()];
+                    act("drop " + std::to_string(from) + "->" + std::to_string(to),
+                        [&] { return walk.drop(from, to); });
+                    break;
+                }
+                case 1: {
+                    const int from = cell(m_random);
+                    const int to = cell(m_random);
+                    act("drop " + std::to_string(from) + "->" + std::to_string(to),
+                        [&] { return walk.drop(from, to); });
+                    break;
+                }
+                case 2: {
+                    const int n = cell(m_random);
+                    act("drop " + std::to_string(n) + "->" + std::to_string(n),
+                        [&] { return walk.drop(n, n); });
+                    break;
+                }
+                case 3:
+                    for (int click = clicks(m_random); click > 0 && !m_break; --click)
+                        act("Cancel Last Move", [&] { return walk.cancel(); });
+                    break;
+                case 4:
+                    act("Start Game", [&] { return walk.startGame(); });
+                    break;
+            }
+        }
+        m_disk.onOperation(nullptr);
+    }
+
+    // One game action, and the crashes into it.
+    template <class Action>
+    void act(const std::string& name, Action action)
+    {
+        m_action = name + " (game " + std::to_string(m_figures.games) + ", step " +
+                   std::to_string(m_step) + ")";
+        m_actionJournals.clear();
+        m_actionRestored.clear();
+        const JournalBytes before = m_disk.liveBytes(kJournal);
+        if (auto fault = action()) {
+            found("the game itself, at " + name + ": " + *fault);
+            return;
+        }
+        ++m_figures.actions;
+        const JournalBytes after = m_disk.liveBytes(kJournal);
+        noteWritten(before, after);
+        if (m_break)
+            return;
+        for (const auto& [journal, where] : m_actionJournals)
+            if (journal != before && journal != after)
+                return found(where + ": after the restart the journal holds " + describe(journal) +
+                             "; before " + name + " it held " + describe(before) +
+                             ", and after it " + describe(after));
+        for (const auto& [record, where] : m_actionRestored)
+            if (m_written.count(record) == 0)
+                return found(where +
+                             ": Cancel Last Move restored a record the game never "
+                             "wrote: \"" +
+                             shown(record) + "\"");
+        // A crash once the action is done keeps all of it.
+        if (m_disk.changeCount() != m_evaluatedAt)
+            evaluate(m_disk);
+        for (const auto& [journal, where] : m_lastJournals)
+            if (journal != after)
+                return found(where + ", when " + name +
+                             " was done: after the restart the journal holds " + describe(journal) +
+                             ", but " + name + " had left " + describe(after));
+    }
+
+    void atOperation(const CrashFiles& now)
+    {
+        ++m_figures.operations;
+        if (!m_break && now.changeCount() != m_evaluatedAt)
+            evaluate(now);
+    }
+
+    void evaluate(const CrashFiles& now)
+    {
+        ++m_figures.crashPoints;
+        m_evaluatedAt = now.changeCount();
+        m_lastJournals.clear();
+        for (CrashState& state : now.crashStates()) {
+            ++m_figures.crashStates;
+            const std::string where = "a crash after operation " + now.lastOperation() + " of " +
+                                      m_action + ", leaving " + state.description;
+            keepAsNextStart(state);
+            const Restart restart = restartOn(state.files);
+            if (restart.fault)
+                return found(where + ": " + *restart.fault);
+            m_lastJournals.emplace(restart.journal, where);
+            m_actionJournals.emplace(restart.journal, where);
+            for (const std::string& record : restart.restored)
+                m_actionRestored.emplace(record, where);
+        }
+    }
+
+    // Keeps, at random, one crash state with a torn journal and one with a
+    // leftover new journal, for the next game to start on.
+    void keepAsNextStart(const CrashState& state)
+    {
+        const JournalBytes journal = state.files.liveBytes(kJournal);
+        const bool torn = journal && !journal->empty() &&
+                          (journal->back() != '\n' ||
+                           std::count(journal->begin(), journal->end(), '\n') % kRecordFields != 0);
+        const auto names = state.files.names(kFolder);
+        const bool leftover = std::any_of(names.begin(), names.end(), isLeftover);
+        if (torn && std::uniform_int_distribution<int>(0, m_tornTailsSeen++)(m_random) == 0)
+            m_tornTail = state.files;
+        if (leftover && std::uniform_int_distribution<int>(0, m_leftoversSeen++)(m_random) == 0)
+            m_leftover = state.files;
+    }
+
+    // Games take turns to start on a torn journal and on a leftover.
+    CrashFiles nextStart()
+    {
+        const bool wantTorn = m_figures.games % 2 == 1;
+        if (m_tornTail && (wantTorn || !m_leftover)) {
+            ++m_figures.gamesOnATornTail;
+            return *m_tornTail;
+        }
+        if (m_leftover) {
+            ++m_figures.gamesOnALeftover;
+            return *m_leftover;
+        }
+        return m_disk.crashStates().front().files;
+    }
+
+    // Every record in the journal the action left is one the game wrote.
+    void noteWritten(const JournalBytes& before, const JournalBytes& after)
+    {
+        if (!after)
+            return;
+        std::string_view added = *after;
+        if (before && added.substr(0, before->size()) == *before)
+            added.remove_prefix(before->size());
+        for (std::string& record : recordsOf(added))
+            m_written.insert(std::move(record));
+    }
+
+    void found(const std::string& what)
+    {
+        if (!m_break)
+            m_break = what;
+    }
+
+    CrashFiles m_disk;
+    std::mt19937 m_random;
+    Figures m_figures;
+    std::optional<std::string> m_break;
+    std::set<std::string> m_written;
+
+    int m_step = 0;
+    std::string m_action;
+    std::int64_t m_evaluatedAt = -1;
+    // The journals restarts found, each with the first crash that left it:
+    // over the action going on, and at the last crash point.
+    std::map<JournalBytes, std::string> m_actionJournals;
+    std::map<JournalBytes, std::string> m_lastJournals;
+    std::map<std::string, std::string> m_actionRestored;
+
+    std::optional<CrashFiles> m_tornTail;
+    std::optional<CrashFiles> m_leftover;
+    int m_tornTailsSeen = 0;
+    int m_leftoversSeen = 0;
+};
+
+void report(const Figures& figures)
+{
+    std::ostringstream text;
+    text << figures.games << " games, " << figures.actions << " game actions, "
+         << figures.operations << " file operations, crashed after " << figures.crashPoints
+         << " of them (the others changed nothing a crash keeps), " << figures.crashStates
+         << " crash states restarted; " << figures.gamesOnATornTail
+         << " games started on a torn journal and " << figures.gamesOnALeftover
+         << " on a leftover new journal; the start routine mended " << figures.tornTailsMended
+         << " torn tails and removed " << figures.leftoversRemoved << " leftovers";
+    std::cout << "[ crash model ] " << text.str() << '\n';
+    ::testing::Test::RecordProperty("games", static_cast<int>(figures.games));
+    ::testing::Test::RecordProperty("operations", static_cast<int>(figures.operations));
+    ::testing::Test::RecordProperty("crash_points", static_cast<int>(figures.crashPoints));
+    ::testing::Test::RecordProperty("crash_states", static_cast<int>(figures.crashStates));
+}
+
+constexpr int kGames = 16;
+constexpr int kStepsPerGame = 150;
+constexpr unsigned kSeed = 20240611;
+
+TEST(CrashModel, EveryCrashLeavesTheJournalBeforeOrAfterTheAction)
+{
+    CrashWalk walk(IgnoredSync::None, kSeed);
+    walk.run(kGames, kStepsPerGame);
+    report(walk.figures());
+    EXPECT_FALSE(walk.firstBreak()) << *walk.firstBreak();
+    EXPECT_GT(walk.figures().tornTailsMended, 0);
+    EXPECT_GT(walk.figures().leftoversRemoved, 0);
+}
+
+struct Ignored {
+    const char* name;
+    IgnoredSync sync;
+};
+
+void PrintTo(const Ignored& ignored, std::ostream* out)
+{
+    *out << ignored.name;
+}
+
+class CrashModelWithoutSync : public ::testing::TestWithParam<Ignored> {};
+
+// Each sync the journal code makes is needed: without it some crash loses a
+// move or leaves a journal the game cannot use.
+TEST_P(CrashModelWithoutSync, SomeCrashBreaksTheJournal)
+{
+    CrashWalk walk(GetParam().sync, kSeed);
+    walk.run(kGames, kStepsPerGame);
+    report(walk.figures());
+    ASSERT_TRUE(walk.firstBreak())
+        << "no crash state broke the journal with " << GetParam().name << " ignored";
+    std::cout << "[ crash model ] with " << GetParam().name
+              << " ignored, the first break: " << *walk.firstBreak() << '\n';
+    RecordProperty("first_break", *walk.firstBreak());
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, CrashModelWithoutSync,
+                         ::testing::Values(Ignored{"AppendedFileSyncs", IgnoredSync::AppendedFiles},
+                                           Ignored{"CreatedFileSyncs", IgnoredSync::CreatedFiles},
+                                           Ignored{"FolderSyncs", IgnoredSync::Folders}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvane::test
