@@ -13,11 +13,14 @@
 
 #include "bench/bench_support.h"
 #include "core/game_state.h"
+#include "core/journal_start.h"
+#include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/board_window.h"
 #include "ui/fonts.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
+#include "ui/paths.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ struct Program {
     QTemporaryDir journalFolder;
     orvane::GameState state;
     CountingSink sink;
+    std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
+    orvane::JournalStart journal;
+    std::unique_ptr<orvane::LockedJournalFiles> journalFiles;
     orvane::AppContext context;
     std::unique_ptr<orvane::MainFrame> frame;
     orvane::BoardWindow* board = nullptr;
@@ -57,7 +63,13 @@ struct Program {
         state.journalPath = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
         context.state = &state;
         context.messages = &sink;
-        context.programFolder = QCoreApplication::applicationDirPath();
+        context.programFolder = orvane::toPath(QCoreApplication::applicationDirPath());
+        // Held, mended and written through as the program's entry point does.
+        journal = orvane::startJournal(*files, state.journalPath);
+        if (!journal.lock)
+            return;
+        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, *journal.lock);
+        context.journalFiles = journalFiles.get();
         frame = std::make_unique<orvane::MainFrame>(context);
         frame->resize(1024, 768);
         frame->show();

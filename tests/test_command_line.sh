@@ -88,6 +88,45 @@ check_options() {
     fail "answering the command line wrote into the program's folder: $(ls -A "$work/program" | tr '\n' ' ')"
   [ -z "$(ls -A "$work/data")" ] || fail "answering the command line made $(ls -A "$work/data")"
 
+  # An answer that cannot be written is an error, not a success.
+  local target
+  for target in /dev/full closed; do
+    for args in --help --version; do
+      status=0
+      if [ "$target" = closed ]; then
+        run $args >&- 2> "$work/err" || status=$?
+      else
+        run $args > "$target" 2> "$work/err" || status=$?
+      fi
+      [ "$status" -eq 1 ] || fail "orvane $args with standard output $target: exit status $status, not 1"
+      grep -q -E '^orvane: cannot write to standard output: .+' "$work/err" ||
+        fail "orvane $args with standard output $target: no error line: $(cat "$work/err")"
+    done
+  done
+
+  # A program folder whose name is not valid UTF-8 (an archive unpacked with
+  # Latin-1 names) is still the program's folder: the lock goes there, and
+  # nothing into the folder the game was started from.
+  local latin1
+  latin1="$work/$(printf 'caf\xe9')"
+  mkdir -p "$latin1"
+  cp "$program" "$latin1/orvane"
+  (cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$latin1/orvane" > "$work/out" 2>&1) &
+  local latin1_pid=$! waited=0
+  while [ ! -e "$latin1/LastMove.dat.lock" ] && [ $waited -lt 50 ] && kill -0 "$latin1_pid" 2> /dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  [ -e "$latin1/LastMove.dat.lock" ] ||
+    fail "from a folder named caf\\xe9 the game did not keep its lock there: $(ls -A "$latin1" | tr '\n' ' ')"
+  [ -z "$(ls -A "$work/run" | grep -v -e '^runtime' || true)" ] ||
+    fail "from a folder named caf\\xe9 the game wrote into the folder it was started from: $(ls -A "$work/run")"
+  [ -z "$(ls -A "$work/data")" ] || fail "from a folder named caf\\xe9 the game used its data folder"
+  pkill -P "$latin1_pid" 2> /dev/null || true
+  kill "$latin1_pid" 2> /dev/null || true
+  wait "$latin1_pid" 2> /dev/null || true
+
   # With Qt's own options the game starts: still running after its start-up
   # (a refused option ends it at once), until it is ended here.
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work" XDG_DATA_HOME="$work/data" \

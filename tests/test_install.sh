@@ -239,7 +239,7 @@ check_package() {
   local postrm=$work/postrm fake=$work/fake
   dpkg-deb -I "$deb" postrm > "$postrm" 2> /dev/null ||
     fail "the package has no postrm that removes a journal left in its folder"
-  local left=(LastMove.dat LastMove.dat.lock LastMove.dat.new .orvane-probe-4242)
+  local left=(LastMove.dat LastMove.dat.lock LastMove.dat.lock.rmlock LastMove.dat.new .orvane-probe-4242)
   local action
   for action in remove purge upgrade; do
     rm -rf "$fake"

@@ -1,0 +1,182 @@
+// What a start does with what a crash left: a record torn while it was being
+// appended is cut back to the last whole record, NUL bytes a power cut left at
+// the end go with it, new journals Start Game never renamed are removed, and
+// anything else that is wrong with the journal stays exactly as it is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/journal_start.h"
+#include "core/move_journal.h"
+#include "tests/core_fixture.h"
+#include "tests/disk_files.h"
+
+namespace orvane::test {
+namespace {
+
+std::string lines(std::initializer_list<const char*> values)
+{
+    std::string text;
+    for (const char* value : values)
+        text += std::string(value) + "\r\n";
+    return text;
+}
+
+// Two seed records, as the first Start Game of a run writes them.
+const std::string kSeeds = lines({" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "}) +
+                           lines({" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "});
+// Yellow from 9 to 18, and the same record again as White from 54 to 45.
+const std::string kMove =
+    lines({" 9 ", "YellowB.bmp", " 5 ", " 1 ", " 18 ", "board3.bmp", " 5 ", " 0 "});
+const std::string kWhiteMove =
+    lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 ", " 0 "});
+
+struct TailCase {
+    const char* name;
+    std::string whole;  // what stays
+    std::string tail;   // what follows it
+    bool cut;
+};
+
+void PrintTo(const TailCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TornTail : public CoreTest, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(TornTail, IsCutBackOnlyWhenItIsTheStartOfARecordTheGameWrites)
+{
+    const TailCase& c = GetParam();
+    writeBytes(state.journalPath, c.whole + c.tail);
+    JournalStart start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(start.lock) << start.refusal;
+    EXPECT_EQ(start.mended, c.cut);
+    EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.whole : c.whole + c.tail);
+}
+
+std::vector<TailCase> tailCases()
+{
+    const std::string nul(40, '\0');
+    const std::string journal = kSeeds + kMove;
+    return {
+        // What a crash during an append leaves.
+        {"ThreeLinesOfARecord", journal, lines({" 54 ", "WhiteB.bmp", " 5 "}), true},
+        {"SevenLinesAndAHalf", journal,
+         lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 "}) + " 0", true},
+        {"LastLineWithoutItsLf", journal,
+         lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 "}) + " 0 \r", true},
+        {"CutInsideAName", journal, lines({" 54 "}) + "Whi", true},
+        {"CutInsideANumber", kSeeds, " 1", true},
+        {"OnlyNulBytes", journal, nul, true},
+        {"HalfARecordThenNulBytes", journal, lines({" 54 ", "WhiteB.bmp"}) + nul, true},
+        {"NamesInAnyLetterCase", journal, lines({" 54 ", "WHITEB.BMP", " 5 "}), true},
+        // Whole journals, and damage a crash does not leave: kept as they are.
+        {"WholeJournal", journal, "", false},
+        {"WholeJournalOfTwoMoves", journal + kWhiteMove, "", false},
+        {"FewerThanTwoWholeRecords", kSeeds.substr(0, kSeeds.size() / 2),
+         lines({" 9 ", "YellowB.bmp"}), false},
+        {"ACellOffTheBoard", journal, lines({" 70 ", "YellowB.bmp"}), false},
+        {"APictureOfTheOtherColour", journal, lines({" 54 ", "WhiteR.bmp"}), false},
+        {"TheWrongPieceCode", journal, lines({" 54 ", "WhiteB.bmp", " 5 ", " 1 "}), false},
+        {"NumbersWithoutTheirSpaces", journal, lines({"54"}), false},
+        {"LfOnlyLineEnds", journal, " 54 \nWhiteB.bmp\n", false},
+        {"NulBytesInsideTheTail", journal, " 54 \r\n" + std::string(3, '\0') + "x", false},
+        {"TextAfterTheNulBytes", journal, nul + "x", false},
+        {"AnEmptyLine", journal, "\r\n", false},
+        {"GarbageLine", journal, "hello", false},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(start, TornTail, ::testing::ValuesIn(tailCases()),
+                         [](const ::testing::TestParamInfo<TailCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
+{
+    writeBytes(state.journalPath, kSeeds);
+    const fs::path folder = state.journalPath.parent_path();
+    const std::vector<const char*> leftovers = {"LastMove.dat.new-0123456789abcdef",
+                                                "LastMove.dat.new-ffffffffffffffff"};
+    std::vector<const char*> others = {"LastMove.dat.new-0123", "Other.dat.new-0123456789abcdef",
+                                       "LastMove.dat.new-0123456789abcdef0", "notes.txt"};
+#ifndef _WIN32
+    // Start Game writes lower-case digits; a name in upper case is not its own
+    // (on Windows it is the same name).
+    others.push_back("LastMove.dat.new-0123456789ABCDEF");
+#endif
+    for (const char* name : leftovers)
+        writeBytes(folder / name, "half");
+    for (const char* name : others)
+        writeBytes(folder / name, "keep");
+
+    JournalStart start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(start.lock) << start.refusal;
+    EXPECT_EQ(start.leftoversRemoved, 2);
+    for (const char* name : leftovers)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(readBytes(folder / name), "keep") << name;
+    EXPECT_EQ(readBytes(state.journalPath), kSeeds);
+}
+
+TEST_F(CoreTest, ASecondStartOnAHeldJournalIsRefusedNamingIt)
+{
+    JournalStart first = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(first.lock) << first.refusal;
+    const JournalStart second = startJournal(diskFiles(), state.journalPath);
+    EXPECT_FALSE(second.lock);
+    EXPECT_NE(second.refusal.find("Another copy of the game is already playing with the journal " +
+                                  state.journalPath.string() + "."),
+              std::string::npos)
+        << second.refusal;
+    first.lock.reset();
+    EXPECT_TRUE(startJournal(diskFiles(), state.journalPath).lock);
+}
+
+TEST_F(CoreTest, ALockFileThatIsNoFileIsNamedWithWhatToRemove)
+{
+    const fs::path lock = lockFileOf(state.journalPath);
+    fs::create_directory(lock);
+    const JournalStart start = startJournal(diskFiles(), state.journalPath);
+    EXPECT_FALSE(start.lock);
+    EXPECT_NE(start.refusal.find("it is a folder, not a file"), std::string::npos) << start.refusal;
+    EXPECT_NE(start.refusal.find("Remove " + lock.string()), std::string::npos) << start.refusal;
+}
+
+// The files as a copy writes once it holds its lock: when the lock file at
+// the journal is no longer its own (the folder moved away and made again by
+// another copy), nothing is written there.
+TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
+{
+    JournalStart mine = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(mine.lock);
+    LockedJournalFiles files(diskFiles(), *mine.lock);
+    loadBoard(state, view);
+    ASSERT_TRUE(startGame(state, view, files));
+    handleDrop(state, view, files, 18, 9);
+    ASSERT_EQ(view.messages, std::vector<std::string>{});
+
+    const fs::path folder = state.journalPath.parent_path();
+    fs::rename(folder, folder.string() + "-moved");
+    fs::create_directory(folder);
+    JournalStart other = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(other.lock);
+    writeBytes(state.journalPath, kSeeds);
+
+    EXPECT_FALSE(handleDrop(state, view, files, 27, 18));
+    EXPECT_FALSE(startGame(state, view, files));
+    ASSERT_EQ(view.messages.size(), 2u);
+    for (const std::string& message : view.messages)
+        EXPECT_NE(message.find("lock file is no longer this copy's"), std::string::npos) << message;
+    EXPECT_EQ(readBytes(state.journalPath), kSeeds);
+    mine.lock.reset();
+    other.lock.reset();
+    std::error_code ignored;
+    fs::remove_all(folder.string() + "-moved", ignored);
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,353 @@
+// The operating system's files as the game uses them: written whole, read
+// back, synced; what stands under a name reported without waiting; the
+// journal's lock taken whatever a dead copy left, refused for what is no
+// file, ended with the process and never inherited by a program the game
+// starts. Runs on Linux and, cross-built, under Wine.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/program_starter.h"
+#endif
+
+#include "platform/system_files.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SystemFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() /
+                   ("orvane-files-" + std::to_string(std::random_device{}()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_folder, ignored);
+    }
+
+    static std::string readBytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void writeBytes(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::unique_ptr<FileSystem> m_files = systemFiles();
+    fs::path m_folder;
+};
+
+TEST_F(SystemFilesTest, WritesWholeSyncsCutsBackAndReadsBack)
+{
+    const fs::path path = m_folder / "journal";
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300000; ++i)
+        bytes += " " + std::to_string(i) + " \r\n";
+
+    auto created = m_files->open(path, OpenMode::CreateNew);
+    ASSERT_TRUE(created) << created.failure().reason;
+    ASSERT_FALSE(created.value()->writeAll(bytes));
+    ASSERT_FALSE(created.value()->sync());
+    created.value().reset();
+    EXPECT_EQ(readBytes(path), bytes);
+
+    auto appended = m_files->open(path, OpenMode::Append);
+    ASSERT_TRUE(appended);
+    ASSERT_FALSE(appended.value()->writeAll("tail\r\n"));
+    const auto facts = appended.value()->facts();
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts.value().kind, FileKind::Regular);
+    EXPECT_EQ(facts.value().size, static_cast<std::int64_t>(bytes.size() + 6));
+    ASSERT_FALSE(appended.value()->truncate(10));
+    ASSERT_FALSE(appended.value()->sync());
+    ASSERT_FALSE(appended.value()->writeAll("+"));  // appends at the new end
+    appended.value().reset();
+    EXPECT_EQ(readBytes(path), bytes.substr(0, 10) + "+");
+
+    auto read = m_files->open(path, OpenMode::Read);
+    ASSERT_TRUE(read);
+    ASSERT_FALSE(read.value()->seek(5));
+    char buffer[16] = {};
+    const auto got = read.value()->read(buffer, sizeof buffer);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(std::string(buffer, got.value()), bytes.substr(5, 5) + "+");
+}
+
+TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
+{
+    const fs::path missingFolder = m_folder / "gone" / "LastMove.dat";
+    const auto missing = m_files->open(missingFolder, OpenMode::Append);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.failure().kind, FileFailure::Kind::Missing);
+    EXPECT_NE(missing.failure().reason.find("does not exist"), std::string::npos)
+        << missing.failure().reason;
+    EXPECT_EQ(missing.failure().file, missingFolder);
+
+    fs::create_directory(m_folder / "folder");
+    const auto folder = m_files->open(m_folder / "folder", OpenMode::Append);
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.failure().kind, FileFailure::Kind::NotAFile);
+    EXPECT_EQ(folder.failure().reason, "it is a folder, not a file");
+
+    writeBytes(m_folder / "taken", "x");
+    for (const char* name : {"taken", "folder"}) {
+        const auto again = m_files->open(m_folder / name, OpenMode::CreateNew);
+        ASSERT_FALSE(again) << name;
+        EXPECT_EQ(again.failure().kind, FileFailure::Kind::Exists) << name;
+    }
+#ifndef _WIN32
+    // A pipe with nobody at the other end, and a link to where no file is.
+    ASSERT_EQ(::mkfifo((m_folder / "pipe").c_str(), 0600), 0);
+    const auto pipe = m_files->open(m_folder / "pipe", OpenMode::Append);
+    ASSERT_FALSE(pipe);
+    EXPECT_EQ(pipe.failure().reason, "it is a pipe or socket, not a file");
+    auto reading = m_files->open(m_folder / "pipe", OpenMode::Read);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading.value()->facts().value().kind, FileKind::Pipe);
+
+    fs::create_symlink(m_folder / "nowhere", m_folder / "link");
+    const auto throughLink = m_files->open(m_folder / "link", OpenMode::CreateNew);
+    ASSERT_FALSE(throughLink);
+    EXPECT_EQ(throughLink.failure().kind, FileFailure::Kind::Exists);
+    EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
+    const auto target = m_files->linkTarget(m_folder / "link");
+    ASSERT_TRUE(target && target.value());
+    EXPECT_EQ(*target.value(), m_folder / "nowhere");
+#endif
+    const auto noLink = m_files->linkTarget(m_folder / "taken");
+    ASSERT_TRUE(noLink);
+    EXPECT_FALSE(noLink.value());
+}
+
+// What a dead copy (or anyone) may leave where the lock file goes, and what
+// taking the lock does with it.
+struct LockCase {
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& folder)> make;
+    bool locked;                // otherwise refused
+    FileFailure::Kind refusal;  // when refused
+};
+
+void PrintTo(const LockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockFileLeftBehind : public SystemFilesTest,
+                           public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockFileLeftBehind, IsLockedOrRefusedAtOnce)
+{
+    const LockCase& c = GetParam();
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    c.make(lock, m_folder);
+    if (HasFatalFailure())
+        return;
+    auto held = m_files->lock(lock);
+    if (c.locked) {
+        ASSERT_TRUE(held) << held.failure().reason;
+        EXPECT_TRUE(held.value()->stillHeld());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        // A second taker is refused while the first holds it, and served after.
+        const auto second = m_files->lock(lock);
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.failure().kind, FileFailure::Kind::Busy);
+        held.value().reset();
+        EXPECT_TRUE(m_files->lock(lock));
+    } else {
+        ASSERT_FALSE(held);
+        EXPECT_EQ(held.failure().kind, c.refusal) << held.failure().reason;
+        EXPECT_EQ(held.failure().file, lock);
+    }
+}
+
+std::vector<LockCase> lockCases()
+{
+    std::vector<LockCase> cases = {
+        {"NoFile", [](const fs::path&, const fs::path&) {}, true, {}},
+        {"Empty",
+         [](const fs::path& lock, const fs::path&) { std::ofstream(lock).flush(); },
+         true,
+         {}},
+        {"Garbage",
+         [](const fs::path& lock, const fs::path&) {
+             std::ofstream(lock, std::ios::binary) << std::string(5000, '\x01') << "12345";
+         },
+         true,
+         {}},
+        {"Folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }, false,
+         FileFailure::Kind::NotAFile},
+    };
+#ifndef _WIN32
+    cases.push_back({"DanglingLink",
+                     [](const fs::path& lock, const fs::path& folder) {
+                         fs::create_symlink(folder / "elsewhere" / "lock", lock);
+                     },
+                     true,
+                     {}});
+    cases.push_back({"LinkToAFileElsewhere",
+                     [](const fs::path& lock, const fs::path& folder) {
+                         std::ofstream(folder / "kept") << "keep me";
+                         fs::create_symlink(folder / "kept", lock);
+                     },
+                     true,
+                     {}});
+    cases.push_back(
+        {"Fifo",
+         [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         false, FileFailure::Kind::NotAFile});
+    if (::geteuid() != 0)
+        cases.push_back({"Unreadable",
+                         [](const fs::path& lock, const fs::path&) {
+                             std::ofstream(lock) << "4242";
+                             fs::permissions(lock, fs::perms::none);
+                         },
+                         false, FileFailure::Kind::Other});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(lock, LockFileLeftBehind, ::testing::ValuesIn(lockCases()),
+                         [](const ::testing::TestParamInfo<LockCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SystemFilesTest, ALockNoLongerAtItsNameIsNoLongerHeld)
+{
+    const fs::path folder = m_folder / "game";
+    fs::create_directory(folder);
+    auto held = m_files->lock(folder / "LastMove.dat.lock");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held.value()->stillHeld());
+#ifndef _WIN32
+    // Moved away and made again by another copy: the name is another file's.
+    fs::rename(folder, m_folder / "moved");
+    fs::create_directory(folder);
+    auto other = m_files->lock(folder / "LastMove.dat.lock");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(held.value()->stillHeld());
+    EXPECT_TRUE(other.value()->stillHeld());
+#else
+    // Held without delete sharing: nobody can take the name from under it.
+    std::error_code ec;
+    fs::remove(folder / "LastMove.dat.lock", ec);
+    EXPECT_TRUE(ec);
+    EXPECT_TRUE(held.value()->stillHeld());
+#endif
+}
+
+TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
+{
+    writeBytes(m_folder / "LastMove.dat", "old");
+    writeBytes(m_folder / "LastMove.dat.new-0123456789abcdef", "new");
+    ASSERT_FALSE(
+        m_files->rename(m_folder / "LastMove.dat.new-0123456789abcdef", m_folder / "LastMove.dat"));
+    ASSERT_FALSE(m_files->syncFolder(m_folder));
+    EXPECT_EQ(readBytes(m_folder / "LastMove.dat"), "new");
+    const auto names = m_files->list(m_folder);
+    ASSERT_TRUE(names);
+    ASSERT_EQ(names.value().size(), 1u);
+    EXPECT_EQ(names.value()[0], fs::path("LastMove.dat"));
+    ASSERT_FALSE(m_files->remove(m_folder / "LastMove.dat"));
+    EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, FileFailure::Kind::Missing);
+}
+
+TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
+{
+    const fs::path folder = programFolder();
+    ASSERT_TRUE(folder.is_absolute()) << folder;
+    bool found = false;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found = found || entry.path().stem() == "platform_tests";
+    EXPECT_TRUE(found) << folder << " does not hold the test program";
+}
+
+#ifndef _WIN32
+struct DataCase {
+    const char* name;
+    const char* dataHome;  // null: unset
+    const char* home;
+    const char* expected;  // empty: none
+};
+
+class UserDataFolder : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(UserDataFolder, FollowsTheXdgRulesAndIgnoresRelativeValues)
+{
+    const DataCase& c = GetParam();
+    const std::string oldData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const bool hadData = std::getenv("XDG_DATA_HOME") != nullptr;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    if (c.dataHome)
+        ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", c.home, 1);
+    const fs::path folder = userDataFolder();
+    if (hadData)
+        ::setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_EQ(folder, fs::path(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    data, UserDataFolder,
+    ::testing::Values(DataCase{"Absolute", "/srv/data", "/home/ann", "/srv/data/Orvane"},
+                      DataCase{"Relative", "data", "/home/ann", "/home/ann/.local/share/Orvane"},
+                      DataCase{"Empty", "", "/home/ann", "/home/ann/.local/share/Orvane"},
+                      DataCase{"Unset", nullptr, "/home/ann", "/home/ann/.local/share/Orvane"},
+                      DataCase{"NoUsableHome", "data", "home", ""}),
+    [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
+
+// The game starts the system-information tool and may end long before it:
+// the tool must not keep the game's journal locked.
+TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)
+{
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    const fs::path tool = m_folder / "tool";
+    std::ofstream(tool) << "#!/bin/sh\nsleep 5\n";
+    fs::permissions(tool, fs::perms::owner_all);
+
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        auto held = systemFiles()->lock(lock);
+        const bool started = held && systemProgramStarter()->start(tool.string());
+        ::_exit(started ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game could not start it";
+    // The tool still runs (it sleeps for 5 s); the lock is free all the same.
+    const auto after = m_files->lock(lock);
+    EXPECT_TRUE(after) << after.failure().reason;
+}
+#endif
+
+}  // namespace
+}  // namespace orvane
