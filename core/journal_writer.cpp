@@ -54,6 +54,36 @@ FileOutcome writeDevice(FileSystem& files, const fs::path& target, const std::st
     return opened.value()->writeAll(text);
 }
 
+// Puts `text` in `target`'s place whole or not at all: written beside it under
+// a fresh name, synced, renamed over it, and the folder synced. A failure or a
+// crash at any step leaves what stood there before, or nothing when nothing
+// did, and nothing planted beside it is ever written through.
+FileOutcome writeWhole(FileSystem& files, const fs::path& target, const std::string& text,
+                       const RandomDraw& draw)
+{
+    fs::path fresh = freshName(target, draw());
+    auto created = files.open(fresh, OpenMode::CreateNew);
+    for (int attempt = 1; attempt < kFreshNameTries && !created &&
+                          created.failure().kind == FileFailure::Kind::Exists;
+         ++attempt) {
+        fresh = freshName(target, draw());
+        created = files.open(fresh, OpenMode::CreateNew);
+    }
+    if (!created)
+        return created.failure();
+    FileOutcome failed = created.value()->writeAll(text);
+    if (!failed)
+        failed = created.value()->sync();
+    created.value().reset();
+    if (!failed)
+        failed = files.rename(fresh, target);
+    if (failed) {
+        files.remove(fresh);
+        return failed;
+    }
+    return files.syncFolder(target.parent_path());
+}
+
 }  // namespace
 
 fs::path realJournalPath(FileSystem& files, const fs::path& journal)
@@ -77,16 +107,14 @@ std::optional<std::string> saveLastMove(const GameState& state, FileSystem& file
     const std::string text =
         encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
 
-    // An existing journal is appended to; a missing one is created (where a
-    // link to no file yet points), and removed again if the record cannot be
-    // written.
-    std::optional<fs::path> created;
+    // An existing journal is appended to. A missing one is made whole with
+    // its record, as Start Game makes a new one (where a link to no file yet
+    // points), so a crash never leaves it empty or half written.
     auto opened = files.open(path, OpenMode::Append);
     if (!opened && opened.failure().kind == FileFailure::Kind::Missing) {
-        const fs::path target = realJournalPath(files, path);
-        opened = files.open(target, OpenMode::CreateNew);
-        if (opened)
-            created = target;
+        if (auto failed = writeWhole(files, realJournalPath(files, path), text, drawFromDevice))
+            return fileErrorText(what, path, failed->reason);
+        return std::nullopt;
     }
     if (!opened)
         return fileErrorText(what, path, opened.failure().reason);
@@ -97,25 +125,17 @@ std::optional<std::string> saveLastMove(const GameState& state, FileSystem& file
     if (auto reason = notAJournal(facts.value().kind))
         return fileErrorText(what, path, *reason);
 
-    // The record counts once it is on the disk, with the folder entry of a
-    // journal it created.
+    // The record counts once it is on the disk.
     const bool regular = facts.value().kind == FileKind::Regular;
     FileOutcome failed = file.writeAll(text);
     if (!failed && regular)
         failed = file.sync();
-    if (!failed && created)
-        failed = files.syncFolder(created->parent_path());
     if (!failed)
         return std::nullopt;
 
     // A regular journal is cut back to its old length.
     if (regular && !file.truncate(facts.value().size))
         file.sync();
-    opened.value().reset();
-    if (created) {
-        files.remove(*created);
-        files.syncFolder(created->parent_path());
-    }
     return fileErrorText(what, path, failed->reason);
 }
 
@@ -153,32 +173,8 @@ std::optional<std::string> resetJournal(const GameState& state, FileSystem& file
         return fileErrorText(what, path, now.failure().reason);
     }
 
-    // The new journal is written beside the old one under a fresh name, synced,
-    // and then takes its place, so a failure or a crash at any step leaves
-    // the old journal or the new one whole, and nothing planted beside it is
-    // ever written through.
-    fs::path fresh = freshName(target, draw());
-    auto created = files.open(fresh, OpenMode::CreateNew);
-    for (int attempt = 1; attempt < kFreshNameTries && !created &&
-                          created.failure().kind == FileFailure::Kind::Exists;
-         ++attempt) {
-        fresh = freshName(target, draw());
-        created = files.open(fresh, OpenMode::CreateNew);
-    }
-    if (!created)
-        return fileErrorText(what, path, created.failure().reason);
-    FileOutcome failed = created.value()->writeAll(text);
-    if (!failed)
-        failed = created.value()->sync();
-    created.value().reset();
-    if (!failed)
-        failed = files.rename(fresh, target);
-    if (failed) {
-        files.remove(fresh);
+    if (auto failed = writeWhole(files, target, text, draw))
         return fileErrorText(what, path, failed->reason);
-    }
-    if (auto notKept = files.syncFolder(target.parent_path()))
-        return fileErrorText(what, path, notKept->reason);
     return std::nullopt;
 }
 

@@ -70,7 +70,8 @@ std::optional<std::string> noJournalPlace(const GameState& state);
 // Appends the record of fromSquare and toSquare, written whole and synced to
 // the disk before it returns: a move the players see is a move the journal
 // can take back. On failure the file is cut back to its old length and
-// synced, and the result says why, naming the file.
+// synced, and the result says why, naming the file. A missing journal is
+// made whole with the record, as Start Game makes a new one.
 std::optional<std::string> saveLastMove(const GameState& state, FileSystem& files);
 
 // Replaces the journal by one holding the two seed records. On failure the old

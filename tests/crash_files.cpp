@@ -581,7 +581,7 @@ std::vector<CrashState> CrashFiles::crashStates() const
             entries[folders[f].first] = std::move(now);
             if (folder.pending.empty())
                 continue;
-            folderText += folders[f].first.generic_string() + " keeps ";
+            folderText += folders[f].first.generic_string() + " kept ";
             if (kept[f] == 0) {
                 folderText += "none";
             } else {

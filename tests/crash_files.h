@@ -69,7 +69,7 @@ public:
     // copy them, or call crashStates().
     void onOperation(std::function<void(const CrashFiles&)> observer);
     std::int64_t operationCount() const { return m_operations; }
-    // "#12 writeAll /game/LastMove.dat (64 bytes)".
+    // "#12 writeAll /game/LastMove.dat (64 bytes at 0)".
     const std::string& lastOperation() const { return m_lastOperation; }
     // Counts the operations that changed what a crash may leave: two moments
     // with the same count have the same crash states.

@@ -10,7 +10,8 @@
 //  - after Cancel Last Move the board is one the game has already been in since
 //    Start Game, once every king is counted as the man it was crowned from
 //    (crowning writes no record, so a cancel may rightly leave a king).
-// Used by the random-game test and the game fuzz target.
+// Used by the random-game test, the game fuzz target and the crash model
+// (which walks on a fake disk).
 
 #include <array>
 #include <cstdint>

@@ -117,14 +117,61 @@ struct Figures {
     std::int64_t gamesOnALeftover = 0;
 };
 
-// What the program found and did when started again on what a crash left.
-struct Restart {
-    JournalBytes journal;               // after the start routine
-    std::optional<std::string> fault;   // what went wrong
-    std::vector<std::string> restored;  // records Cancel Last Move restored
+// What Cancel Last Move and Start Game did on a journal after a restart.
+struct Play {
+    std::optional<std::string> fault;
+    std::vector<std::string> restored;  // the records Cancel Last Move restored
 };
 
-Restart restartOn(CrashFiles& files)
+// Cancel Last Move, then Start Game, as the program started again would.
+Play playOn(CrashFiles& files, FileLock& lock)
+{
+    Play play;
+    LockedJournalFiles locked(files, lock);
+    GameState state;
+    state.journalPath = kJournal;
+    RecordingView view;
+    loadBoard(state, view);
+    cancelLastMove(state, view, locked);
+    if (!view.messages.empty() && view.messages.back() != kCancelNotPossible) {
+        play.fault = "Cancel Last Move said: " + view.messages.back();
+        return play;
+    }
+    if (state.cancelMemory.lastClick) {
+        // The board shows the record restored last: the earlier one of a pair.
+        play.restored.push_back(encodeRecord(
+            recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare)));
+        if (state.cancelMemory.lastClick->paired) {
+            const JournalTail tail = readJournalTail(locked, kJournal, kRecordFields);
+            MoveRecord last;
+            std::copy(tail.last.begin(), tail.last.end(), last.begin());
+            play.restored.push_back(encodeRecord(last));
+        }
+    }
+
+    view.forgetCalls();
+    if (!startGame(state, view, locked) || !view.messages.empty()) {
+        play.fault = "Start Game said: " +
+                     (view.messages.empty() ? std::string("nothing") : view.messages.back());
+        return play;
+    }
+    const JournalTail fresh = readJournalTail(locked, kJournal, 1);
+    if (fresh.error || fresh.count != 2 * kRecordFields)
+        play.fault = "Start Game left a journal of " + std::to_string(fresh.count) + " values";
+    return play;
+}
+
+// What the program found and did when started again on what a crash left.
+struct Restart {
+    JournalBytes journal;  // after the start routine
+    std::optional<std::string> fault;
+    const Play* play = nullptr;
+};
+
+// The start routine, then Cancel Last Move and Start Game. What those two do
+// depends on the journal alone (the start routine leaves nothing else beside
+// it but the lock file), so `played` keeps what they did on each journal.
+Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
 {
     Restart restart;
     const JournalStart start = startJournal(files, kJournal);
@@ -138,38 +185,14 @@ Restart restartOn(CrashFiles& files)
             restart.fault = "the restart left " + name + " beside the journal";
             return restart;
         }
-
-    LockedJournalFiles locked(files, *start.lock);
-    GameState state;
-    state.journalPath = kJournal;
-    RecordingView view;
-    loadBoard(state, view);
-    cancelLastMove(state, view, locked);
-    if (!view.messages.empty() && view.messages.back() != kCancelNotPossible) {
-        restart.fault = "Cancel Last Move said: " + view.messages.back();
-        return restart;
+    auto known = played.find(restart.journal);
+    if (known == played.end()) {
+        if (played.size() > 16)
+            played.clear();
+        known = played.emplace(restart.journal, playOn(files, *start.lock)).first;
     }
-    if (state.cancelMemory.lastClick) {
-        // The board shows the record restored last: the earlier one of a pair.
-        restart.restored.push_back(encodeRecord(
-            recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare)));
-        if (state.cancelMemory.lastClick->paired) {
-            const JournalTail tail = readJournalTail(locked, kJournal, kRecordFields);
-            MoveRecord last;
-            std::copy(tail.last.begin(), tail.last.end(), last.begin());
-            restart.restored.push_back(encodeRecord(last));
-        }
-    }
-
-    view.forgetCalls();
-    if (!startGame(state, view, locked) || !view.messages.empty()) {
-        restart.fault = "Start Game said: " +
-                        (view.messages.empty() ? std::string("nothing") : view.messages.back());
-        return restart;
-    }
-    const JournalTail fresh = readJournalTail(locked, kJournal, 1);
-    if (fresh.error || fresh.count != 2 * kRecordFields)
-        restart.fault = "Start Game left a journal of " + std::to_string(fresh.count) + " values";
+    restart.play = &known->second;
+    restart.fault = restart.play->fault;
     return restart;
 }
 
@@ -185,80 +208,22 @@ public:
 
     const Figures& figures() const { return m_figures; }
     const std::optional<std::string>& firstBreak() const { return m_break; }
+    CrashFiles& disk() { return m_disk; }
+
+    // Crash into every operation on the disk from now on.
+    void watch()
+    {
+        m_disk.onOperation([this](const CrashFiles& now) { atOperation(now); });
+    }
 
     void run(int games, int stepsPerGame)
     {
         for (int game = 0; game < games && !m_break; ++game) {
+            // The power went: this game starts on what that crash left.
+            if (game > 0)
+                m_disk = nextStart();
             playGame(stepsPerGame);
-            // The power goes: the next game starts on what this crash left.
-            m_disk = nextStart();
         }
-    }
-
-private:
-    void playGame(int steps)
-    {
-        ++m_figures.games;
-        m_tornTail.reset();
-        m_leftover.reset();
-        m_tornTailsSeen = 0;
-        m_leftoversSeen = 0;
-        m_disk.onOperation([this](const CrashFiles& now) { atOperation(now); });
-
-        m_step = 0;
-        JournalStart start;
-        act("the start routine", [&]() -> std::optional<std::string> {
-            start = startJournal(m_disk, kJournal);
-            if (!start.lock)
-                return "the start routine refused: " + start.refusal;
-            return std::nullopt;
-        });
-        if (m_break)
-            return;
-        m_figures.tornTailsMended += start.mended;
-        m_figures.leftoversRemoved += start.leftoversRemoved;
-
-        LockedJournalFiles files(m_disk, *start.lock);
-        GameWalk walk(kJournal, files);
-        act("Start Game", [&] { return walk.startGame(); });
-
-        std::discrete_distribution<int> kind({55, 10, 8, 25, 2});
-        std::uniform_int_distribution<int> cell(0, kBoardCells - 1);
-        std::uniform_int_distribution<int> clicks(1, 3);
-        for (m_step = 1; m_step <= steps && !m_break; ++m_step) {
-            switch (kind(m_random)) {
-                case 0: {
-                    const auto drops = walk.dropsTheRulesAccept();
-                    if (drops.empty())
-                        break;
-                    const auto [from, to] = drops[m_random() % drops.size()];
-                    act("drop " + std::to_string(from) + "->" + std::to_string(to),
-                        [&] { return walk.drop(from, to); });
-                    break;
-                }
-                case 1: {
-                    const int from = cell(m_random);
-                    const int to = cell(m_random);
-                    act("drop " + std::to_string(from) + "->" + std::to_string(to),
-                        [&] { return walk.drop(from, to); });
-                    break;
-                }
-                case 2: {
-                    const int n = cell(m_random);
-                    act("drop " + std::to_string(n) + "->" + std::to_string(n),
-                        [&] { return walk.drop(n, n); });
-                    break;
-                }
-                case 3:
-                    for (int click = clicks(m_random); click > 0 && !m_break; --click)
-                        act("Cancel Last Move", [&] { return walk.cancel(); });
-                    break;
-                case 4:
-                    act("Start Game", [&] { return walk.startGame(); });
-                    break;
-            }
-        }
-        m_disk.onOperation(nullptr);
     }
 
     // One game action, and the crashes into it.
@@ -293,11 +258,82 @@ private:
         // A crash once the action is done keeps all of it.
         if (m_disk.changeCount() != m_evaluatedAt)
             evaluate(m_disk);
-        for (const auto& [journal, where] : m_lastJournals)
+        for (const auto& [journal, state] : m_lastJournals)
             if (journal != after)
-                return found(where + ", when " + name +
-                             " was done: after the restart the journal holds " + describe(journal) +
-                             ", but " + name + " had left " + describe(after));
+                return found("a crash once " + m_action +
+                             " was done (its last operation: " + m_disk.lastOperation() +
+                             "), leaving: " + state + ": after the restart the journal holds " +
+                             describe(journal) + ", but " + name + " had left " + describe(after));
+    }
+
+private:
+    void playGame(int steps)
+    {
+        ++m_figures.games;
+        m_tornTail.reset();
+        m_leftover.reset();
+        m_tornTailsSeen = 0;
+        m_leftoversSeen = 0;
+        watch();
+
+        m_step = 0;
+        JournalStart start;
+        act("the start routine", [&]() -> std::optional<std::string> {
+            start = startJournal(m_disk, kJournal);
+            if (!start.lock)
+                return "the start routine refused: " + start.refusal;
+            return std::nullopt;
+        });
+        if (m_break)
+            return;
+        m_figures.tornTailsMended += start.mended;
+        m_figures.leftoversRemoved += start.leftoversRemoved;
+
+        LockedJournalFiles files(m_disk, *start.lock);
+        GameWalk walk(kJournal, files);
+        act("Start Game", [&] { return walk.startGame(); });
+
+        std::discrete_distribution<int> kind({55, 10, 8, 25, 2});
+        std::uniform_int_distribution<int> cell(0, kBoardCells - 1);
+        std::uniform_int_distribution<int> clicks(1, 3);
+        for (m_step = 1; m_step <= steps && !m_break; ++m_step) {
+            switch (kind(m_random)) {
+                case 0:
+                    playAcceptedDrop(walk);
+                    break;
+                case 1: {
+                    const int from = cell(m_random);
+                    const int to = cell(m_random);
+                    act("drop " + std::to_string(from) + "->" + std::to_string(to),
+                        [&] { return walk.drop(from, to); });
+                    break;
+                }
+                case 2: {
+                    const int n = cell(m_random);
+                    act("drop " + std::to_string(n) + "->" + std::to_string(n),
+                        [&] { return walk.drop(n, n); });
+                    break;
+                }
+                case 3:
+                    for (int click = clicks(m_random); click > 0 && !m_break; --click)
+                        act("Cancel Last Move", [&] { return walk.cancel(); });
+                    break;
+                case 4:
+                    act("Start Game", [&] { return walk.startGame(); });
+                    break;
+            }
+        }
+        m_disk.onOperation(nullptr);
+    }
+
+    void playAcceptedDrop(GameWalk& walk)
+    {
+        const auto drops = walk.dropsTheRulesAccept();
+        if (drops.empty())
+            return;
+        const auto [from, to] = drops[m_random() % drops.size()];
+        act("drop " + std::to_string(from) + "->" + std::to_string(to),
+            [&] { return walk.drop(from, to); });
     }
 
     void atOperation(const CrashFiles& now)
@@ -315,14 +351,14 @@ private:
         for (CrashState& state : now.crashStates()) {
             ++m_figures.crashStates;
             const std::string where = "a crash after operation " + now.lastOperation() + " of " +
-                                      m_action + ", leaving " + state.description;
+                                      m_action + ", leaving: " + state.description;
             keepAsNextStart(state);
-            const Restart restart = restartOn(state.files);
+            const Restart restart = restartOn(state.files, m_played);
             if (restart.fault)
                 return found(where + ": " + *restart.fault);
-            m_lastJournals.emplace(restart.journal, where);
+            m_lastJournals.emplace(restart.journal, state.description);
             m_actionJournals.emplace(restart.journal, where);
-            for (const std::string& record : restart.restored)
+            for (const std::string& record : restart.play->restored)
                 m_actionRestored.emplace(record, where);
         }
     }
@@ -386,9 +422,10 @@ private:
     std::string m_action;
     std::int64_t m_evaluatedAt = -1;
     // The journals restarts found, each with the first crash that left it:
-    // over the action going on, and at the last crash point.
+    // over the action going on, and at the last crash point (with the state).
     std::map<JournalBytes, std::string> m_actionJournals;
     std::map<JournalBytes, std::string> m_lastJournals;
+    std::map<JournalBytes, Play> m_played;
     std::map<std::string, std::string> m_actionRestored;
 
     std::optional<CrashFiles> m_tornTail;
@@ -414,8 +451,8 @@ void report(const Figures& figures)
     ::testing::Test::RecordProperty("crash_states", static_cast<int>(figures.crashStates));
 }
 
-constexpr int kGames = 16;
-constexpr int kStepsPerGame = 150;
+constexpr int kGames = 12;
+constexpr int kStepsPerGame = 250;
 constexpr unsigned kSeed = 20240611;
 
 TEST(CrashModel, EveryCrashLeavesTheJournalBeforeOrAfterTheAction)
@@ -426,6 +463,35 @@ TEST(CrashModel, EveryCrashLeavesTheJournalBeforeOrAfterTheAction)
     EXPECT_FALSE(walk.firstBreak()) << *walk.firstBreak();
     EXPECT_GT(walk.figures().tornTailsMended, 0);
     EXPECT_GT(walk.figures().leftoversRemoved, 0);
+}
+
+// A drop after the journal was deleted by hand makes a new one in place, with
+// no rename: a crash before its sync can leave an empty journal, or one torn
+// record or NUL bytes, which the start routine does not mend (it mends only
+// after two whole records). Off until the journal code keeps this case whole.
+TEST(CrashModel, ADropMakesTheJournalAgain)
+{
+    CrashWalk crashes(IgnoredSync::None, kSeed);
+    CrashFiles& disk = crashes.disk();
+    GameWalk walk(kJournal, disk);
+    ASSERT_FALSE(walk.startGame());
+    GameState state = walk.state();
+    RecordingView view = walk.view();
+    const auto drops = walk.dropsTheRulesAccept();
+    ASSERT_FALSE(drops.empty());
+    ASSERT_FALSE(disk.remove(kJournal));
+    ASSERT_FALSE(disk.syncFolder(kFolder));
+
+    crashes.watch();
+    crashes.act("a drop with no journal", [&]() -> std::optional<std::string> {
+        if (!handleDrop(state, view, disk, drops[0].second, drops[0].first))
+            return "the drop was refused";
+        if (!view.messages.empty())
+            return "the drop said: " + view.messages.back();
+        return std::nullopt;
+    });
+    report(crashes.figures());
+    EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
 }
 
 struct Ignored {
