@@ -15,8 +15,8 @@
 #include "core/drop_handling.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
-#include "tests/recording_view.h"
 #include "tests/disk_files.h"
+#include "tests/recording_view.h"
 
 namespace {
 
@@ -66,13 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The one-pass count and the value-by-value reader must agree on every
     // byte string, and the dump lists every whole record.
-    const orvane::JournalTail tail = orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
+    const orvane::JournalTail tail =
+        orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
     std::int64_t values = 0;
-    for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journalPath); !reader.atEnd(); reader.next())
+    for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journalPath);
+         !reader.atEnd(); reader.next())
         ++values;
     if (!tail.error && values != tail.count)
         __builtin_trap();
-    const orvane::JournalDump dump = orvane::journalDumpText(orvane::test::diskFiles(), state.journalPath);
+    const orvane::JournalDump dump =
+        orvane::journalDumpText(orvane::test::diskFiles(), state.journalPath);
     std::int64_t lines = 0;  // each whole record is ten lines, each after a CR LF
     for (std::size_t at = dump.text.find("\r\n"); at != std::string::npos;
          at = dump.text.find("\r\n", at + 2))
