@@ -177,6 +177,37 @@ TEST_P(JournalPlaceChoice, NeverFallsBackToTheWorkingFolder)
     }
 }
 
+// A data folder whose path leaves room for "LastMove.dat" but not for the new
+// journal Start Game writes beside it is refused at start, not at every Start
+// Game: the probe's name is as long as the new journal's.
+TEST(JournalPlace, ADataFolderWithNoRoomForTheNewJournalsNameIsRefusedAtStart)
+{
+    QTemporaryDir root;
+    QFile plain(root.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const std::filesystem::path blocked = toPath(root.filePath("plain/folder"));
+    // The system's longest path is 4,095 bytes: the journal's name fits, the
+    // new journal's ("LastMove.dat.new-" and 16 hex digits) does not.
+    std::filesystem::path data = toPath(root.path());
+    const std::size_t length = 4095 - 1 - longestJournalNameLength() + 10;
+    while (data.native().size() + 201 < length)
+        data /= std::string(200, 'd');
+    data /= std::string(length - data.native().size() - 1, 'e');
+    ASSERT_EQ(data.native().size(), length);
+    std::filesystem::create_directories(data);
+    {
+        auto journal = test::diskFiles().open(data / kJournalFileName, OpenMode::CreateNew);
+        ASSERT_TRUE(journal) << "the journal's own name must fit: " << journal.failure().reason;
+    }
+    std::filesystem::remove(data / kJournalFileName);
+
+    const JournalPlace place = chooseJournalPlace(test::diskFiles(), blocked, data);
+    EXPECT_TRUE(place.path.empty()) << place.path.string();
+    EXPECT_NE(place.problem.find("nor the data folder"), std::string::npos) << place.problem;
+    EXPECT_NE(place.problem.find("File name too long"), std::string::npos) << place.problem;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     journal, JournalPlaceChoice,
     ::testing::Values(PlaceCase{"ProgramFolderWritable", true, PlaceCase::Unwritable, false, {}},
