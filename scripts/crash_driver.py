@@ -205,7 +205,7 @@ else:  # aarch64 and the other generic-table machines
         "flock": {32: [("fd", 0)]},
     }
 KINDS = list(CALLS)
-KIND_OF = {nr: (kind, spec) for kind, calls in CALLS.items() for nr, spec in calls.items()}
+KIND_OF = {nr: (kind, path_args) for kind, calls in CALLS.items() for nr, path_args in calls.items()}
 
 
 def short_name(path, folder):
@@ -288,8 +288,8 @@ class TracedGame(threading.Thread):
         entry = KIND_OF.get(info.nr)
         if entry is None:
             return
-        kind, spec = entry
-        names = [self.name_of(pid, info.args, where) for where in spec]
+        kind, path_args = entry
+        names = [self.name_of(pid, info.args, where) for where in path_args]
         if not any(self.in_folder(n) for n in names if n):
             return
         self.counts[kind] += 1
