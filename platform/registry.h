@@ -35,7 +35,8 @@ public:
     virtual long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
                          RegistryKey& key) = 0;
 
-    // Reads the value valueName into Data. size holds the buffer's size on the way
+    // Reads the value valueName into the buffer `data`, and its type (kRegString,
+    // kRegBinary, kRegNumber) into type. size holds the buffer's size on the way
     // in and the value's size on the way out; a value larger than the buffer
     // fails with kRegMoreData and copies nothing.
     virtual long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,

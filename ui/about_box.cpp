@@ -84,7 +84,7 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     connect(m_link, &LinkLabel::clicked, this, [this] { openLink(m_link->text()); });
 }
 
-void AboutBox::runLoadStep()
+void AboutBox::prepareToShow()
 {
     m_navigator.unloadWindow(WindowId::WelcomeScreen);
     m_version->setText(versionLine());

@@ -18,7 +18,7 @@ public:
     AboutBox(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
     // Closes the welcome screen and fills in the labels.
-    void runLoadStep() override;
+    void prepareToShow() override;
     bool opensMaximised() const override { return false; }
 
 protected:

@@ -1,134 +1,32 @@
 #include "ui/board_window.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTime>
-#include <string_view>
+#include <type_traits>
 
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
-#include "core/diagnostics.h"
 #include "core/drop_handling.h"
-#include "core/game_texts.h"
 #include "core/pieces.h"
 #include "ui/board_cell.h"
+#include "ui/board_diagnostics.h"
+#include "ui/board_layout.h"
 #include "ui/fonts.h"
 #include "ui/keyboard_play.h"
 #include "ui/message_sink.h"
+#include "ui/spoken_names.h"
 #include "ui/twips.h"
 
 namespace orvane {
 
 namespace {
 
-enum class Kind { Button, Label, Frame, TextBox };
-
-// The window's controls as designed, in twips; controls in the frame are
-// placed relative to it. Earlier rows lie beneath later ones, and the cells
-// come last, so the Start Game button and the top row of cells cover the status line.
-struct ControlDesign {
-    const char* name;
-    Kind type;
-    const char* text;
-    int left, top, width, height;
-    double points;  // "MS Sans Serif" bold; 0 keeps the window's own font
-    bool shown;
-    bool inFrame;
-};
-
-constexpr ControlDesign kControls[] = {
-    {"statusLine", Kind::Label, "", 3480, 1320, 5175, 975, 18, true, false},
-    {"scoreBoard", Kind::Frame, "Score Board", 8880, 2640, 2055, 1815, 12, true, false},
-    {"whiteCaption", Kind::Label, kWhiteColumnCaption, 120, 360, 855, 255, 9.75, true, true},
-    {"yellowCaption", Kind::Label, "Yellow", 1200, 360, 735, 255, 9.75, true, true},
-    {"whiteTally", Kind::Label, "0", 240, 720, 495, 375, 9.75, true, true},
-    {"yellowTally", Kind::Label, "0", 1200, 720, 615, 255, 9.75, true, true},
-    {"whiteWinButton", Kind::Button, "Win", 240, 1080, 615, 375, 8.25, true, true},
-    {"yellowWinButton", Kind::Button, "Win", 1200, 1080, 615, 375, 8.25, true, true},
-    {"startGameButton", Kind::Button, "Start Game", 4440, 1080, 1815, 615, 9.75, true, false},
-    {"cancelLastMoveButton", Kind::Button, "Cancel Last Move", 1440, 3600, 1815, 615, 9.75, true,
-     false},
-    {"resetCounterButton", Kind::Button, "Reset Counter", 9120, 4800, 1815, 615, 9.75, true, false},
-    {"matrixButton", Kind::Button, "Matrix", 9720, 360, 1215, 495, 0, false, false},
-    {"journalButton", Kind::Button, "file", 3000, 360, 1215, 495, 0, false, false},
-    {"moveTrace", Kind::TextBox, kMoveTraceInitialText, 360, 120, 2535, 5775, 0, false, false},
-    {"dropTrace", Kind::TextBox, kDropTraceInitialText, 6840, 0, 2535, 975, 0, false, false},
-};
-
-constexpr int kCellSize = 495;
-constexpr int kHiddenRowTop = 6720;
-constexpr int kHiddenCellLefts[kPictureCells - kBoardCells] = {
-    3240, 2760, 4200, 3720, 8160, 7680, 7200, 6720, 5640, 5160,
-};
-
-QRect cellRect(int n)
-{
-    if (n < kBoardCells)
-        return TwipsRect(3720 + 480 * columnOf(n), 5640 - 480 * rowOf(n), kCellSize, kCellSize);
-    return TwipsRect(kHiddenCellLefts[n - kBoardCells], kHiddenRowTop, kCellSize, kCellSize);
-}
-
-QWidget* makeControl(const ControlDesign& design, QWidget* parent)
-{
-    const QString text = QString::fromLatin1(design.text);
-    QWidget* control = nullptr;
-    switch (design.type) {
-        case Kind::Button:
-            control = new QPushButton(text, parent);
-            break;
-        case Kind::Label: {
-            auto* label = new QLabel(text, parent);
-            // The status line shows what the game's core sends: text, never markup.
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            control = label;
-            break;
-        }
-        case Kind::Frame: {
-            // The caption sits on the frame's top border, as the board was
-            // designed, rather than above it as some styles draw it.
-            auto* frame = new QGroupBox(text, parent);
-            frame->setStyleSheet(QStringLiteral(
-                "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
-                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-            control = frame;
-            break;
-        }
-        case Kind::TextBox: {
-            auto* box = new QPlainTextEdit(text, parent);
-            box->setLineWrapMode(QPlainTextEdit::NoWrap);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            control = box;
-            break;
-        }
-    }
-    control->setObjectName(QString::fromLatin1(design.name));
-    control->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
-    if (design.points > 0)
-        control->setFont(designFont(QStringLiteral("MS Sans Serif"), design.points, true));
-    control->setVisible(design.shown);
-    return control;
-}
-
 // A tally is written in its shortest form.
 QString tallyText(double wins)
 {
     return QString::number(wins, 'f', QLocale::FloatingPointShortest);
-}
-
-// What a screen reader says for a board cell: its number and what stands on it.
-QString cellName(int n, std::string_view imageName)
-{
-    const std::string what = pieceDescription(imageName);
-    if (what.empty())
-        return QStringLiteral("Cell %1").arg(n);
-    return QStringLiteral("Cell %1: %2").arg(n).arg(QString::fromStdString(what));
 }
 
 }  // namespace
@@ -143,52 +41,66 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
     setWindowTitle(QStringLiteral("Playing Board"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsToPixels(11355), twipsToPixels(8190));
-    buildControls();
+    buildBoardControls(this);
+    m_whiteTally = findChild<QLabel*>(QStringLiteral("whiteTally"));
+    m_yellowTally = findChild<QLabel*>(QStringLiteral("yellowTally"));
+    m_statusLine = findChild<QLabel*>(QStringLiteral("statusLine"));
+    m_diagnostics = new BoardDiagnostics(this, m_context, m_session, *this);
+    nameScoreBoard(this);
+    showTallies();
+    connectButtons();
     buildCells();
     buildMenus();
 }
 
-void BoardWindow::buildControls()
+// Every event that can put pictures on the cells runs through here.
+template <typename Work>
+auto BoardWindow::reportingPictureFailures(Work work)
 {
-    QWidget* frame = nullptr;
-    for (const ControlDesign& design : kControls) {
-        QWidget* control = makeControl(design, design.inFrame ? frame : this);
-        if (design.type == Kind::Frame)
-            frame = control;
-    }
-    m_whiteTally = findChild<QLabel*>(QStringLiteral("whiteTally"));
-    m_yellowTally = findChild<QLabel*>(QStringLiteral("yellowTally"));
-    m_statusLine = findChild<QLabel*>(QStringLiteral("statusLine"));
-    m_moveTraceBox = findChild<QPlainTextEdit*>(QStringLiteral("moveTrace"));
-    m_dropTraceBox = findChild<QPlainTextEdit*>(QStringLiteral("dropTrace"));
-    m_moveTraceBox->installEventFilter(this);
-    m_dropTraceBox->installEventFilter(this);
-    nameScoreBoard();
-
-    using Handler = void (BoardWindow::*)();
-    const std::pair<const char*, Handler> clicks[] = {
-        {"startGameButton", &BoardWindow::onStartGame},
-        {"whiteWinButton", &BoardWindow::onWhiteWin},
-        {"yellowWinButton", &BoardWindow::onYellowWin},
-        {"resetCounterButton", &BoardWindow::onResetCounter},
-        {"journalButton", &BoardWindow::onShowJournal},
-        {"cancelLastMoveButton", &BoardWindow::onCancelLastMove},
-        {"matrixButton", &BoardWindow::onShowMatrix},
+    // One box for everything that could not be shown during the event, so a
+    // missing picture on many cells does not bring up a box per cell.
+    const auto report = [this] {
+        if (m_pictureFailures.isEmpty())
+            return;
+        const QString text = m_pictureFailures.join(QLatin1Char('\n'));
+        m_pictureFailures.clear();
+        m_context.messages->showMessage(this, text);
     };
-    for (const auto& [name, handler] : clicks) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, handler);
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        report();
+    } else {
+        const auto result = work();
+        report();
+        return result;
     }
+}
+
+void BoardWindow::connectButtons()
+{
+    const std::pair<const char*, void (BoardWindow::*)()> clicks[] = {
+        {"startGameButton", &BoardWindow::onStartGame},
+        {"cancelLastMoveButton", &BoardWindow::onCancelLastMove},
+        {"resetCounterButton", &BoardWindow::onResetCounter},
+    };
+    for (const auto& [name, handler] : clicks)
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                handler);
+    const std::pair<const char*, Side> wins[] = {{"whiteWinButton", Side::White},
+                                                 {"yellowWinButton", Side::Yellow}};
+    for (const auto& [name, side] : wins)
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                [this, side] { onWin(side); });
 }
 
 void BoardWindow::buildCells()
 {
     for (int n = 0; n < kPictureCells; ++n) {
         auto* cell = new BoardCell(n, this);
-        cell->setGeometry(cellRect(n));
+        cell->setGeometry(boardCellRect(n));
         cell->setVisible(n < kBoardCells);
         if (n < kBoardCells)
-            cell->setAccessibleName(cellName(n, {}));
+            cell->setAccessibleName(spokenCellName(n));
         connect(cell, &BoardCell::dropped, this, &BoardWindow::dropOnCell);
         m_cells[n] = cell;
     }
@@ -229,43 +141,30 @@ QList<QAction*> BoardWindow::menuActions() const
     return {m_directionsAction, m_exitAction};
 }
 
-void BoardWindow::runLoadStep()
+void BoardWindow::prepareToShow()
 {
-    loadBoard(state(), *this);
-    showPictureFailures();
+    reportingPictureFailures([this] { loadBoard(state(), *this); });
 }
 
 bool BoardWindow::dropOnCell(int target, int source)
 {
-    const bool changed = handleDrop(state(), *this, files(), target, source);
-    showPictureFailures();
-    return changed;
+    return reportingPictureFailures(
+        [&] { return handleDrop(state(), *this, files(), target, source); });
 }
 
 void BoardWindow::inspectCell(int n)
 {
-    if (const auto text = inspectorText(state().table, n))
-        messageBox(*text);
-    showPictureFailures();
+    m_diagnostics->inspectCell(n);
 }
 
 void BoardWindow::onStartGame()
 {
-    startGame(state(), *this, files());
-    showPictureFailures();
+    reportingPictureFailures([this] { startGame(state(), *this, files()); });
 }
 
-// The score board's captions say little when read out alone: "While" over
-// a bare number, two buttons both called "Win". Screen readers get names that
-// say whose is which.
-void BoardWindow::nameScoreBoard()
+void BoardWindow::onCancelLastMove()
 {
-    findChild<QLabel*>(QStringLiteral("whiteCaption"))->setAccessibleName(QStringLiteral("White"));
-    findChild<QPushButton*>(QStringLiteral("whiteWinButton"))
-        ->setAccessibleName(QStringLiteral("Win for White"));
-    findChild<QPushButton*>(QStringLiteral("yellowWinButton"))
-        ->setAccessibleName(QStringLiteral("Win for Yellow"));
-    showTallies();
+    reportingPictureFailures([this] { cancelLastMove(state(), *this, files()); });
 }
 
 void BoardWindow::showTallies()
@@ -275,21 +174,13 @@ void BoardWindow::showTallies()
     for (const auto& [tally, side] : tallies) {
         const QString count = tallyText(m_session.wins(side));
         tally->setText(count);
-        const QString name =
-            side == Side::White ? QStringLiteral("White") : QStringLiteral("Yellow");
-        tally->setAccessibleName(QStringLiteral("%1 wins: %2").arg(name, count));
+        tally->setAccessibleName(spokenTallyName(side, count));
     }
 }
 
-void BoardWindow::onWhiteWin()
+void BoardWindow::onWin(Side side)
 {
-    m_session.addWin(Side::White);
-    showTallies();
-}
-
-void BoardWindow::onYellowWin()
-{
-    m_session.addWin(Side::Yellow);
+    m_session.addWin(side);
     showTallies();
 }
 
@@ -297,28 +188,6 @@ void BoardWindow::onResetCounter()
 {
     m_session.resetCounter();
     showTallies();
-}
-
-void BoardWindow::onShowJournal()
-{
-    const JournalDump dump = journalDumpText(files(), state().journalPath);
-    setMoveTrace(dump.text);
-    if (dump.error)
-        messageBox(*dump.error);
-    showPictureFailures();
-}
-
-void BoardWindow::onCancelLastMove()
-{
-    cancelLastMove(state(), *this, files());
-    showPictureFailures();
-}
-
-void BoardWindow::onShowMatrix()
-{
-    setMoveTrace(matrixText(
-        state().table, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString()));
-    showPictureFailures();
 }
 
 void BoardWindow::onDirections()
@@ -338,7 +207,7 @@ bool BoardWindow::loadCellPicture(int n, const std::string& name)
     const ImageLoad load = m_images.load(name);
     m_cells[n]->setPicture(load.picture);
     if (n < kBoardCells)
-        m_cells[n]->setAccessibleName(cellName(n, name));
+        m_cells[n]->setAccessibleName(spokenCellName(n, name));
     if (load.loaded())
         return true;
     const QString failure = QStringLiteral("The picture file %1 could not be shown: %2.")
@@ -354,7 +223,7 @@ void BoardWindow::clearCellPicture(int n)
         return;
     m_cells[n]->clearPicture();
     if (n < kBoardCells)
-        m_cells[n]->setAccessibleName(cellName(n, {}));
+        m_cells[n]->setAccessibleName(spokenCellName(n));
 }
 
 void BoardWindow::setCellVisible(int n, bool shown)
@@ -364,31 +233,14 @@ void BoardWindow::setCellVisible(int n, bool shown)
         m_cells[n]->setVisible(shown && n < kBoardCells);
 }
 
-// Laying out a box's text costs more than all the rest of a drop, and the
-// trace boxes are never shown: a box takes its text when it is shown.
 void BoardWindow::setMoveTrace(const std::string& text)
 {
-    m_session.setMoveTrace(text);
-    if (m_moveTraceBox->isVisible())
-        m_moveTraceBox->setPlainText(QString::fromStdString(text));
+    m_diagnostics->setMoveTrace(text);
 }
 
 void BoardWindow::setDropTrace(const std::string& text)
 {
-    m_session.setDropTrace(text);
-    if (m_dropTraceBox->isVisible())
-        m_dropTraceBox->setPlainText(QString::fromStdString(text));
-}
-
-bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show) {
-        if (watched == m_moveTraceBox)
-            m_moveTraceBox->setPlainText(QString::fromStdString(m_session.moveTrace()));
-        else if (watched == m_dropTraceBox)
-            m_dropTraceBox->setPlainText(QString::fromStdString(m_session.dropTrace()));
-    }
-    return ChildWindow::eventFilter(watched, event);
+    m_diagnostics->setDropTrace(text);
 }
 
 void BoardWindow::setStatusLine(const std::string& text)
@@ -404,17 +256,6 @@ void BoardWindow::beep()
 void BoardWindow::messageBox(const std::string& text)
 {
     m_context.messages->showMessage(this, QString::fromStdString(text));
-}
-
-// One box for everything that could not be shown during the event, so a
-// missing picture on many cells does not bring up a box per cell.
-void BoardWindow::showPictureFailures()
-{
-    if (m_pictureFailures.isEmpty())
-        return;
-    const QString text = m_pictureFailures.join(QLatin1Char('\n'));
-    m_pictureFailures.clear();
-    m_context.messages->showMessage(this, text);
 }
 
 }  // namespace orvane

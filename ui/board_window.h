@@ -14,66 +14,65 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 
 namespace orvane {
 
 class BoardCell;
+class BoardDiagnostics;
 class KeyboardPlay;
 
-// The board window: the 74 picture cells, the game's buttons, the score board
-// and the hidden trace boxes. It holds no game state; every handler hands the
-// shared state to the game's core and shows what the core asks for. Its own
-// session (tallies and traces) lives and dies with the window.
+// The board window: the 74 picture cells, the game's buttons and the score
+// board, with its hidden diagnostic parts beside them (BoardDiagnostics). It
+// holds no game state; every handler hands the shared state to the game's core
+// and shows what the core asks for. Its own session (tallies and traces) lives
+// and dies with the window.
 class BoardWindow : public ChildWindow, public BoardView {
     Q_OBJECT
 public:
     BoardWindow(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
-    void runLoadStep() override;
+    // The starting position goes into the square table, and every cell is
+    // hidden until Start Game.
+    void prepareToShow() override;
     QList<QAction*> menuActions() const override;
 
     // Cell `source` was dropped on cell `target` (the same cell when a drag
     // ends where it began); whether the board changed.
     bool dropOnCell(int target, int source);
-    // The square inspector. No control calls it: a press on a cell begins a
-    // drag, so the cells never report a click.
+    // The square inspector (BoardDiagnostics::inspectCell).
     void inspectCell(int n);
 
     BoardCell* cell(int n) const { return m_cells.at(n); }
     const KeyboardPlay& keyboard() const { return *m_keyboard; }
+    const BoardSession& session() const { return m_session; }
 
     bool loadCellPicture(int n, const std::string& name) override;
     void clearCellPicture(int n) override;
     void setCellVisible(int n, bool shown) override;
-    const BoardSession& session() const { return m_session; }
     void setMoveTrace(const std::string& text) override;
     void setDropTrace(const std::string& text) override;
     void setStatusLine(const std::string& text) override;
     void beep() override;
     void messageBox(const std::string& text) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildControls();
     void buildCells();
     void buildMenus();
+    void connectButtons();
     GameState& state() const { return *m_context.state; }
     FileSystem& files() const { return *m_context.journalFiles; }
 
+    // Runs one event's work on the board, then reports every picture that
+    // could not be shown during it in one message.
+    template <typename Work>
+    auto reportingPictureFailures(Work work);
+
     void onStartGame();
-    void onWhiteWin();
-    void onYellowWin();
-    void onResetCounter();
-    void onShowJournal();
     void onCancelLastMove();
-    void onShowMatrix();
+    void onWin(Side side);
+    void onResetCounter();
     void onDirections();
     void onExit();
-    void showPictureFailures();
-    void nameScoreBoard();
     // Shows both tallies, with the names a screen reader says for them.
     void showTallies();
 
@@ -82,11 +81,10 @@ private:
     ImageLoader m_images;
     std::array<BoardCell*, kPictureCells> m_cells{};
     KeyboardPlay* m_keyboard = nullptr;
+    BoardDiagnostics* m_diagnostics = nullptr;
     QLabel* m_whiteTally = nullptr;
     QLabel* m_yellowTally = nullptr;
     QLabel* m_statusLine = nullptr;
-    QPlainTextEdit* m_moveTraceBox = nullptr;
-    QPlainTextEdit* m_dropTraceBox = nullptr;
     QAction* m_directionsAction = nullptr;
     QAction* m_exitAction = nullptr;
     // The tallies and the traces; the trace boxes show the traces exactly as

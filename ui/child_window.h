@@ -11,7 +11,8 @@ class QDialog;
 
 namespace orvane {
 
-// The six windows of the program; each exists at most once.
+// The program's child windows; each exists at most once. With the main frame
+// that holds them, they are the program's six windows.
 enum class WindowId { WelcomeScreen, BoardWindow, InfoScreen, DirectionsScreen, AboutBox };
 
 // How a window opens or closes another (the main frame implements it).
@@ -24,12 +25,15 @@ public:
 };
 
 // A child window of the main frame. The constructor builds the controls in
-// their design state; the frame then runs the load step and shows it.
+// their design state; the frame then has the window prepare itself, once, and
+// shows it.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    virtual void runLoadStep() {}
+    // Fills in what the design leaves open (texts, links, the board's starting
+    // position) just before the window is first shown.
+    virtual void prepareToShow() {}
     // The commands this window puts on the frame's menu bar while it is the
     // active child, in order. Empty: the frame's own menus stay.
     virtual QList<QAction*> menuActions() const { return {}; }

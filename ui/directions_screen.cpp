@@ -53,7 +53,7 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
             [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
 }
 
-void DirectionsScreen::runLoadStep()
+void DirectionsScreen::prepareToShow()
 {
     m_heading->setText(QStringLiteral("The Rules"));
     const QString separator = QStringLiteral("\r\n\r\n");

@@ -15,7 +15,7 @@ public:
     DirectionsScreen(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
     // Puts up the heading and the rules.
-    void runLoadStep() override;
+    void prepareToShow() override;
     QList<QAction*> menuActions() const override;
 
 private:

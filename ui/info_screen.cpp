@@ -54,7 +54,7 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
             [&navigator] { navigator.unloadWindow(WindowId::InfoScreen); });
 }
 
-void InfoScreen::runLoadStep()
+void InfoScreen::prepareToShow()
 {
     m_link->showAddress(m_context.moreSoftwareLink);
 }

@@ -17,7 +17,7 @@ public:
     InfoScreen(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
     // Turns the link label into a link to moreSoftwareLink.
-    void runLoadStep() override;
+    void prepareToShow() override;
     QList<QAction*> menuActions() const override;
 
 private:

@@ -94,7 +94,7 @@ void MainFrame::loadWindow(WindowId id)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setSystemMenu(nullptr);
 
-    child->runLoadStep();
+    child->prepareToShow();
 
     if (child->opensMaximised()) {
         frame->showMaximized();

@@ -41,7 +41,7 @@ WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : C
                     QStringLiteral("Orvane Games"));
 }
 
-void WelcomeScreen::runLoadStep()
+void WelcomeScreen::prepareToShow()
 {
     m_version->setText(versionLine());
 }

@@ -14,7 +14,7 @@ public:
     WelcomeScreen(const AppContext& context, Navigator& navigator, QWidget* parent = nullptr);
 
     // Fills in the version line.
-    void runLoadStep() override;
+    void prepareToShow() override;
 
 private:
     QLabel* m_version = nullptr;
