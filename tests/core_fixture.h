@@ -4,9 +4,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,48 +11,14 @@
 #include "core/board_setup.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
+#include "tests/board_diagram.h"
 #include "tests/disk_files.h"
-#include "tests/journal_lines.h"
+#include "tests/file_bytes.h"
 #include "tests/recording_view.h"
 
 namespace orvane::test {
 
 namespace fs = std::filesystem;
-
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// The lines of a journal; fails the test when a line does not end in CR LF.
-inline std::vector<std::string> splitCrLf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "journal ends in a line without CR LF: " << bytes.substr(start);
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-// A non-negative number as the journal writes it: sign space, digits, space.
-inline std::string journalNumber(int n)
-{
-    return " " + std::to_string(n) + " ";
-}
 
 inline bool sameTable(const SquareTable& a, const SquareTable& b)
 {
@@ -98,16 +61,25 @@ protected:
 
     void drag(int from, int to) { handleDrop(state, view, diskFiles(), to, from); }
 
-    // Puts a piece (or an empty square, code 0) on a cell, picture included.
-    void place(int cell, int code, const std::string& image)
+    // Sets the board to a drawn position (see board_diagram.h): the table's
+    // 64 board entries, and the picture each cell shows.
+    void setBoard(std::string_view diagram)
     {
-        state.table.pieceCode[cell] = CellValue::fromNumber(code);
-        state.table.imageName[cell] = CellValue::fromText(image);
-        view.shown[cell] = image;
+        setPosition(state.table, diagram);
+        for (int cell = 0; cell < kBoardCells; ++cell)
+            view.shown[cell] = state.table.imageName[cell].asText();
+    }
+
+    // Stores a cell's picture under another spelling of its name, as a
+    // crowning ("WhiteRk.bmp") or a hand edit may have stored it.
+    void storePictureName(int cell, const std::string& name)
+    {
+        state.table.imageName[cell] = CellValue::fromText(name);
+        view.shown[cell] = name;
     }
 
     std::string journal() const { return readBytes(state.journalPath); }
-    std::vector<std::string> journalLines() const { return splitCrLf(journal()); }
+    std::vector<std::string> journalLines() const { return journalLinesOf(state.journalPath); }
 
     fs::path folder;
     GameState state;

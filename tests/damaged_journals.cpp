@@ -4,7 +4,7 @@
 #include <random>
 #include <utility>
 
-#include "tests/journal_lines.h"
+#include "tests/file_bytes.h"
 
 namespace orvane::test {
 

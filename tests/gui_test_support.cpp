@@ -6,11 +6,11 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <memory>
 
 #include "tests/disk_files.h"
+#include "tests/file_bytes.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
@@ -70,15 +70,12 @@ void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
 
 QByteArray readAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(test::readBytes(toPath(path)));
 }
 
 bool writeAll(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
+    return test::writeBytes(toPath(path), std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace orvane::testing

@@ -46,8 +46,9 @@ T* control(const QWidget& window, const char* name)
     return found;
 }
 
-// A whole file's bytes (empty when it cannot be read), and a file written
-// whole (false when it could not be).
+// tests/file_bytes.h for paths and bytes as Qt holds them: a whole file's
+// bytes (empty when it cannot be read), and a file written whole (false when
+// it could not be).
 QByteArray readAll(const QString& path);
 bool writeAll(const QString& path, const QByteArray& bytes);
 

@@ -63,17 +63,17 @@ class BoardAccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_form = std::make_unique<BoardWindow>(m_app.context, m_navigator);
-        m_form->show();
-        m_form->runLoadStep();
+        m_board = std::make_unique<BoardWindow>(m_app.context, m_navigator);
+        m_board->show();
+        m_board->prepareToShow();
     }
     void click(const char* button) { control<QPushButton>(button)->click(); }
     template <typename T>
     T* control(const char* name) const
     {
-        return testing::control<T>(*m_form, name);
+        return testing::control<T>(*m_board, name);
     }
-    QString cellName(int n) const { return accessibleName(m_form->cell(n)); }
+    QString cellName(int n) const { return accessibleName(m_board->cell(n)); }
     static QString expected(int n, const char* what)
     {
         return QStringLiteral("Cell %1: %2").arg(n).arg(QString::fromLatin1(what));
@@ -81,7 +81,7 @@ protected:
 
     testing::TestApp m_app;
     testing::NullNavigator m_navigator;
-    std::unique_ptr<BoardWindow> m_form;
+    std::unique_ptr<BoardWindow> m_board;
 };
 
 TEST_F(BoardAccessibilityTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame)
@@ -101,12 +101,12 @@ TEST_F(BoardAccessibilityTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame
 TEST_F(BoardAccessibilityTest, BothCellsOfAMoveAreRenamedAndCancelNamesThemBack)
 {
     click("startGameButton");
-    m_form->dropOnCell(18, 9);
+    m_board->dropOnCell(18, 9);
     EXPECT_EQ(cellName(9), expected(9, "empty"));
     EXPECT_EQ(cellName(18), expected(18, "Yellow man"));
 
     // A capture: the White man on 54 takes the Yellow man on 18.
-    m_form->dropOnCell(18, 54);
+    m_board->dropOnCell(18, 54);
     EXPECT_EQ(cellName(54), expected(54, "empty"));
     EXPECT_EQ(cellName(18), expected(18, "White man"));
 
@@ -135,10 +135,10 @@ TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         click("startGameButton");
-        m_form->dropOnCell(c.farCell, c.from);
+        m_board->dropOnCell(c.farCell, c.from);
         const char* man = c.from < 16 ? "Yellow man" : "White man";
         ASSERT_EQ(cellName(c.farCell), expected(c.farCell, man));
-        m_form->dropOnCell(c.farCell, c.farCell);
+        m_board->dropOnCell(c.farCell, c.farCell);
         EXPECT_EQ(cellName(c.farCell), expected(c.farCell, c.king));
         EXPECT_EQ(cellName(c.from), expected(c.from, "empty"));
     }
@@ -204,7 +204,7 @@ TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
                               .picture.toImage()
                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(source.size(), QSize(32, 32));
-    BoardCell* cell = m_form->cell(9);
+    BoardCell* cell = m_board->cell(9);
 
     // At twice the density every source pixel is a uniform 2 × 2 block, where
     // smoothing would blend the disc's rim into the square.

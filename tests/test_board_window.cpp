@@ -39,26 +39,26 @@ using testing::deliverDrag;
 
 class BoardWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { makeForm(); }
+    void SetUp() override { openBoardWindow(); }
 
-    void makeForm()
+    void openBoardWindow()
     {
-        m_form = std::make_unique<BoardWindow>(m_app.context, m_navigator);
-        m_form->show();
+        m_board = std::make_unique<BoardWindow>(m_app.context, m_navigator);
+        m_board->show();
     }
     void startGame()
     {
-        m_form->runLoadStep();
+        m_board->prepareToShow();
         click("startGameButton");
     }
     void click(const char* button) { control<QPushButton>(button)->click(); }
     template <typename T>
     T* control(const char* name) const
     {
-        return testing::control<T>(*m_form, name);
+        return testing::control<T>(*m_board, name);
     }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
-    QImage shown(int cell) const { return m_form->cell(cell)->picture().toImage(); }
+    QImage shown(int cell) const { return m_board->cell(cell)->picture().toImage(); }
     QImage picture(const char* name) const
     {
         return ImageLoader(m_app.context.programFolder).load(name).picture.toImage();
@@ -66,23 +66,23 @@ protected:
     bool drop(int target, int source)
     {
         QMimeData* data = newCellDragData(source);
-        const bool taken = deliverDrag(m_form->cell(target), data);
+        const bool taken = deliverDrag(m_board->cell(target), data);
         delete data;
         return taken;
     }
 
     testing::TestApp m_app;
     RecordingNavigator m_navigator;
-    std::unique_ptr<BoardWindow> m_form;
+    std::unique_ptr<BoardWindow> m_board;
 };
 
 TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
 {
-    EXPECT_EQ(m_form->objectName(), "boardWindow");
-    EXPECT_EQ(m_form->windowTitle(), "Playing Board");
-    EXPECT_TRUE(m_form->opensMaximised());
+    EXPECT_EQ(m_board->objectName(), "boardWindow");
+    EXPECT_EQ(m_board->windowTitle(), "Playing Board");
+    EXPECT_TRUE(m_board->opensMaximised());
 
-    const QList<QAction*> menus = m_form->menuActions();
+    const QList<QAction*> menus = m_board->menuActions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->objectName(), "directionsAction");
     EXPECT_EQ(menus[0]->text(), "Directions");
@@ -100,20 +100,20 @@ TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesThe
 {
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
-        const BoardCell* cell = m_form->cell(n);
+        const BoardCell* cell = m_board->cell(n);
         EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
         EXPECT_FALSE(cell->isHidden());
         // Nothing covers a cell's middle, and the cells touch: row 0 at the
         // bottom, column 0 at the left.
-        EXPECT_EQ(m_form->childAt(cell->geometry().center()), cell);
+        EXPECT_EQ(m_board->childAt(cell->geometry().center()), cell);
         if (n % 8 < 7) {
-            const QRect right = m_form->cell(n + 1)->geometry();
+            const QRect right = m_board->cell(n + 1)->geometry();
             EXPECT_EQ(right.top(), cell->y());
             EXPECT_LE(right.left(), cell->geometry().right() + 1);
             EXPECT_GT(right.left(), cell->x());
         }
         if (n < 56) {
-            const QRect above = m_form->cell(n + 8)->geometry();
+            const QRect above = m_board->cell(n + 8)->geometry();
             EXPECT_EQ(above.left(), cell->x());
             EXPECT_GE(above.bottom() + 1, cell->y());
             EXPECT_LT(above.top(), cell->y());
@@ -122,8 +122,8 @@ TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesThe
 
     // A Yellow man dropped at the point where cell 18 is drawn lands on 18.
     startGame();
-    const QPoint point = m_form->cell(18)->geometry().center() + QPoint(5, -3);
-    auto* target = qobject_cast<BoardCell*>(m_form->childAt(point));
+    const QPoint point = m_board->cell(18)->geometry().center() + QPoint(5, -3);
+    auto* target = qobject_cast<BoardCell*>(m_board->childAt(point));
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(testing::deliverCellDrag(target, 9));
     EXPECT_EQ(m_app.state.table.pieceCode[18], CellValue::fromNumber(kYellowManB));
@@ -134,15 +134,15 @@ TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
 {
     for (int n = 64; n < 74; ++n) {
         SCOPED_TRACE(n);
-        const BoardCell* cell = m_form->cell(n);
+        const BoardCell* cell = m_board->cell(n);
         EXPECT_EQ(cell->objectName(), QStringLiteral("boardCell%1").arg(n));
-        EXPECT_GT(cell->y(), m_form->cell(0)->geometry().bottom());
+        EXPECT_GT(cell->y(), m_board->cell(0)->geometry().bottom());
         EXPECT_TRUE(cell->isHidden());
     }
     // Loading a picture or asking to show a spare cell leaves it hidden.
-    EXPECT_TRUE(m_form->loadCellPicture(69, "YellowB.bmp"));
-    m_form->setCellVisible(69, true);
-    EXPECT_TRUE(m_form->cell(69)->isHidden());
+    EXPECT_TRUE(m_board->loadCellPicture(69, "YellowB.bmp"));
+    m_board->setCellVisible(69, true);
+    EXPECT_TRUE(m_board->cell(69)->isHidden());
 }
 
 TEST_F(BoardWindowTest, ControlsShowTheirWholeCaptionsInTheirFontsInsideTheirParents)
@@ -208,29 +208,29 @@ TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
         EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    EXPECT_EQ(m_form->session().moveTrace(), "Text1");
+    EXPECT_EQ(m_board->session().moveTrace(), "Text1");
     // The core reads back what it wrote, line ends included.
-    m_form->setMoveTrace("09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
-    EXPECT_EQ(m_form->session().moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
+    m_board->setMoveTrace("09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
+    EXPECT_EQ(m_board->session().moveTrace(), "09:00:00\r\n 0   1   5   YellowB.bmp\r\n");
 }
 
 TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverTheStatusLine)
 {
-    m_form->setStatusLine("A caption long enough to reach under the button");
-    EXPECT_EQ(m_form->childAt(300, 100), control<QPushButton>("startGameButton"));
-    EXPECT_EQ(m_form->childAt(250, 152), m_form->cell(56));
-    EXPECT_EQ(m_form->childAt(240, 100), control<QLabel>("statusLine"));
+    m_board->setStatusLine("A caption long enough to reach under the button");
+    EXPECT_EQ(m_board->childAt(300, 100), control<QPushButton>("startGameButton"));
+    EXPECT_EQ(m_board->childAt(250, 152), m_board->cell(56));
+    EXPECT_EQ(m_board->childAt(240, 100), control<QLabel>("statusLine"));
 }
 
 TEST_F(BoardWindowTest, TheLoadStepHidesEveryCellAndStartGameShowsTheStartingPosition)
 {
-    m_form->runLoadStep();
+    m_board->prepareToShow();
     for (int n = 0; n < 74; ++n)
-        EXPECT_TRUE(m_form->cell(n)->isHidden()) << n;
+        EXPECT_TRUE(m_board->cell(n)->isHidden()) << n;
 
     click("startGameButton");
     for (int n = 0; n < 74; ++n)
-        EXPECT_EQ(m_form->cell(n)->isHidden(), n >= 64) << n;
+        EXPECT_EQ(m_board->cell(n)->isHidden(), n >= 64) << n;
     EXPECT_EQ(shown(0), picture("YellowB.bmp"));
     EXPECT_EQ(shown(1), picture("YellowR.bmp"));
     EXPECT_EQ(shown(16), picture("board3.bmp"));
@@ -251,7 +251,7 @@ TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
     EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(18));
     EXPECT_EQ(shown(9), picture("board3.bmp"));
     EXPECT_EQ(shown(18), picture("YellowB.bmp"));
-    EXPECT_EQ(m_form->session().moveTrace(), "");
+    EXPECT_EQ(m_board->session().moveTrace(), "");
 
     click("cancelLastMoveButton");  // Cancel Last Move takes it back
     EXPECT_EQ(shown(9), picture("YellowB.bmp"));
@@ -296,7 +296,7 @@ TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(deliverDrag(m_form->cell(c.target), c.data));
+        EXPECT_FALSE(deliverDrag(m_board->cell(c.target), c.data));
         delete c.data;
         EXPECT_TRUE(m_app.state.fromSquare.isUnset());
         EXPECT_EQ(shown(9), picture("YellowB.bmp"));
@@ -307,8 +307,8 @@ TEST_F(BoardWindowTest, APressStartsADragAndReportsNoClick)
 {
     startGame();
     // Offscreen the drag ends at once without a drop.
-    QTest::mousePress(m_form->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(m_form->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(m_board->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(m_board->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(m_app.state.fromSquare.isUnset());
     EXPECT_TRUE(m_app.messages.messages.isEmpty());
 }
@@ -329,7 +329,7 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
         }
     }
     m_app.context.programFolder = toPath(folder.path());
-    makeForm();
+    openBoardWindow();
 
     startGame();  // two events: the load step and Start Game
     ASSERT_EQ(m_app.messages.messages.size(), 2);
@@ -347,7 +347,7 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
     EXPECT_TRUE(shown(16).isNull());  // an empty B square
     EXPECT_TRUE(shown(48).isNull());  // a White man on a B square
     EXPECT_EQ(shown(0), picture("YellowB.bmp"));
-    EXPECT_FALSE(m_form->loadCellPicture(0, "board3.bmp"));
+    EXPECT_FALSE(m_board->loadCellPicture(0, "board3.bmp"));
     EXPECT_TRUE(shown(0).isNull());
 }
 
@@ -369,7 +369,7 @@ TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        makeForm();
+        openBoardWindow();
         for (const char* p = c.presses; *p; ++p)
             click(*p == 'L'   ? "whiteWinButton"
                   : *p == 'R' ? "yellowWinButton"
@@ -395,22 +395,22 @@ TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoTheMoveTrace)
 {
     startGame();
     click("matrixButton");
-    const QString matrix = QString::fromStdString(m_form->session().moveTrace());
+    const QString matrix = QString::fromStdString(m_board->session().moveTrace());
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\r\n").match(matrix).hasMatch())
         << matrix.toStdString();
     EXPECT_TRUE(matrix.contains(" 9    1    5   YellowB.bmp\r\n")) << matrix.toStdString();
 
     click("journalButton");
-    EXPECT_TRUE(m_form->session().moveTrace().starts_with("\r\n 69\r\n"))
-        << m_form->session().moveTrace();
+    EXPECT_TRUE(m_board->session().moveTrace().starts_with("\r\n 69\r\n"))
+        << m_board->session().moveTrace();
     EXPECT_TRUE(m_app.messages.messages.isEmpty());
 }
 
 TEST_F(BoardWindowTest, TheInspectorShowsACellsEntriesInAMessage)
 {
     startGame();
-    m_form->inspectCell(9);
-    m_form->inspectCell(72);  // no table entries: nothing to show
+    m_board->inspectCell(9);
+    m_board->inspectCell(72);  // no table entries: nothing to show
     EXPECT_EQ(m_app.messages.messages, QStringList{" 9    5    1"});
 }
 

@@ -60,8 +60,17 @@ TEST_F(Diagnostics, MatrixBeforeTheFirstStartGameHasNoImageNames)
 TEST_F(Diagnostics, MatrixShowsAKingCrownedOnAnRSquareUnderItsStoredName)
 {
     startFresh();
-    place(3, 6, "WhiteR.bmp");
-    drag(12, 21);
+    setBoard(R"(
+        w w w w w w w w
+        w w w w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y y w y y y y
+    )");
+    drag(12, 21);  // a drop on an R square crowns the White man waiting on 3
     const std::vector<std::string> entries = matrixLines(matrixText(state.table, "t"), "t");
     EXPECT_EQ(entries[3], " 3    8    10   WhiteRk.bmp");
 }

@@ -5,10 +5,9 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <string>
 
+#include "tests/file_bytes.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -55,10 +54,7 @@ protected:
 
     std::size_t journalLines() const
     {
-        std::ifstream in(m_app.state.journalPath, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        return test::journalLinesOf(m_app.state.journalPath).size();
     }
 
     void expectCellsShowTheirNames() const

@@ -31,7 +31,9 @@
 #endif
 
 #include "core/pieces.h"
+#include "tests/board_window_fixture.h"
 #include "tests/child_process.h"
+#include "tests/file_bytes.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -44,26 +46,9 @@ namespace orvane {
 namespace {
 
 using testing::deliverCellDrag;
+using testing::PictureFolder;
 using testing::readAll;
 using testing::writeAll;
-
-// A board picture's folder of its own: copies of the ten pictures.
-class PictureFolder {
-public:
-    PictureFolder()
-    {
-        for (const Picture& picture : kPictures) {
-            const QString name = QString::fromLatin1(picture.file.data(),
-                                                     static_cast<qsizetype>(picture.file.size()));
-            QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name), file(name));
-        }
-    }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Watches for the application's modal message box every 10 ms while the code
 // under test runs its modal loop: records the box's text and format and then
@@ -111,26 +96,6 @@ private:
     QPointer<QMessageBox> m_answered;
 };
 
-// Lines as the journal writes them.
-QByteArray crLfLines(const QList<QByteArray>& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-QList<QByteArray> journalLines(const QString& path)
-{
-    QList<QByteArray> lines = readAll(path).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.pop_back();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
 // ---------------------------------------------------------------------------
 // Markup from a file, shown by a real message box.
 
@@ -164,14 +129,14 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
     testing::NullNavigator navigator;
     BoardWindow board(app.context, navigator);
     board.show();
-    board.runLoadStep();
+    board.prepareToShow();
     board.findChild<QPushButton*>("startGameButton")->click();
     ASSERT_TRUE(deliverCellDrag(board.cell(18), 9));
     ASSERT_TRUE(deliverCellDrag(board.cell(45), 54));
-    QList<QByteArray> lines = journalLines(journal);
-    ASSERT_EQ(lines.size(), 32);
-    lines[25] = c.picture.isEmpty() ? QByteArray("notes.txt") : c.picture;
-    ASSERT_TRUE(writeAll(journal, crLfLines(lines)));
+    std::vector<std::string> lines = test::journalLinesOf(app.state.journalPath);
+    ASSERT_EQ(lines.size(), 32u);
+    lines[25] = c.picture.isEmpty() ? std::string("notes.txt") : c.picture.toStdString();
+    ASSERT_TRUE(test::writeBytes(app.state.journalPath, test::crLfLines(lines)));
 
     BoxWatcher watcher;
     board.findChild<QPushButton*>("cancelLastMoveButton")->click();
@@ -361,7 +326,7 @@ TEST(CutShortPicture, IsReportedAtStartGameAndItsCellsStayEmpty)
     testing::NullNavigator navigator;
     BoardWindow board(app.context, navigator);
     board.show();
-    board.runLoadStep();
+    board.prepareToShow();
     app.messages.messages.clear();
     board.findChild<QPushButton*>("startGameButton")->click();
 

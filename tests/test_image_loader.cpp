@@ -21,12 +21,6 @@ bool writeBitmap(const QString& path, QColor colour)
     return image.save(path, "BMP");
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 class ImageLoaderTest : public ::testing::Test {
 protected:
     QString inFolder(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
@@ -137,7 +131,7 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(writeBytes(inFolder("YellowB.bmp"), c.bytes));
+        ASSERT_TRUE(testing::writeAll(inFolder("YellowB.bmp"), c.bytes));
         const ImageLoad load = loader().load("YellowB.bmp");
         EXPECT_FALSE(load.loaded());
         EXPECT_TRUE(load.picture.isNull());

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/pieces.h"
+#include "tests/file_bytes.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -26,7 +26,7 @@ public:
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         m_window->activateWindow();
-        m_window->runLoadStep();
+        m_window->prepareToShow();
     }
 
     BoardWindow& window() const { return *m_window; }
@@ -36,11 +36,7 @@ public:
     {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    QByteArray journal() const
-    {
-        QFile file(QString::fromStdString(m_app.state.journalPath.string()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    std::string journal() const { return test::readBytes(m_app.state.journalPath); }
     std::vector<QImage> pictures() const
     {
         std::vector<QImage> shown;
@@ -134,7 +130,7 @@ TEST(KeyboardPlay, AGameByKeysAloneLeavesTheJournalAndPicturesOfTheSameGameByMou
     byKeys.pressButton("cancelLastMoveButton");
 
     EXPECT_EQ(byKeys.takeMessages(), byMouse.takeMessages());
-    EXPECT_FALSE(byKeys.journal().isEmpty());
+    EXPECT_FALSE(byKeys.journal().empty());
     EXPECT_EQ(byKeys.journal(), byMouse.journal());
     EXPECT_TRUE(byKeys.pictures() == byMouse.pictures());
     EXPECT_EQ(byKeys.state().table.pieceCode, byMouse.state().table.pieceCode);

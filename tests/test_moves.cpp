@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,39 +14,313 @@
 namespace orvane::test {
 namespace {
 
-// The image each piece code is stored and shown under after a move.
-const char* const kImageOf[9] = {
-    "",           "YellowB.bmp",  "WhiteB.bmp",  "YellowBK.bmp", "WhiteBk.bmp", "YellowR.bmp",
-    "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp",
-};
-
-const char* emptyImage(int color)
-{
-    return color == 10 ? "board2.bmp" : "board3.bmp";
-}
-
-std::string imageBefore(int color, int code)
-{
-    return code == 0 ? emptyImage(color) : kImageOf[code];
-}
-
+// The move rules, each drawn as the board before and after its drag. They are
+// the game's rules as the players know them, written out apart from the
+// code's own table: a man or a king moves onto an empty square of its colour
+// or onto either piece of the other side there, and only a man taking a man
+// leaves a trace. Yellow's pieces are dragged up the board, White's down.
 struct RuleCase {
     const char* name;
-    int color;
-    int mover;
-    int target;
+    int from;
+    int to;
     bool trace;
+    std::string_view boards;  // before and after, side by side
 };
 
+void PrintTo(const RuleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const RuleCase kRuleCases[] = {
-    {"R1", 10, 7, 0, false},  {"R2", 10, 7, 6, false}, {"R3", 10, 7, 8, false},
-    {"R4", 10, 8, 0, false},  {"R5", 10, 8, 5, false}, {"R6", 10, 8, 7, false},
-    {"R7", 10, 5, 0, false},  {"R8", 10, 5, 6, true},  {"R9", 10, 5, 8, false},
-    {"R10", 10, 6, 0, false}, {"R11", 10, 6, 5, true}, {"R12", 10, 6, 7, false},
-    {"B1", 5, 3, 0, false},   {"B2", 5, 3, 2, false},  {"B3", 5, 3, 4, false},
-    {"B4", 5, 4, 0, false},   {"B5", 5, 4, 1, false},  {"B6", 5, 4, 3, false},
-    {"B7", 5, 1, 0, false},   {"B8", 5, 1, 2, true},   {"B9", 5, 1, 4, false},
-    {"B10", 5, 2, 0, false},  {"B11", 5, 2, 1, true},  {"B12", 5, 2, 3, false},
+    // R1: a Yellow king onto an empty square.
+    {"R1", 28, 37, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . Y . .
+            . . . . Y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R2: a Yellow king onto a White man.
+    {"R2", 28, 37, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . w . .    . . . . . Y . .
+            . . . . Y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R3: a Yellow king onto a White king.
+    {"R3", 28, 37, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . W . .    . . . . . Y . .
+            . . . . Y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R4: a White king onto an empty square.
+    {"R4", 37, 28, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . W . .    . . . . . . . .
+            . . . . . . . .    . . . . W . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R5: a White king onto a Yellow man.
+    {"R5", 37, 28, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . W . .    . . . . . . . .
+            . . . . y . . .    . . . . W . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R6: a White king onto a Yellow king.
+    {"R6", 37, 28, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . W . .    . . . . . . . .
+            . . . . Y . . .    . . . . W . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R7: a Yellow man onto an empty square.
+    {"R7", 28, 37, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . y . .
+            . . . . y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R8: a Yellow man onto a White man, a trace.
+    {"R8", 28, 37, true,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . w . .    . . . . . y . .
+            . . . . y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R9: a Yellow man onto a White king.
+    {"R9", 28, 37, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . W . .    . . . . . y . .
+            . . . . y . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R10: a White man onto an empty square.
+    {"R10", 37, 28, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . w . .    . . . . . . . .
+            . . . . . . . .    . . . . w . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R11: a White man onto a Yellow man, a trace.
+    {"R11", 37, 28, true,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . w . .    . . . . . . . .
+            . . . . y . . .    . . . . w . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // R12: a White man onto a Yellow king.
+    {"R12", 37, 28, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . w . .    . . . . . . . .
+            . . . . Y . . .    . . . . w . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B1: a Yellow king onto an empty square.
+    {"B1", 27, 36, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . Y . . .
+            . . . Y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B2: a Yellow king onto a White man.
+    {"B2", 27, 36, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . w . . .    . . . . Y . . .
+            . . . Y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B3: a Yellow king onto a White king.
+    {"B3", 27, 36, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . W . . .    . . . . Y . . .
+            . . . Y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B4: a White king onto an empty square.
+    {"B4", 36, 27, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . W . . .    . . . . . . . .
+            . . . . . . . .    . . . W . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B5: a White king onto a Yellow man.
+    {"B5", 36, 27, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . W . . .    . . . . . . . .
+            . . . y . . . .    . . . W . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B6: a White king onto a Yellow king.
+    {"B6", 36, 27, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . W . . .    . . . . . . . .
+            . . . Y . . . .    . . . W . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B7: a Yellow man onto an empty square.
+    {"B7", 27, 36, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . y . . .
+            . . . y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B8: a Yellow man onto a White man, a trace.
+    {"B8", 27, 36, true,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . w . . .    . . . . y . . .
+            . . . y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B9: a Yellow man onto a White king.
+    {"B9", 27, 36, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . W . . .    . . . . y . . .
+            . . . y . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B10: a White man onto an empty square.
+    {"B10", 36, 27, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . w . . .    . . . . . . . .
+            . . . . . . . .    . . . w . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B11: a White man onto a Yellow man, a trace.
+    {"B11", 36, 27, true,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . w . . .    . . . . . . . .
+            . . . y . . . .    . . . w . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
+    // B12: a White man onto a Yellow king.
+    {"B12", 36, 27, false,
+     R"(
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . w . . .    . . . . . . . .
+            . . . Y . . . .    . . . w . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+        )"},
 };
 
 class MoveRuleTest : public CoreTest, public ::testing::WithParamInterface<RuleCase> {};
@@ -52,33 +328,33 @@ class MoveRuleTest : public CoreTest, public ::testing::WithParamInterface<RuleC
 TEST_P(MoveRuleTest, MovesThePieceJournalsBothCellsAndLoadsBothPictures)
 {
     const RuleCase& c = GetParam();
-    // Two cells in the middle of the board, both of the rule's colour.
-    const int from = c.color == 5 ? 27 : 28;
-    const int to = c.color == 5 ? 36 : 37;
+    const BeforeAndAfter boards = sideBySide(c.boards);
     startFresh();
-    place(from, c.mover, kImageOf[c.mover]);
-    place(to, c.target, imageBefore(c.color, c.target));
+    setBoard(boards.before);
+    const SquareTable before = state.table;
     const std::string journalBefore = journal();
     view.moveTrace = "before";
 
-    drag(from, to);
+    drag(c.from, c.to);
 
-    const std::string empty = emptyImage(c.color);
-    const std::string mover = kImageOf[c.mover];
     const SquareTable& t = state.table;
-    EXPECT_EQ(t.pieceCode[from], CellValue::fromNumber(0));
-    EXPECT_EQ(t.imageName[from], CellValue::fromText(empty));
-    EXPECT_EQ(t.pieceCode[to], CellValue::fromNumber(c.mover));
-    EXPECT_EQ(t.imageName[to], CellValue::fromText(mover));
-    EXPECT_EQ(t.squareColor[from], CellValue::fromNumber(c.color));
-    EXPECT_EQ(t.squareColor[to], CellValue::fromNumber(c.color));
-    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{from, empty}, {to, mover}}));
-    EXPECT_EQ(journal(),
-              journalBefore + crLfLines({journalNumber(from), kImageOf[c.mover],
-                                         journalNumber(c.color), journalNumber(c.mover),
-                                         journalNumber(to), imageBefore(c.color, c.target),
-                                         journalNumber(c.color), journalNumber(c.target)}));
-    EXPECT_EQ(view.moveTrace, c.trace ? empty + "    " + mover : "");
+    EXPECT_TRUE(holdsPosition(t, boards.after));
+    EXPECT_EQ(t.squareNo, before.squareNo);
+    EXPECT_EQ(t.squareColor, before.squareColor);
+    const std::string emptied = t.imageName[c.from].textOrEmpty();
+    const std::string mover = t.imageName[c.to].textOrEmpty();
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.from, emptied}, {c.to, mover}}));
+    // The record describes both cells as they were before the move.
+    const auto record = [&](int cell) {
+        return std::vector<std::string>{
+            journalNumber(cell), before.imageName[cell].asText(), journalNumber(colorOf(cell)),
+            journalNumber(static_cast<int>(before.pieceCode[cell].asNumber()))};
+    };
+    std::vector<std::string> lines = record(c.from);
+    for (const std::string& line : record(c.to))
+        lines.push_back(line);
+    EXPECT_EQ(journal(), journalBefore + crLfLines(lines));
+    EXPECT_EQ(view.moveTrace, c.trace ? emptied + "    " + mover : "");
     EXPECT_EQ(view.beeps, 0);
     EXPECT_TRUE(view.messages.empty());
 }
@@ -88,54 +364,103 @@ INSTANTIATE_TEST_SUITE_P(Rules, MoveRuleTest, ::testing::ValuesIn(kRuleCases),
                              return std::string(info.param.name);
                          });
 
+// The piece codes on the two cells of a rule's drag, and their colour.
+std::tuple<int, int, int> codesOf(const RuleCase& c)
+{
+    SquareTable table;
+    setPosition(table, sideBySide(c.boards).before);
+    return {colorOf(c.from), static_cast<int>(table.pieceCode[c.from].asNumber()),
+            static_cast<int>(table.pieceCode[c.to].asNumber())};
+}
+
 TEST(MoveRuleTable, OnlyTheTwentyFourPairsOfCodesAreMoves)
 {
     std::set<std::tuple<int, int, int>> moves;
     for (const RuleCase& c : kRuleCases)
-        moves.emplace(c.color, c.mover, c.target);
-    for (int color : {5, 10}) {
-        for (int mover = 0; mover <= 8; ++mover) {
-            for (int target = 0; target <= 8; ++target) {
+        moves.insert(codesOf(c));
+    ASSERT_EQ(moves.size(), std::size(kRuleCases)) << "two rules draw the same move";
+    for (int color : {kColorB, kColorR}) {
+        for (int mover = kEmpty; mover <= kWhiteKingR; ++mover) {
+            for (int target = kEmpty; target <= kWhiteKingR; ++target) {
                 SCOPED_TRACE(testing::Message()
                              << "colour " << color << ", " << mover << " onto " << target);
                 const bool isMove = moves.count({color, mover, target}) != 0;
                 EXPECT_EQ(findMoveRule(color, mover, target, color) != nullptr, isMove);
-                EXPECT_EQ(findMoveRule(color, mover, target, color == 5 ? 10 : 5), nullptr);
+                const int otherColor = color == kColorB ? kColorR : kColorB;
+                EXPECT_EQ(findMoveRule(color, mover, target, otherColor), nullptr);
             }
         }
     }
+}
+
+const RuleCase& ruleNamed(std::string_view name)
+{
+    for (const RuleCase& c : kRuleCases)
+        if (c.name == name)
+            return c;
+    ADD_FAILURE() << "no rule " << name;
+    return kRuleCases[0];
 }
 
 using ManTakesMan = CoreTest;
 
 TEST_F(ManTakesMan, TraceNamesTheEmptiedSquareAndTheCapturer)
 {
-    struct Case {
+    const struct {
         const char* rule;
-        int mover;
-        int target;
         const char* trace;
+    } cases[] = {
+        {"B8", "board3.bmp    YellowB.bmp"},
+        {"B11", "board3.bmp    WhiteB.bmp"},
+        {"R8", "board2.bmp    YellowR.bmp"},
+        {"R11", "board2.bmp    WhiteR.bmp"},
     };
-    const Case cases[] = {
-        {"B8", 1, 2, "board3.bmp    YellowB.bmp"},
-        {"B11", 2, 1, "board3.bmp    WhiteB.bmp"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
+        const RuleCase& rule = ruleNamed(c.rule);
         startFresh();
-        place(27, c.mover, kImageOf[c.mover]);
-        place(36, c.target, kImageOf[c.target]);
-        drag(27, 36);
+        setBoard(sideBySide(rule.boards).before);
+        drag(rule.from, rule.to);
         EXPECT_EQ(view.moveTrace, c.trace);
     }
 }
 
+// Drops that are no move: the board stays, nothing is written or said.
 struct RefusalCase {
     const char* name;
     int from;
     int to;
-    std::optional<std::tuple<int, int, const char*>> setup;  // cell, code, image
+    std::string_view position = kStartingPosition;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// A Yellow king on 27, a B square in the middle of the board.
+constexpr std::string_view kYellowKingOn27 = R"(
+    w w w w w w w w
+    w w w w w w w w
+    . . . . . . . .
+    . . . . . . . .
+    . . . Y . . . .
+    . . . . . . . .
+    y y y y y y y y
+    y y y y y y y y
+)";
+
+// A Yellow king on 28, an R square beside it.
+constexpr std::string_view kYellowKingOn28 = R"(
+    w w w w w w w w
+    w w w w w w w w
+    . . . . . . . .
+    . . . . . . . .
+    . . . . Y . . .
+    . . . . . . . .
+    y y y y y y y y
+    y y y y y y y y
+)";
 
 class RefusedDrop : public CoreTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -143,16 +468,14 @@ TEST_P(RefusedDrop, ChangesNothingAndSaysNothing)
 {
     const RefusalCase& c = GetParam();
     startFresh();
-    if (c.setup) {
-        const auto& [cell, code, image] = *c.setup;
-        place(cell, code, image);
-    }
+    setBoard(c.position);
     const SquareTable before = state.table;
     const std::string journalBefore = journal();
     view.moveTrace = "before";
 
     drag(c.from, c.to);
 
+    EXPECT_TRUE(holdsPosition(state.table, c.position));
     EXPECT_TRUE(sameTable(state.table, before));
     EXPECT_EQ(journal(), journalBefore);
     EXPECT_TRUE(view.loads.empty());
@@ -165,45 +488,74 @@ TEST_P(RefusedDrop, ChangesNothingAndSaysNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RefusedDrop,
-    ::testing::Values(
-        RefusalCase{"OwnMan", 9, 0, std::nullopt},
-        RefusalCase{"OwnKing", 9, 27, std::make_tuple(27, 3, "YellowBK.bmp")},
-        RefusalCase{"OwnManOnRSquares", 12, 8, std::nullopt},
-        RefusalCase{"OtherColourEmpty", 9, 17, std::nullopt},
-        RefusalCase{"OtherColourOccupiedByOpponent", 9, 49, std::nullopt},
-        RefusalCase{"KingOntoOtherColourEmpty", 27, 28, std::make_tuple(27, 3, "YellowBK.bmp")},
-        RefusalCase{"KingOntoOtherColourOpponent", 28, 54, std::make_tuple(28, 7, "YellowRK.bmp")},
-        RefusalCase{"EmptyMoverOntoEmpty", 18, 27, std::nullopt},
-        RefusalCase{"EmptyMoverOntoOpponent", 18, 54, std::nullopt},
-        RefusalCase{"CellOnItself", 9, 9, std::nullopt},
-        RefusalCase{"EmptyCellOnItself", 18, 18, std::nullopt}),
+    ::testing::Values(RefusalCase{"OwnMan", 9, 0}, RefusalCase{"OwnKing", 9, 27, kYellowKingOn27},
+                      RefusalCase{"OwnManOnRSquares", 12, 8},
+                      RefusalCase{"OtherColourEmpty", 9, 17},
+                      RefusalCase{"OtherColourOccupiedByOpponent", 9, 49},
+                      RefusalCase{"KingOntoOtherColourEmpty", 27, 28, kYellowKingOn27},
+                      RefusalCase{"KingOntoOtherColourOpponent", 28, 54, kYellowKingOn28},
+                      RefusalCase{"EmptyMoverOntoEmpty", 18, 27},
+                      RefusalCase{"EmptyMoverOntoOpponent", 18, 54},
+                      RefusalCase{"CellOnItself", 9, 9}, RefusalCase{"EmptyCellOnItself", 18, 18}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Every cell shows the picture its table entry names.
+void expectPicturesAgreeWithTheTable(const GameState& state, const RecordingView& view)
+{
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        EXPECT_EQ(view.shown[cell], state.table.imageName[cell].textOrEmpty()) << "cell " << cell;
+}
 
 using MoveOntoCellZero = CoreTest;
 
 TEST_F(MoveOntoCellZero, LeavesTheTableAgreeingWithThePictures)
 {
-    struct Case {
+    const struct {
         const char* rule;
         int from;
-        int mover;
-        int targetCode;  // what stands on cell 0 before the move
+        std::string_view boards;
+    } cases[] = {
+        {"B7", 9, R"(
+            w w w w w w w w    w w w w w w w w
+            w w w w w w w w    w w w w w w w w
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            y y y y y y y y    y . y y y y y y
+            . y y y y y y y    y y y y y y y y
+        )"},
+        {"B11", 18, R"(
+            w w w w w w w w    w w w w w w w w
+            w w w w w w w w    w w w w w w w w
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . w . . . . .    . . . . . . . .
+            y y y y y y y y    y y y y y y y y
+            y y y y y y y y    w y y y y y y y
+        )"},
+        {"B12", 18, R"(
+            w w w w w w w w    w w w w w w w w
+            w w w w w w w w    w w w w w w w w
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . . . . . . .    . . . . . . . .
+            . . w . . . . .    . . . . . . . .
+            y y y y y y y y    y y y y y y y y
+            Y y y y y y y y    w y y y y y y y
+        )"},
     };
-    const Case cases[] = {{"B7", 9, 1, 0}, {"B11", 18, 2, 1}, {"B12", 18, 2, 3}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
+        const BeforeAndAfter boards = sideBySide(c.boards);
         startFresh();
-        place(c.from, c.mover, kImageOf[c.mover]);
-        place(0, c.targetCode, imageBefore(5, c.targetCode));
+        setBoard(boards.before);
 
         drag(c.from, 0);
 
-        EXPECT_EQ(state.table.pieceCode[0], CellValue::fromNumber(c.mover));
-        EXPECT_EQ(state.table.imageName[0], CellValue::fromText(kImageOf[c.mover]));
-        EXPECT_EQ(view.shown[0], kImageOf[c.mover]);
-        EXPECT_EQ(state.table.pieceCode[c.from], CellValue::fromNumber(0));
-        EXPECT_EQ(state.table.imageName[c.from], CellValue::fromText("board3.bmp"));
-        EXPECT_EQ(view.shown[c.from], "board3.bmp");
+        EXPECT_TRUE(holdsPosition(state.table, boards.after));
+        expectPicturesAgreeWithTheTable(state, view);
     }
 }
 
@@ -244,66 +596,168 @@ TEST_F(DropTrace, NamesBothCellsAndTheirColours)
     }
 }
 
-// Crowning: one line of the table per case, with a man of the other square
-// colour waiting too, who must be left alone.
-struct CrownCase {
-    const char* name;
-    int cell;
-    int man;
-    int king;
+// ---------------------------------------------------------------------------
+// Crowning. A man on his far row (Yellow's is row 7, White's row 0) waits
+// there until the next drop on a square of his colour, which crowns him and
+// does nothing else.
+
+// The king a man becomes, by the game's rules: his side's king on his colour
+// of square. The White king on an R square is stored as "WhiteRk.bmp" and is
+// crowned without a beep.
+struct KingOf {
+    char man;
+    int color;
+    char king;
     const char* picture;
     const char* stored;
     bool beeps;
-    int dragFrom;
-    int dragTo;
-    int otherCell;  // a Yellow man of the other colour waiting on its far row
-    int otherMan;
 };
 
-class Crowning : public CoreTest, public ::testing::WithParamInterface<CrownCase> {};
+const KingOf kKings[] = {
+    {'y', kColorB, 'Y', "YellowBK.bmp", "YellowBK.bmp", true},
+    {'y', kColorR, 'Y', "YellowRK.bmp", "YellowRK.bmp", true},
+    {'w', kColorB, 'W', "WhiteBk.bmp", "WhiteBk.bmp", true},
+    {'w', kColorR, 'W', "WhiteRK.bmp", "WhiteRk.bmp", false},
+};
 
-TEST_P(Crowning, CrownsTheWaitingManInsteadOfMoving)
+const KingOf& kingOf(char man, int color)
 {
-    const CrownCase& c = GetParam();
-    startFresh();
-    place(c.cell, c.man, kImageOf[c.man]);
-    place(c.otherCell, c.otherMan, kImageOf[c.otherMan]);
-    SquareTable expected = state.table;
-    expected.pieceCode[c.cell] = CellValue::fromNumber(c.king);
-    expected.imageName[c.cell] = CellValue::fromText(c.stored);
-    const std::string journalBefore = journal();
-
-    drag(c.dragFrom, c.dragTo);
-
-    EXPECT_TRUE(sameTable(state.table, expected));
-    EXPECT_EQ(state.table.pieceCode[c.cell], CellValue::fromNumber(c.king));
-    EXPECT_EQ(state.table.imageName[c.cell], CellValue::fromText(c.stored));
-    EXPECT_EQ(state.table.pieceCode[c.otherCell], CellValue::fromNumber(c.otherMan));
-    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, c.picture}}));
-    EXPECT_EQ(view.beeps, c.beeps ? 1 : 0);
-    EXPECT_EQ(journal(), journalBefore);
-    EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(c.dragFrom));
-    EXPECT_EQ(state.toSquare, CellValue::fromNumber(c.dragTo));
+    for (const KingOf& king : kKings)
+        if (king.man == man && king.color == color)
+            return king;
+    ADD_FAILURE() << "no king for " << man << " on " << color;
+    return kKings[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, Crowning,
-    ::testing::Values(
-        CrownCase{"YellowOnB", 61, 1, 3, "YellowBK.bmp", "YellowBK.bmp", true, 9, 18, 62, 5},
-        CrownCase{"WhiteOnB", 2, 2, 4, "WhiteBk.bmp", "WhiteBk.bmp", true, 9, 18, 62, 5},
-        CrownCase{"YellowOnR", 58, 5, 7, "YellowRK.bmp", "YellowRK.bmp", true, 12, 21, 63, 1},
-        CrownCase{"WhiteOnR", 3, 6, 8, "WhiteRK.bmp", "WhiteRk.bmp", false, 12, 21, 63, 1}),
-    [](const ::testing::TestParamInfo<CrownCase>& info) { return std::string(info.param.name); });
+// A Yellow man's step forward on each colour of squares: a move on the
+// starting position, unless a crowning takes the drop.
+struct Step {
+    int from;
+    int to;
+};
+
+Step stepOn(int color)
+{
+    return color == kColorB ? Step{9, 18} : Step{12, 21};
+}
+
+int otherColor(int color)
+{
+    return color == kColorB ? kColorR : kColorB;
+}
+
+// One cell of a far row and the man waiting there: every cell of Yellow's far
+// row with a Yellow man, every cell of White's with a White man, the corners
+// 0, 7, 56 and 63 among them, on squares of both colours.
+struct FarRowCell {
+    char man;
+    int cell;
+};
+
+void PrintTo(const FarRowCell& c, std::ostream* out)
+{
+    *out << c.man << " on " << c.cell;
+}
+
+std::vector<FarRowCell> farRowCells()
+{
+    std::vector<FarRowCell> cells;
+    for (int cell = 56; cell < 64; ++cell)
+        cells.push_back({'y', cell});
+    for (int cell = 0; cell < 8; ++cell)
+        cells.push_back({'w', cell});
+    return cells;
+}
+
+std::string farRowCellName(const ::testing::TestParamInfo<FarRowCell>& info)
+{
+    return std::string(info.param.man == 'y' ? "Yellow" : "White") + "ManOn" +
+           std::to_string(info.param.cell) + (colorOf(info.param.cell) == kColorB ? "B" : "R");
+}
+
+class CrowningOnTheFarRow : public CoreTest, public ::testing::WithParamInterface<FarRowCell> {};
+
+TEST_P(CrowningOnTheFarRow, TheNextDropOnHisColourCrownsHimAndDoesNothingElse)
+{
+    const FarRowCell& c = GetParam();
+    const int color = colorOf(c.cell);
+    const KingOf& king = kingOf(c.man, color);
+    const char otherMan = c.man == 'y' ? 'w' : 'y';
+    // Beside him a man of his side, and across the board a man of the other
+    // side, both waiting on the other colour of squares: they stay men.
+    const int besideHim = c.cell ^ 1;
+    const int acrossTheBoard = c.cell ^ 56;
+    std::string before = withLetter(kStartingPosition, c.cell, c.man);
+    before = withLetter(before, besideHim, c.man);
+    before = withLetter(before, acrossTheBoard, otherMan);
+    const std::string after = withLetter(before, c.cell, king.king);
+    startFresh();
+    setBoard(before);
+    SquareTable expected = state.table;
+    setPosition(expected, after);
+    expected.imageName[c.cell] = CellValue::fromText(king.stored);
+    const std::string journalBefore = journal();
+    view.moveTrace = "before";
+
+    const Step step = stepOn(color);
+    drag(step.from, step.to);
+
+    EXPECT_TRUE(sameTable(state.table, expected)) << "the board holds\n"
+                                                  << drawnTable(state.table) << "but should hold\n"
+                                                  << drawn(after);
+    EXPECT_EQ(state.table.imageName[c.cell], CellValue::fromText(king.stored));
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, king.picture}}));
+    EXPECT_EQ(view.beeps, king.beeps ? 1 : 0);
+    EXPECT_EQ(view.moveTrace, "");
+    EXPECT_EQ(journal(), journalBefore);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(state.fromSquare, CellValue::fromNumber(step.from));
+    EXPECT_EQ(state.toSquare, CellValue::fromNumber(step.to));
+}
+
+TEST_P(CrowningOnTheFarRow, ADropOnTheOtherColourMovesAndLeavesHimWaiting)
+{
+    const FarRowCell& c = GetParam();
+    const int color = colorOf(c.cell);
+    const std::string waiting = withLetter(kStartingPosition, c.cell, c.man);
+    startFresh();
+    setBoard(waiting);
+
+    const Step other = stepOn(otherColor(color));
+    drag(other.from, other.to);
+
+    EXPECT_TRUE(holdsPosition(state.table,
+                              withLetter(withLetter(waiting, other.from, '.'), other.to, 'y')));
+    EXPECT_EQ(view.loadsOf(c.cell), std::vector<std::string>{});
+    EXPECT_EQ(view.beeps, 0);
+    EXPECT_EQ(journalLines().size(), 24u) << "the drop was a move";
+
+    // He is still waiting: the next drop on his colour crowns him.
+    view.forgetCalls();
+    const Step his = stepOn(color);
+    drag(his.from, his.to);
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, kingOf(c.man, color).picture}}));
+    EXPECT_EQ(journalLines().size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, CrowningOnTheFarRow, ::testing::ValuesIn(farRowCells()),
+                         farRowCellName);
 
 using CrowningOrder = CoreTest;
 
 TEST_F(CrowningOrder, LowestNumberedYellowFirstThenWhite)
 {
     startFresh();
-    place(61, 1, "YellowB.bmp");
-    place(57, 1, "YellowB.bmp");
-    place(2, 2, "WhiteB.bmp");
+    setBoard(R"(
+        w y w w w y w w
+        w w w w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y w y y y y y
+    )");
 
     const int expectedOrder[] = {57, 61, 2};
     for (int cell : expectedOrder) {
@@ -312,14 +766,36 @@ TEST_F(CrowningOrder, LowestNumberedYellowFirstThenWhite)
         drag(9, 18);
         EXPECT_EQ(view.loads,
                   (std::vector<PictureLoad>{{cell, cell == 2 ? "WhiteBk.bmp" : "YellowBK.bmp"}}));
-        EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(1));
+        EXPECT_EQ(state.table.pieceCode[9], CellValue::fromNumber(kYellowManB));
     }
+    EXPECT_TRUE(holdsPosition(state.table, R"(
+        w Y w w w Y w w
+        w w w w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y W y y y y y
+    )"));
     // Nothing waits any more: the drag is a move again.
     view.forgetCalls();
     drag(9, 18);
-    EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(1));
+    EXPECT_EQ(state.table.pieceCode[18], CellValue::fromNumber(kYellowManB));
     EXPECT_EQ(journalLines().size(), 24u);
 }
+
+// A Yellow man waiting on 59, a B square of his far row.
+constexpr std::string_view kYellowManWaitingOn59 = R"(
+    w w w y w w w w
+    w w w w w w w w
+    . . . . . . . .
+    . . . . . . . .
+    . . . . . . . .
+    . . . . . . . .
+    y y y y y y y y
+    y y y y y y y y
+)";
 
 TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
 {
@@ -333,11 +809,10 @@ TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startFresh();
-        place(59, 1, "YellowB.bmp");
+        setBoard(kYellowManWaitingOn59);
         const std::string journalBefore = journal();
         drag(c.from, c.to);
-        EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
-        EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowBK.bmp"));
+        EXPECT_TRUE(holdsPosition(state.table, withLetter(kYellowManWaitingOn59, 59, 'Y')));
         EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{59, "YellowBK.bmp"}}));
         EXPECT_EQ(view.beeps, 1);
         EXPECT_EQ(journal(), journalBefore);
@@ -347,22 +822,54 @@ TEST_F(CrowningOrder, ADragThatIsNoMoveStillCrowns)
 TEST_F(CrowningOrder, AManThatArrivedByAMoveWaitsForTheNextDrop)
 {
     startFresh();
-    place(50, 1, "YellowB.bmp");
-    place(59, 0, "board3.bmp");
+    setBoard(R"(
+        w w w . w w w w
+        w w y w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y y y y y y y
+    )");
     drag(50, 59);
-    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
-    EXPECT_EQ(state.table.imageName[59], CellValue::fromText("YellowB.bmp"));
+    EXPECT_TRUE(holdsPosition(state.table, R"(
+        w w w y w w w w
+        w w . w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y y y y y y y
+    )"));
     EXPECT_EQ(view.beeps, 0);
 
     view.forgetCalls();
     drag(12, 21);  // an R-square drag leaves the B-square man waiting
-    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(1));
-    EXPECT_EQ(state.table.pieceCode[21], CellValue::fromNumber(5));
+    EXPECT_TRUE(holdsPosition(state.table, R"(
+        w w w y w w w w
+        w w . w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . y . .
+        y y y y . y y y
+        y y y y y y y y
+    )"));
 
     view.forgetCalls();
     drag(54, 45);  // any B-square drag, by either side, crowns him
-    EXPECT_EQ(state.table.pieceCode[59], CellValue::fromNumber(3));
-    EXPECT_EQ(state.table.pieceCode[54], CellValue::fromNumber(2));
+    EXPECT_TRUE(holdsPosition(state.table, R"(
+        w w w Y w w w w
+        w w . w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . y . .
+        y y y y . y y y
+        y y y y y y y y
+    )"));
     EXPECT_EQ(view.beeps, 1);
 }
 

@@ -89,7 +89,16 @@ TEST_F(NoJournalPlace, ACrowningWritesNoRecordAndStillHappens)
 {
     // A Yellow man waiting on the far row is crowned by the next drop on his
     // colour of square, journal or not.
-    place(57, kYellowManB, "YellowB.bmp");
+    setBoard(R"(
+        w y w w w w w w
+        w w w w w w w w
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        . . . . . . . .
+        y y y y y y y y
+        y y y y y y y y
+    )");
     drag(18, 18);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(state.table.pieceCode[57], CellValue::fromNumber(kYellowKingB));

@@ -85,32 +85,37 @@ protected:
 // square of its colour and taken back.
 TEST_F(RecordTest, EveryRecordTheGameWritesIsRestored)
 {
+    // The piece (a letter as in board_diagram.h) stands on 27, a B square,
+    // or 28, an R square, of the starting position, its picture stored under
+    // the name given; it moves one row up.
     struct Mover {
         const char* name;
-        int code;
-        std::string storedName;
+        char piece;
         int from;
-        int to;
+        std::string storedName;
     };
     const Mover movers[] = {
-        {"YellowManB", kYellowManB, "YellowB.bmp", 27, 36},
-        {"WhiteManB", kWhiteManB, "WhiteB.bmp", 27, 36},
-        {"YellowKingB", kYellowKingB, "YellowBK.bmp", 27, 36},
-        {"WhiteKingB", kWhiteKingB, "WhiteBk.bmp", 27, 36},
-        {"YellowManR", kYellowManR, "YellowR.bmp", 28, 37},
-        {"WhiteManR", kWhiteManR, "WhiteR.bmp", 28, 37},
-        {"YellowKingR", kYellowKingR, "YellowRK.bmp", 28, 37},
-        {"WhiteKingRAsCrowned", kWhiteKingR, "WhiteRk.bmp", 28, 37},
-        {"WhiteKingRAsOnDisk", kWhiteKingR, "WhiteRK.bmp", 28, 37},
-        {"NameInOtherLetterCase", kYellowManB, "yellowb.BMP", 27, 36},
+        {"YellowManB", 'y', 27, "YellowB.bmp"},
+        {"WhiteManB", 'w', 27, "WhiteB.bmp"},
+        {"YellowKingB", 'Y', 27, "YellowBK.bmp"},
+        {"WhiteKingB", 'W', 27, "WhiteBk.bmp"},
+        {"YellowManR", 'y', 28, "YellowR.bmp"},
+        {"WhiteManR", 'w', 28, "WhiteR.bmp"},
+        {"YellowKingR", 'Y', 28, "YellowRK.bmp"},
+        {"WhiteKingRAsCrowned", 'W', 28, "WhiteRk.bmp"},
+        {"WhiteKingRAsOnDisk", 'W', 28, "WhiteRK.bmp"},
+        {"NameInOtherLetterCase", 'y', 27, "yellowb.BMP"},
     };
     for (const Mover& m : movers) {
         SCOPED_TRACE(m.name);
+        const int to = m.from + 9;
         startFresh();
-        place(m.from, m.code, m.storedName);
+        setBoard(withLetter(kStartingPosition, m.from, m.piece));
+        storePictureName(m.from, m.storedName);
         const SquareTable beforeMove = state.table;
-        drag(m.from, m.to);
-        ASSERT_EQ(state.table.pieceCode[m.to], CellValue::fromNumber(m.code));
+        drag(m.from, to);
+        ASSERT_EQ(state.table.pieceCode[to],
+                  CellValue::fromNumber(pictureOn(m.from, m.piece).pieceCode));
         view.forgetCalls();
 
         cancelLastMove(state, view, diskFiles());

@@ -77,20 +77,24 @@ StoredValue numberValue(std::uint32_t number)
 
 struct SysInfoCase {
     const char* name;
-    // The registry: the tool's own value (PATH) and the folder value (MSINFO);
-    // an empty key when the value is absent and emptyKeys is set.
-    std::optional<StoredValue> pathValue;
-    std::optional<StoredValue> folderValue;
-    bool emptyKeys;
-    std::set<std::string> programs;
-    // getKeyValue on PATH, entered with keyValue "incoming".
-    bool pathRead;
-    bool pathThrows;
-    std::string pathText;
-    // startSysInfo.
-    std::vector<std::string> queried;
-    std::vector<std::string> attempts;
-    bool message;
+    // The registry: the tool's own value (PATH) and the folder value (MSINFO),
+    // absent when not given. With emptyKeys both keys are there even where
+    // their values are not; without it a key without a value is absent too.
+    std::optional<StoredValue> pathValue = std::nullopt;
+    std::optional<StoredValue> folderValue = std::nullopt;
+    bool emptyKeys = false;
+    // The programs that exist and start.
+    std::set<std::string> programs = {};
+    // getKeyValue on PATH, entered with keyValue "incoming": whether it reads
+    // a value, throws, and what keyValue holds afterwards.
+    bool pathRead = false;
+    bool pathThrows = false;
+    std::string pathText = "";
+    // startSysInfo: the value names it reads, the programs it tries to start,
+    // and whether it tells the user the tool is unavailable.
+    std::vector<std::string> queried = {};
+    std::vector<std::string> attempts = {};
+    bool saysUnavailable = false;
 };
 
 const std::string kToolPath =
@@ -99,117 +103,76 @@ const std::string kLongText(1024, 'a');     // 1025 bytes with its zero
 const std::string kFittingText(1023, 'b');  // exactly 1024 bytes with its zero
 
 const SysInfoCase kSysInfoCases[] = {
-    {"ToolStartedFromItsOwnValue",
-     textValue(kToolPath),
-     textValue("C:\\Other"),
-     false,
-     {kToolPath},
-     true,
-     false,
-     kToolPath,
-     {"PATH"},
-     {kToolPath},
-     false},
-    {"FirstValueNamesProgramThatCannotStart",
-     textValue("C:\\Gone\\msinfo32.exe"),
-     textValue("C:\\Tools"),
-     false,
-     {"C:\\Tools\\MSINFO32.EXE"},
-     true,
-     false,
-     "C:\\Gone\\msinfo32.exe",
-     {"PATH"},
-     {"C:\\Gone\\msinfo32.exe"},
-     true},
-    {"ToolStartedFromFolderValue",
-     std::nullopt,
-     textValue("C:\\MSAPPS\\MSINFO"),
-     true,
-     {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
-     false,
-     false,
-     "",
-     {"PATH", "MSINFO"},
-     {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
-     false},
-    {"FolderWithoutTool",
-     std::nullopt,
-     textValue("C:\\MSAPPS\\MSINFO"),
-     true,
-     {"C:\\MSINFO32.EXE"},
-     false,
-     false,
-     "",
-     {"PATH", "MSINFO"},
-     {},
-     true},
-    {"NoKeys", std::nullopt, std::nullopt, false, {}, false, false, "", {}, {}, true},
-    {"KeysWithoutValues",
-     std::nullopt,
-     std::nullopt,
-     true,
-     {},
-     false,
-     false,
-     "",
-     {"PATH", "MSINFO"},
-     {},
-     true},
-    {"StringLongerThanBufferIsMissing",
-     textValue(kLongText),
-     std::nullopt,
-     true,
-     {},
-     false,
-     false,
-     "",
-     {"PATH", "MSINFO"},
-     {},
-     true},
-    {"StringFillingBufferWithItsZero",
-     textValue(kFittingText),
-     std::nullopt,
-     true,
-     {kFittingText},
-     true,
-     false,
-     kFittingText,
-     {"PATH"},
-     {kFittingText},
-     false},
-    {"FullBufferWithoutZero",
-     raw(kRegString, std::vector<unsigned char>(1024, 'c')),
-     textValue("C:\\MSINFO"),
-     false,
-     {"C:\\MSINFO\\MSINFO32.EXE"},
-     false,
-     true,
-     "",
-     {"PATH"},
-     {},
-     true},
-    {"NumberAsDecimalText",
-     numberValue(305419896),
-     std::nullopt,
-     true,
-     {"305419896"},
-     true,
-     false,
-     "305419896",
-     {"PATH"},
-     {"305419896"},
-     false},
-    {"OtherTypeKeepsIncomingText",
-     raw(kRegBinary, {1, 2, 3}),
-     std::nullopt,
-     true,
-     {},
-     true,
-     false,
-     "incoming",
-     {"PATH"},
-     {""},
-     true},
+    {.name = "ToolStartedFromItsOwnValue",
+     .pathValue = textValue(kToolPath),
+     .folderValue = textValue("C:\\Other"),
+     .programs = {kToolPath},
+     .pathRead = true,
+     .pathText = kToolPath,
+     .queried = {"PATH"},
+     .attempts = {kToolPath}},
+    {.name = "FirstValueNamesProgramThatCannotStart",
+     .pathValue = textValue("C:\\Gone\\msinfo32.exe"),
+     .folderValue = textValue("C:\\Tools"),
+     .programs = {"C:\\Tools\\MSINFO32.EXE"},
+     .pathRead = true,
+     .pathText = "C:\\Gone\\msinfo32.exe",
+     .queried = {"PATH"},
+     .attempts = {"C:\\Gone\\msinfo32.exe"},
+     .saysUnavailable = true},
+    {.name = "ToolStartedFromFolderValue",
+     .folderValue = textValue("C:\\MSAPPS\\MSINFO"),
+     .emptyKeys = true,
+     .programs = {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"},
+     .queried = {"PATH", "MSINFO"},
+     .attempts = {"C:\\MSAPPS\\MSINFO\\MSINFO32.EXE"}},
+    {.name = "FolderWithoutTool",
+     .folderValue = textValue("C:\\MSAPPS\\MSINFO"),
+     .emptyKeys = true,
+     .programs = {"C:\\MSINFO32.EXE"},
+     .queried = {"PATH", "MSINFO"},
+     .saysUnavailable = true},
+    {.name = "NoKeys", .saysUnavailable = true},
+    {.name = "KeysWithoutValues",
+     .emptyKeys = true,
+     .queried = {"PATH", "MSINFO"},
+     .saysUnavailable = true},
+    {.name = "StringLongerThanBufferIsMissing",
+     .pathValue = textValue(kLongText),
+     .emptyKeys = true,
+     .queried = {"PATH", "MSINFO"},
+     .saysUnavailable = true},
+    {.name = "StringFillingBufferWithItsZero",
+     .pathValue = textValue(kFittingText),
+     .emptyKeys = true,
+     .programs = {kFittingText},
+     .pathRead = true,
+     .pathText = kFittingText,
+     .queried = {"PATH"},
+     .attempts = {kFittingText}},
+    {.name = "FullBufferWithoutZero",
+     .pathValue = raw(kRegString, std::vector<unsigned char>(1024, 'c')),
+     .folderValue = textValue("C:\\MSINFO"),
+     .programs = {"C:\\MSINFO\\MSINFO32.EXE"},
+     .pathThrows = true,
+     .queried = {"PATH"},
+     .saysUnavailable = true},
+    {.name = "NumberAsDecimalText",
+     .pathValue = numberValue(305419896),
+     .emptyKeys = true,
+     .programs = {"305419896"},
+     .pathRead = true,
+     .pathText = "305419896",
+     .queried = {"PATH"},
+     .attempts = {"305419896"}},
+    {.name = "OtherTypeKeepsIncomingText",
+     .pathValue = raw(kRegBinary, {1, 2, 3}),
+     .emptyKeys = true,
+     .pathRead = true,
+     .pathText = "incoming",
+     .queried = {"PATH"},
+     .attempts = {""},
+     .saysUnavailable = true},
 };
 
 void fill(MemoryRegistry& registry, const SysInfoCase& row)
@@ -255,7 +218,7 @@ TEST(SysInfo, FindsAndStartsTheTool)
         EXPECT_EQ(starter.attempts, row.attempts);
         const std::vector<std::string> unavailable{
             "System Information Is Unavailable At This Time"};
-        EXPECT_EQ(messages, row.message ? unavailable : std::vector<std::string>{});
+        EXPECT_EQ(messages, row.saysUnavailable ? unavailable : std::vector<std::string>{});
         EXPECT_EQ(registry.openKeyCount(), 0u) << "a key was left open";
         for (std::uint32_t access : registry.accesses)
             EXPECT_EQ(access, 0x20019u) << "keys are opened for reading only";
