@@ -2,6 +2,7 @@
 
 #include "core/board_view.h"
 #include "core/game_state.h"
+#include "core/messages.h"
 #include "core/move_journal.h"
 #include "core/pieces.h"
 
@@ -49,7 +50,7 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     // The seed records describe the board as it stands, so the journal is
     // replaced before anything here changes.
     if (auto error = resetJournal(state, files)) {
-        view.messageBox(*error + " The board is left as it was.");
+        view.messageBox(messageFor(PlayerAction::StartGame, *error));
         return false;
     }
     state.cancelMemory = {};

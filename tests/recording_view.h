@@ -10,7 +10,9 @@
 
 #include "core/board_view.h"
 #include "core/cell_value.h"
+#include "core/failure.h"
 #include "core/game_state.h"
+#include "core/game_texts.h"
 
 namespace orvane {
 
@@ -23,6 +25,13 @@ inline void PrintTo(const CellValue& value, std::ostream* out)
         *out << value.asNumber();
     else
         *out << '"' << value.asText() << '"';
+}
+
+// A failure as a test's output shows it: its kind, what was tried, the file, why.
+inline std::ostream& operator<<(std::ostream& out, const Failure& failure)
+{
+    return out << "Failure{kind " << static_cast<int>(failure.kind) << ", " << failure.action << " "
+               << failure.file << ": " << failure.reason << "}";
 }
 
 struct PictureLoad {
@@ -44,8 +53,8 @@ public:
     std::vector<std::pair<int, bool>> visibilityChanges;
     std::array<std::optional<bool>, kPictureCells> visible{};  // nothing said yet: nullopt
     std::array<std::string, kPictureCells> shown{};            // the picture each cell shows now
-    std::string moveTrace = "Text1";
-    std::string dropTrace = "Text2";
+    std::string moveTrace = kMoveTraceInitialText;
+    std::string dropTrace = kDropTraceInitialText;
     std::string statusLine;
     int beeps = 0;
     std::vector<std::string> messages;

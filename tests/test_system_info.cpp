@@ -83,9 +83,9 @@ struct SysInfoCase {
     std::optional<StoredValue> folderValue;
     bool emptyKeys;
     std::set<std::string> programs;
-    // getKeyValue on PATH, entered with keyValue "incoming".
+    // getKeyValue on PATH: read, refused as damaged, and the text it gives.
     bool pathRead;
-    bool pathThrows;
+    bool pathDamaged;
     std::string pathText;
     // startSysInfo.
     std::vector<std::string> queried;
@@ -199,14 +199,14 @@ const SysInfoCase kSysInfoCases[] = {
      {"PATH"},
      {"305419896"},
      false},
-    {"OtherTypeKeepsIncomingText",
+    {"OtherTypeReadsAsEmptyText",
      raw(kRegBinary, {1, 2, 3}),
      std::nullopt,
      true,
      {},
      true,
      false,
-     "incoming",
+     "",
      {"PATH"},
      {""},
      true},
@@ -233,14 +233,13 @@ TEST(SysInfo, FindsAndStartsTheTool)
 
         RecordingRegistry lookup;
         fill(lookup, row);
-        std::string keyVal = "incoming";
-        if (row.pathThrows) {
-            EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                         std::runtime_error);
+        const auto path = getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH");
+        if (row.pathDamaged) {
+            ASSERT_FALSE(path);
+            EXPECT_EQ(path.failure().kind, Failure::Kind::Damaged);
         } else {
-            EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                      row.pathRead);
-            EXPECT_EQ(keyVal, row.pathText);
+            EXPECT_EQ(path.ok(), row.pathRead);
+            EXPECT_EQ(path ? path.value() : std::string(), row.pathText);
         }
         EXPECT_EQ(lookup.openKeyCount(), 0u) << "a key was left open";
 

@@ -15,6 +15,7 @@
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
 #include "core/game_texts.h"
+#include "core/messages.h"
 #include "core/pieces.h"
 #include "ui/board_cell.h"
 #include "ui/fonts.h"
@@ -304,7 +305,7 @@ void BoardWindow::onShowJournal()
     const JournalDump dump = journalDumpText(files(), state().journalPath);
     setMoveTrace(dump.text);
     if (dump.error)
-        messageBox(*dump.error);
+        messageBox(messageFor(PlayerAction::ShowJournal, *dump.error));
     showPictureFailures();
 }
 
@@ -341,8 +342,9 @@ bool BoardWindow::loadCellPicture(int n, const std::string& name)
         m_cells[n]->setAccessibleName(cellName(n, name));
     if (load.loaded())
         return true;
-    const QString failure = QStringLiteral("The picture file %1 could not be shown: %2.")
-                                .arg(QString::fromStdString(name), load.failure);
+    const QString failure =
+        QStringLiteral("The picture file %1 could not be shown: %2.")
+            .arg(QString::fromStdString(name), QString::fromStdString(load.failure->reason));
     if (!m_pictureFailures.contains(failure))
         m_pictureFailures << failure;
     return false;
