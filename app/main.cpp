@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "core/game_state.h"
 #include "core/journal_start.h"
+#include "core/messages.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 #include "platform/system_files.h"
@@ -36,10 +37,12 @@ int main(int argc, char** argv)
     context.programFolder = orvane::programFolder();
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
-    orvane::JournalPlace journal =
+    const auto journal =
         orvane::chooseJournalPlace(*files, context.programFolder, orvane::userDataFolder());
-    state.journalPath = std::move(journal.path);
-    state.noJournalReason = std::move(journal.problem);
+    if (journal)
+        state.journalPath = journal.value();
+    else
+        state.noJournalReason = journal.failure().reason;
 
     // One copy of the game per journal: a second one says so and leaves the
     // journal alone. The first mends what a crash left, and from then on
@@ -50,7 +53,8 @@ int main(int argc, char** argv)
     if (!state.journalPath.empty()) {
         start = orvane::startJournal(*files, state.journalPath);
         if (!start.lock) {
-            messages.showMessage(nullptr, QString::fromStdString(start.refusal));
+            messages.showMessage(nullptr, QString::fromStdString(orvane::messageFor(
+                                              orvane::PlayerAction::KeepJournal, *start.refusal)));
             return 1;
         }
         journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, *start.lock);

@@ -32,6 +32,7 @@ public:
     void setStatusLine(const std::string&) override {}
     void beep() override {}
     void messageBox(const std::string&) override {}
+    void reportFailure(orvane::PlayerAction, const orvane::Failure&) override {}
 
 private:
     std::string m_moveTrace;

@@ -49,7 +49,7 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     // The seed records describe the board as it stands, so the journal is
     // replaced before anything here changes.
     if (auto error = resetJournal(state, files)) {
-        view.messageBox(*error + " The board is left as it was.");
+        view.reportFailure(PlayerAction::StartGame, *error);
         return false;
     }
     state.cancelMemory = {};

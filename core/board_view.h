@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/failure.h"
+#include "core/messages.h"
+
 namespace orvane {
 
 // What the game's core asks of the board window. The real window draws cells
@@ -24,6 +27,9 @@ public:
     virtual void beep() = 0;
     // A modal box with one OK button, titled with the application title.
     virtual void messageBox(const std::string& text) = 0;
+    // `action` did not happen because of `failure`: the window words it
+    // (messageFor) and shows it as a message box.
+    virtual void reportFailure(PlayerAction action, const Failure& failure) = 0;
 };
 
 }  // namespace orvane

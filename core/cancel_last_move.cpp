@@ -75,25 +75,25 @@ void restore(GameState& state, BoardView& view, const MoveRecord& record)
 void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 {
     if (auto none = noJournalPlace(state)) {
-        view.messageBox(*none + " No move was taken back.");
+        view.reportFailure(PlayerAction::TakeBackMove, *none);
         return;
     }
     const JournalTail tail = readJournalTail(files, state.journalPath, 2 * kRecordFields);
     if (tail.error) {
-        view.messageBox(*tail.error + " No move was taken back.");
+        view.reportFailure(PlayerAction::TakeBackMove, *tail.error);
         return;
     }
     if (tail.count < kFewestToCancel) {
         view.messageBox(kCancelNotPossible);
         return;
     }
-    const auto damaged = [&](const std::string& reason) {
-        view.messageBox(fileErrorText("The journal is damaged and no move was taken back. The file",
-                                      state.journalPath, reason));
+    const auto damaged = [&](const Failure& failure) {
+        view.reportFailure(PlayerAction::TakeBackMove, failure);
     };
     if (tail.count % kRecordFields != 0) {
-        damaged("it holds " + std::to_string(tail.count) +
-                " values, which is no whole number of moves");
+        damaged(Failure{Failure::Kind::Damaged, "check", state.journalPath,
+                        "it holds " + std::to_string(tail.count) +
+                            " values, which is no whole number of moves"});
         return;
     }
 
@@ -102,12 +102,12 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 
     const bool pair = takesBackAPair(state.cancelMemory, tail.count, previous, last);
 
-    if (auto fault = recordFault(last)) {
+    if (auto fault = recordFault(last, state.journalPath)) {
         damaged(*fault);
         return;
     }
     if (pair) {
-        if (auto fault = recordFault(previous)) {
+        if (auto fault = recordFault(previous, state.journalPath)) {
             damaged(*fault);
             return;
         }

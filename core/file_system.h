@@ -5,8 +5,8 @@
 // layer implements this interface); the tests pass in fakes, among them one
 // that models what a crash keeps of writes not yet synced.
 //
-// Standard C++ only: the platform layer includes this header, and nothing
-// else of the core.
+// Standard C++ only: the platform layer includes this header and the
+// failure value it carries (core/failure.h), and nothing else of the core.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,58 +15,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
+#include "core/failure.h"
+
 namespace orvane {
-
-// Why a file operation did not happen: what was tried, on which file, and
-// why. The caller turns it into the sentence a player reads.
-struct FileFailure {
-    enum class Kind {
-        Missing,      // nothing has the name (or its folder is missing)
-        Exists,       // something already has the name
-        NotAFile,     // a folder, pipe, socket or device where a file must be
-        Busy,         // another process holds the lock
-        LockLost,     // the lock file at the journal is no longer this copy's
-        NameTooLong,  // the name does not fit the folder
-        Other,        // the system's reason says what
-    };
-    Kind kind = Kind::Other;
-    std::string action;  // "open", "write", "sync", "rename", ...
-    std::filesystem::path file;
-    std::string reason;  // the system's words, or ours where the system's say little
-};
-
-// A path as messages show it: UTF-8 where the system's names are, the
-// system's own bytes otherwise.
-inline std::string displayName(const std::filesystem::path& path)
-{
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-// Nothing when the operation happened.
-using FileOutcome = std::optional<FileFailure>;
-
-// A value, or why there is none.
-template <class T>
-class FileResult {
-public:
-    FileResult(T value) : m_value(std::move(value)) {}
-    FileResult(FileFailure failure) : m_value(std::move(failure)) {}
-
-    bool ok() const { return m_value.index() == 0; }
-    explicit operator bool() const { return ok(); }
-    T& value() { return std::get<0>(m_value); }
-    const T& value() const { return std::get<0>(m_value); }
-    T* operator->() { return &value(); }
-    const FileFailure& failure() const { return std::get<1>(m_value); }
-
-private:
-    std::variant<T, FileFailure> m_value;
-};
 
 // What an open file is, read from the open file itself (never from its name,
 // which may name something else by then).
@@ -111,15 +64,15 @@ enum class OpenMode {
 class OpenFile {
 public:
     virtual ~OpenFile() = default;
-    virtual FileResult<FileFacts> facts() = 0;
+    virtual Result<FileFacts> facts() = 0;
     // Up to `size` bytes from the current position; 0 at the end.
-    virtual FileResult<std::size_t> read(char* buffer, std::size_t size) = 0;
-    virtual FileOutcome seek(std::int64_t offset) = 0;
+    virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
+    virtual Outcome seek(std::int64_t offset) = 0;
     // All of `bytes`, over as many writes as the system needs.
-    virtual FileOutcome writeAll(std::string_view bytes) = 0;
-    virtual FileOutcome truncate(std::int64_t length) = 0;
+    virtual Outcome writeAll(std::string_view bytes) = 0;
+    virtual Outcome truncate(std::int64_t length) = 0;
     // The file's content reaches the disk: after a power cut it is there.
-    virtual FileOutcome sync() = 0;
+    virtual Outcome sync() = 0;
 };
 
 // A lock on a lock file, held until it is destroyed or the process ends,
@@ -135,26 +88,25 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     // Opens without waiting: a pipe in a file's place cannot hold the program.
-    virtual FileResult<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
-                                                       OpenMode mode) = 0;
+    virtual Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                                   OpenMode mode) = 0;
     // Replaces `to` by `from` in one step.
-    virtual FileOutcome rename(const std::filesystem::path& from,
-                               const std::filesystem::path& to) = 0;
-    virtual FileOutcome remove(const std::filesystem::path& path) = 0;
+    virtual Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual Outcome remove(const std::filesystem::path& path) = 0;
     // The folder's entries (files made, renamed and removed) reach the disk.
-    virtual FileOutcome syncFolder(const std::filesystem::path& folder) = 0;
+    virtual Outcome syncFolder(const std::filesystem::path& folder) = 0;
     // Where a link at `path` points, as the link says it; nothing when no link
     // has the name.
-    virtual FileResult<std::optional<std::filesystem::path>> linkTarget(
+    virtual Result<std::optional<std::filesystem::path>> linkTarget(
         const std::filesystem::path& path) = 0;
     // The names of the entries of a folder.
-    virtual FileResult<std::vector<std::filesystem::path>> list(
+    virtual Result<std::vector<std::filesystem::path>> list(
         const std::filesystem::path& folder) = 0;
     // Takes the lock file `path` for this process, without waiting: a missing
     // one is made; a link in its place is replaced by a file; a regular file
     // is locked whatever it holds; anything else is refused as NotAFile, and
     // a lock another process holds as Busy.
-    virtual FileResult<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) = 0;
+    virtual Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) = 0;
 };
 
 }  // namespace orvane

@@ -19,11 +19,6 @@ std::size_t longestJournalNameLength()
            kFreshJournalDigits;
 }
 
-std::string fileErrorText(const std::string& what, const fs::path& file, const std::string& reason)
-{
-    return what + " " + displayName(file) + ": " + reason + ".";
-}
-
 std::string encodeJournalValue(const CellValue& value)
 {
     if (value.isNumber())
@@ -65,14 +60,14 @@ MoveRecord recordOf(const SquareTable& table, const CellValue& first, const Cell
             to,    table.imageName[t], table.squareColor[t], table.pieceCode[t]};
 }
 
-std::optional<std::string> noJournalPlace(const GameState& state)
+Outcome noJournalPlace(const GameState& state)
 {
     if (!state.journalPath.empty())
         return std::nullopt;
     const std::string reason = state.noJournalReason.empty()
                                    ? "no folder was chosen for the journal"
                                    : state.noJournalReason;
-    return "Moves cannot be recorded: " + reason + ".";
+    return Failure{Failure::Kind::NoPlace, "choose", {}, reason};
 }
 
 }  // namespace orvane

@@ -9,7 +9,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kNotReadable = "The journal could not be read";
+// What the reader found, about the journal it reads.
+Failure readFailure(const fs::path& journal, Failure::Kind kind, std::string reason)
+{
+    return Failure{kind, "read", journal, std::move(reason)};
+}
 
 }  // namespace
 
@@ -18,17 +22,17 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
     auto opened = files.open(path, OpenMode::Read);
     if (!opened) {
         // A missing journal holds no values.
-        if (opened.failure().kind != FileFailure::Kind::Missing)
-            m_error = fileErrorText(kNotReadable, path, opened.failure().reason);
+        if (opened.failure().kind != Failure::Kind::Missing)
+            m_error = readFailure(path, opened.failure().kind, opened.failure().reason);
         return;
     }
     const auto facts = opened.value()->facts();
     if (!facts) {
-        m_error = fileErrorText(kNotReadable, path, facts.failure().reason);
+        m_error = readFailure(path, facts.failure().kind, facts.failure().reason);
         return;
     }
     if (facts.value().kind != FileKind::Regular) {
-        m_error = fileErrorText(kNotReadable, path, notAFileReason(facts.value().kind));
+        m_error = readFailure(path, Failure::Kind::NotAFile, notAFileReason(facts.value().kind));
         return;
     }
     m_file = std::move(opened.value());
@@ -44,7 +48,7 @@ bool JournalReader::fill()
     m_end = 0;
     const auto got = m_file->read(m_buffer.data(), m_buffer.size());
     if (!got) {
-        m_error = fileErrorText(kNotReadable, m_path, got.failure().reason);
+        m_error = readFailure(m_path, got.failure().kind, got.failure().reason);
         return false;
     }
     m_end = got.value();
@@ -64,8 +68,8 @@ void JournalReader::lineTooLong()
     const std::string which =
         m_linesRead >= 0 ? "line " + std::to_string(m_linesRead + 1) : std::string("a line");
     m_error =
-        fileErrorText("The journal is damaged. The file", m_path,
-                      which + " is longer than " + std::to_string(kLongestJournalLine) + " bytes");
+        readFailure(m_path, Failure::Kind::Damaged,
+                    which + " is longer than " + std::to_string(kLongestJournalLine) + " bytes");
 }
 
 bool JournalReader::scanLine(std::string* line, std::int64_t* start)
@@ -148,7 +152,7 @@ bool JournalReader::seekToByte(std::int64_t offset)
     if (!m_file || m_error)
         return false;
     if (auto failed = m_file->seek(offset)) {
-        m_error = fileErrorText(kNotReadable, m_path, failed->reason);
+        m_error = readFailure(m_path, failed->kind, failed->reason);
         return false;
     }
     m_bufferStart = offset;
@@ -187,7 +191,7 @@ JournalTail readJournalTail(FileSystem& files, const fs::path& path, int wanted)
     if (reader.error())
         tail.error = reader.error();
     else if (static_cast<std::int64_t>(tail.last.size()) != keep)
-        tail.error = fileErrorText(kNotReadable, path, "it changed while being read");
+        tail.error = readFailure(path, Failure::Kind::Other, "it changed while being read");
     return tail;
 }
 

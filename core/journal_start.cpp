@@ -86,28 +86,6 @@ bool cutLineFits(int field, std::string_view fragment, const std::vector<std::st
     return false;
 }
 
-std::string lockRefusal(const FileFailure& failure, const fs::path& journal)
-{
-    const std::string journalName = displayName(journal);
-    const std::string lockName = displayName(lockFileOf(journal));
-    switch (failure.kind) {
-        case FileFailure::Kind::Busy:
-            return "Another copy of the game is already playing with the journal " + journalName +
-                   ". Two copies cannot share one journal, so this copy will close.";
-        case FileFailure::Kind::NotAFile:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: where its lock file " + lockName +
-                   " should be, there is something else (" + failure.reason + "). Remove " +
-                   lockName + " and start the game again. This copy will close.";
-        default:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: its lock file " + lockName +
-                   " could not be opened or made (" + failure.reason +
-                   "). If no copy of the game is running, remove " + lockName +
-                   " and start the game again. This copy will close.";
-    }
-}
-
 bool isHexDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -229,7 +207,7 @@ JournalStart startJournal(FileSystem& files, const fs::path& journal)
     JournalStart start;
     auto locked = files.lock(lockFileOf(journal));
     if (!locked) {
-        start.refusal = lockRefusal(locked.failure(), journal);
+        start.refusal = locked.failure();
         return start;
     }
     start.lock = std::move(locked.value());
@@ -238,16 +216,16 @@ JournalStart startJournal(FileSystem& files, const fs::path& journal)
     return start;
 }
 
-FileOutcome LockedJournalFiles::lockLost(const char* action, const fs::path& path)
+Outcome LockedJournalFiles::lockLost(const char* action, const fs::path& path)
 {
     if (m_lock.stillHeld())
         return std::nullopt;
-    return FileFailure{FileFailure::Kind::LockLost, action, path,
-                       "the journal's lock file is no longer this copy's (another copy of the "
-                       "game may be playing with the journal there now)"};
+    return Failure{Failure::Kind::LockLost, action, path,
+                   "the journal's lock file is no longer this copy's (another copy of the "
+                   "game may be playing with the journal there now)"};
 }
 
-FileResult<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path, OpenMode mode)
+Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path, OpenMode mode)
 {
     if (mode != OpenMode::Read)
         if (auto lost = lockLost("open", path))
@@ -255,36 +233,36 @@ FileResult<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& p
     return m_files.open(path, mode);
 }
 
-FileOutcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
+Outcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
 {
     if (auto lost = lockLost("rename", from))
         return lost;
     return m_files.rename(from, to);
 }
 
-FileOutcome LockedJournalFiles::remove(const fs::path& path)
+Outcome LockedJournalFiles::remove(const fs::path& path)
 {
     if (auto lost = lockLost("remove", path))
         return lost;
     return m_files.remove(path);
 }
 
-FileOutcome LockedJournalFiles::syncFolder(const fs::path& folder)
+Outcome LockedJournalFiles::syncFolder(const fs::path& folder)
 {
     return m_files.syncFolder(folder);
 }
 
-FileResult<std::optional<fs::path>> LockedJournalFiles::linkTarget(const fs::path& path)
+Result<std::optional<fs::path>> LockedJournalFiles::linkTarget(const fs::path& path)
 {
     return m_files.linkTarget(path);
 }
 
-FileResult<std::vector<fs::path>> LockedJournalFiles::list(const fs::path& folder)
+Result<std::vector<fs::path>> LockedJournalFiles::list(const fs::path& folder)
 {
     return m_files.list(folder);
 }
 
-FileResult<std::unique_ptr<FileLock>> LockedJournalFiles::lock(const fs::path& path)
+Result<std::unique_ptr<FileLock>> LockedJournalFiles::lock(const fs::path& path)
 {
     return m_files.lock(path);
 }

@@ -16,7 +16,7 @@ namespace orvane {
 // mend a tail torn by a crash, and remove new journals a crash left behind.
 struct JournalStart {
     std::unique_ptr<FileLock> lock;  // null when this copy may not play
-    std::string refusal;             // then: what the player is told
+    Outcome refusal;                 // then: why (about the lock file)
     bool mended = false;             // a torn tail was cut
     int leftoversRemoved = 0;
 };
@@ -47,19 +47,18 @@ class LockedJournalFiles final : public FileSystem {
 public:
     LockedJournalFiles(FileSystem& files, FileLock& lock) : m_files(files), m_lock(lock) {}
 
-    FileResult<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
-                                               OpenMode mode) override;
-    FileOutcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    FileOutcome remove(const std::filesystem::path& path) override;
-    FileOutcome syncFolder(const std::filesystem::path& folder) override;
-    FileResult<std::optional<std::filesystem::path>> linkTarget(
+    Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                           OpenMode mode) override;
+    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    Outcome remove(const std::filesystem::path& path) override;
+    Outcome syncFolder(const std::filesystem::path& folder) override;
+    Result<std::optional<std::filesystem::path>> linkTarget(
         const std::filesystem::path& path) override;
-    FileResult<std::vector<std::filesystem::path>> list(
-        const std::filesystem::path& folder) override;
-    FileResult<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
+    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;
+    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 
 private:
-    FileOutcome lockLost(const char* action, const std::filesystem::path& path);
+    Outcome lockLost(const char* action, const std::filesystem::path& path);
 
     FileSystem& m_files;
     FileLock& m_lock;

@@ -40,7 +40,7 @@ std::optional<std::string> notAJournal(FileKind kind)
 
 // The seed records straight onto a device that stands in the journal's place:
 // it has no old contents to keep.
-FileOutcome writeDevice(FileSystem& files, const fs::path& target, const std::string& text)
+Outcome writeDevice(FileSystem& files, const fs::path& target, const std::string& text)
 {
     auto opened = files.open(target, OpenMode::Write);
     if (!opened)
@@ -49,8 +49,7 @@ FileOutcome writeDevice(FileSystem& files, const fs::path& target, const std::st
     if (!facts)
         return facts.failure();
     if (facts.value().kind != FileKind::Device)
-        return FileFailure{FileFailure::Kind::Other, "write", target,
-                           "it changed while being written"};
+        return Failure{Failure::Kind::Other, "write", target, "it changed while being written"};
     return opened.value()->writeAll(text);
 }
 
@@ -58,20 +57,20 @@ FileOutcome writeDevice(FileSystem& files, const fs::path& target, const std::st
 // a fresh name, synced, renamed over it, and the folder synced. A failure or a
 // crash at any step leaves what stood there before, or nothing when nothing
 // did, and nothing planted beside it is ever written through.
-FileOutcome writeWhole(FileSystem& files, const fs::path& target, const std::string& text,
-                       const RandomDraw& draw)
+Outcome writeWhole(FileSystem& files, const fs::path& target, const std::string& text,
+                   const RandomDraw& draw)
 {
     fs::path fresh = freshName(target, draw());
     auto created = files.open(fresh, OpenMode::CreateNew);
-    for (int attempt = 1; attempt < kFreshNameTries && !created &&
-                          created.failure().kind == FileFailure::Kind::Exists;
+    for (int attempt = 1;
+         attempt < kFreshNameTries && !created && created.failure().kind == Failure::Kind::Exists;
          ++attempt) {
         fresh = freshName(target, draw());
         created = files.open(fresh, OpenMode::CreateNew);
     }
     if (!created)
         return created.failure();
-    FileOutcome failed = created.value()->writeAll(text);
+    Outcome failed = created.value()->writeAll(text);
     if (!failed)
         failed = created.value()->sync();
     created.value().reset();
@@ -82,6 +81,14 @@ FileOutcome writeWhole(FileSystem& files, const fs::path& target, const std::str
         return failed;
     }
     return files.syncFolder(target.parent_path());
+}
+
+// A failure on the way, told about the journal the player knows: the new
+// journal's fresh name or a link's target mean nothing to a player.
+Failure aboutJournal(Failure failure, const fs::path& journal)
+{
+    failure.file = journal;
+    return failure;
 }
 
 }  // namespace
@@ -98,12 +105,11 @@ fs::path realJournalPath(FileSystem& files, const fs::path& journal)
     return target.lexically_normal();
 }
 
-std::optional<std::string> saveLastMove(const GameState& state, FileSystem& files)
+Outcome saveLastMove(const GameState& state, FileSystem& files)
 {
     if (auto none = noJournalPlace(state))
         return none;
     const fs::path& path = state.journalPath;
-    const char* what = "The move could not be recorded in the journal";
     const std::string text =
         encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
 
@@ -111,23 +117,23 @@ std::optional<std::string> saveLastMove(const GameState& state, FileSystem& file
     // its record, as Start Game makes a new one (where a link to no file yet
     // points), so a crash never leaves it empty or half written.
     auto opened = files.open(path, OpenMode::Append);
-    if (!opened && opened.failure().kind == FileFailure::Kind::Missing) {
+    if (!opened && opened.failure().kind == Failure::Kind::Missing) {
         if (auto failed = writeWhole(files, realJournalPath(files, path), text, drawFromDevice))
-            return fileErrorText(what, path, failed->reason);
+            return aboutJournal(*failed, path);
         return std::nullopt;
     }
     if (!opened)
-        return fileErrorText(what, path, opened.failure().reason);
+        return aboutJournal(opened.failure(), path);
     OpenFile& file = *opened.value();
     const auto facts = file.facts();
     if (!facts)
-        return fileErrorText(what, path, facts.failure().reason);
+        return aboutJournal(facts.failure(), path);
     if (auto reason = notAJournal(facts.value().kind))
-        return fileErrorText(what, path, *reason);
+        return Failure{Failure::Kind::NotAFile, "write", path, *reason};
 
     // The record counts once it is on the disk.
     const bool regular = facts.value().kind == FileKind::Regular;
-    FileOutcome failed = file.writeAll(text);
+    Outcome failed = file.writeAll(text);
     if (!failed && regular)
         failed = file.sync();
     if (!failed)
@@ -136,16 +142,15 @@ std::optional<std::string> saveLastMove(const GameState& state, FileSystem& file
     // A regular journal is cut back to its old length.
     if (regular && !file.truncate(facts.value().size))
         file.sync();
-    return fileErrorText(what, path, failed->reason);
+    return aboutJournal(*failed, path);
 }
 
-std::optional<std::string> resetJournal(const GameState& state, FileSystem& files)
+Outcome resetJournal(const GameState& state, FileSystem& files)
 {
     return resetJournal(state, files, drawFromDevice);
 }
 
-std::optional<std::string> resetJournal(const GameState& state, FileSystem& files,
-                                        const RandomDraw& draw)
+Outcome resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw)
 {
     if (auto none = noJournalPlace(state))
         return none;
@@ -153,7 +158,6 @@ std::optional<std::string> resetJournal(const GameState& state, FileSystem& file
     const MoveRecord seed =
         recordOf(state.table, CellValue::fromNumber(kSeedCell), state.fromSquare, state.toSquare);
     const std::string text = encodeRecord(seed) + encodeRecord(seed);
-    const char* what = "A new game could not be started: the journal could not be written";
     const fs::path target = realJournalPath(files, path);
 
     // What stands in the journal's place now, looked at through one opening.
@@ -162,19 +166,19 @@ std::optional<std::string> resetJournal(const GameState& state, FileSystem& file
         now.value().reset();
         if (facts) {
             if (auto reason = notAJournal(facts.value().kind))
-                return fileErrorText(what, path, *reason);
+                return Failure{Failure::Kind::NotAFile, "write", path, *reason};
             if (facts.value().kind == FileKind::Device) {
                 if (auto failed = writeDevice(files, target, text))
-                    return fileErrorText(what, path, failed->reason);
+                    return aboutJournal(*failed, path);
                 return std::nullopt;
             }
         }
-    } else if (now.failure().kind == FileFailure::Kind::NotAFile) {
-        return fileErrorText(what, path, now.failure().reason);
+    } else if (now.failure().kind == Failure::Kind::NotAFile) {
+        return aboutJournal(now.failure(), path);
     }
 
     if (auto failed = writeWhole(files, target, text, draw))
-        return fileErrorText(what, path, failed->reason);
+        return aboutJournal(*failed, path);
     return std::nullopt;
 }
 

@@ -63,16 +63,16 @@ std::string encodeRecord(const MoveRecord& record);
 MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
                     const CellValue& to);
 
-// When the game has no place for its journal (an empty journalPath), what
-// every journal action says: that moves cannot be recorded, and why.
-std::optional<std::string> noJournalPlace(const GameState& state);
+// When the game has no place for its journal (an empty journalPath), why
+// every journal action fails: a NoPlace failure with the reason found at start.
+Outcome noJournalPlace(const GameState& state);
 
 // Appends the record of fromSquare and toSquare, written whole and synced to
 // the disk before it returns: a move the players see is a move the journal
 // can take back. On failure the file is cut back to its old length and
-// synced, and the result says why, naming the file. A missing journal is
+// synced, and the result says why, naming the journal. A missing journal is
 // made whole with the record, as Start Game makes a new one.
-std::optional<std::string> saveLastMove(const GameState& state, FileSystem& files);
+Outcome saveLastMove(const GameState& state, FileSystem& files);
 
 // Replaces the journal by one holding the two seed records. On failure the old
 // journal is left as it was and the result says why.
@@ -83,22 +83,22 @@ std::optional<std::string> saveLastMove(const GameState& state, FileSystem& file
 // over the journal, and the folder synced. A journal that is a link is
 // replaced where the link points; no other link is ever followed.
 using RandomDraw = std::function<std::uint64_t()>;
-std::optional<std::string> resetJournal(const GameState& state, FileSystem& files);
-std::optional<std::string> resetJournal(const GameState& state, FileSystem& files,
-                                        const RandomDraw& draw);
+Outcome resetJournal(const GameState& state, FileSystem& files);
+Outcome resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw);
 
 // A journal that is a link names the place it points to; any other, itself.
 std::filesystem::path realJournalPath(FileSystem& files, const std::filesystem::path& journal);
 
 // Reads values one at a time from the start of the journal. A missing journal
-// holds no values; a journal that cannot be read, is no regular file or has a
-// line longer than kLongestJournalLine sets error(), and reads as ending there.
+// holds no values; a journal that cannot be read or is no regular file sets
+// error(), and so does a line longer than kLongestJournalLine (a Damaged
+// failure); the journal then reads as ending there.
 // One line scanner serves both the values and the count.
 class JournalReader {
 public:
     JournalReader(FileSystem& files, const std::filesystem::path& path);
 
-    const std::optional<std::string>& error() const { return m_error; }
+    const Outcome& error() const { return m_error; }
     bool atEnd();
     CellValue next();
     // Goes on reading from a byte offset where a value starts.
@@ -121,7 +121,7 @@ private:
     std::int64_t m_bufferStart = 0;  // the file offset of m_buffer[0]
     bool m_atFileEnd = false;
     std::int64_t m_linesRead = 0;  // -1 once a seek makes it unknown
-    std::optional<std::string> m_error;
+    Outcome m_error;
     std::filesystem::path m_path;
 };
 
@@ -131,12 +131,8 @@ private:
 struct JournalTail {
     std::int64_t count = 0;
     std::vector<CellValue> last;
-    std::optional<std::string> error;
+    Outcome error;
 };
 JournalTail readJournalTail(FileSystem& files, const std::filesystem::path& path, int wanted);
-
-// "<what> <file>: <reason>." for the messages about the journal.
-std::string fileErrorText(const std::string& what, const std::filesystem::path& file,
-                          const std::string& reason);
 
 }  // namespace orvane

@@ -56,7 +56,7 @@ bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const M
     // The record describes both cells as they were, so it goes first; a move
     // that cannot be recorded could not be taken back and is not made.
     if (auto error = saveLastMove(state, files)) {
-        view.messageBox(*error + " The move was not made.");
+        view.reportFailure(PlayerAction::MakeMove, *error);
         return false;
     }
     const int from = cellIndexOf(state.fromSquare);

@@ -1,6 +1,8 @@
 #include "core/record_checks.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/pieces.h"
@@ -30,8 +32,8 @@ std::optional<std::int64_t> writtenNumber(const CellValue& value)
     return value.asNumber();
 }
 
-}  // namespace
-
+// What is wrong with one half of a record (a cell and its three entries), or
+// nothing.
 std::optional<std::string> halfFault(const CellValue& cellField, const CellValue& imageField,
                                      const CellValue& colorField, const CellValue& codeField)
 {
@@ -62,12 +64,14 @@ std::optional<std::string> halfFault(const CellValue& cellField, const CellValue
     return std::nullopt;
 }
 
-std::optional<std::string> recordFault(const MoveRecord& record)
+}  // namespace
+
+Outcome recordFault(const MoveRecord& record, const std::filesystem::path& journal)
 {
     for (int half : {0, 4})
         if (auto fault =
                 halfFault(record[half], record[half + 1], record[half + 2], record[half + 3]))
-            return fault;
+            return Failure{Failure::Kind::Damaged, "check", journal, *fault};
     return std::nullopt;
 }
 

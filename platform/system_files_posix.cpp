@@ -34,15 +34,15 @@ FileKind kindOf(mode_t mode)
     return FileKind::Other;
 }
 
-FileFailure failure(const char* action, const fs::path& file, int error)
+Failure failure(const char* action, const fs::path& file, int error)
 {
-    FileFailure f;
+    Failure f;
     f.action = action;
     f.file = file;
     f.reason = systemReason(error);
     switch (error) {
         case ENOENT:
-            f.kind = FileFailure::Kind::Missing;
+            f.kind = Failure::Kind::Missing;
             if (const fs::path folder = file.parent_path(); !folder.empty()) {
                 struct stat status {};
                 if (::stat(folder.c_str(), &status) != 0 && errno == ENOENT)
@@ -50,17 +50,17 @@ FileFailure failure(const char* action, const fs::path& file, int error)
             }
             break;
         case EEXIST:
-            f.kind = FileFailure::Kind::Exists;
+            f.kind = Failure::Kind::Exists;
             break;
         case EISDIR:
-            f.kind = FileFailure::Kind::NotAFile;
+            f.kind = Failure::Kind::NotAFile;
             f.reason = notAFileReason(FileKind::Folder);
             break;
         case ENAMETOOLONG:
-            f.kind = FileFailure::Kind::NameTooLong;
+            f.kind = Failure::Kind::NameTooLong;
             break;
         case EWOULDBLOCK:
-            f.kind = FileFailure::Kind::Busy;
+            f.kind = Failure::Kind::Busy;
             break;
         default:
             break;
@@ -68,9 +68,9 @@ FileFailure failure(const char* action, const fs::path& file, int error)
     return f;
 }
 
-FileFailure notAFile(const char* action, const fs::path& file, FileKind kind)
+Failure notAFile(const char* action, const fs::path& file, FileKind kind)
 {
-    return {FileFailure::Kind::NotAFile, action, file, notAFileReason(kind)};
+    return {Failure::Kind::NotAFile, action, file, notAFileReason(kind)};
 }
 
 int openRetrying(const fs::path& path, int flags, mode_t mode = 0)
@@ -108,7 +108,7 @@ class PosixFile final : public OpenFile {
 public:
     PosixFile(int fd, fs::path path) : m_fd(fd), m_path(std::move(path)) {}
 
-    FileResult<FileFacts> facts() override
+    Result<FileFacts> facts() override
     {
         struct stat status {};
         if (::fstat(m_fd.get(), &status) != 0)
@@ -117,7 +117,7 @@ public:
                          identityOf(status)};
     }
 
-    FileResult<std::size_t> read(char* buffer, std::size_t size) override
+    Result<std::size_t> read(char* buffer, std::size_t size) override
     {
         for (;;) {
             const ssize_t got = ::read(m_fd.get(), buffer, size);
@@ -128,14 +128,14 @@ public:
         }
     }
 
-    FileOutcome seek(std::int64_t offset) override
+    Outcome seek(std::int64_t offset) override
     {
         if (::lseek(m_fd.get(), static_cast<off_t>(offset), SEEK_SET) < 0)
             return failure("read", m_path, errno);
         return std::nullopt;
     }
 
-    FileOutcome writeAll(std::string_view bytes) override
+    Outcome writeAll(std::string_view bytes) override
     {
         while (!bytes.empty()) {
             const ssize_t put = ::write(m_fd.get(), bytes.data(), bytes.size());
@@ -151,7 +151,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome truncate(std::int64_t length) override
+    Outcome truncate(std::int64_t length) override
     {
         int result = 0;
         do {
@@ -162,7 +162,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome sync() override
+    Outcome sync() override
     {
 #ifdef __linux__
         const int result = ::fdatasync(m_fd.get());
@@ -204,7 +204,7 @@ private:
 
 class PosixFiles final : public FileSystem {
 public:
-    FileResult<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
+    Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
     {
         int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
         switch (mode) {
@@ -240,21 +240,21 @@ public:
         return std::unique_ptr<OpenFile>(std::make_unique<PosixFile>(fd, path));
     }
 
-    FileOutcome rename(const fs::path& from, const fs::path& to) override
+    Outcome rename(const fs::path& from, const fs::path& to) override
     {
         if (::rename(from.c_str(), to.c_str()) != 0)
             return failure("rename", from, errno);
         return std::nullopt;
     }
 
-    FileOutcome remove(const fs::path& path) override
+    Outcome remove(const fs::path& path) override
     {
         if (::unlink(path.c_str()) != 0)
             return failure("remove", path, errno);
         return std::nullopt;
     }
 
-    FileOutcome syncFolder(const fs::path& folder) override
+    Outcome syncFolder(const fs::path& folder) override
     {
         const fs::path name = folder.empty() ? fs::path(".") : folder;
         Descriptor fd(openRetrying(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -266,7 +266,7 @@ public:
         return std::nullopt;
     }
 
-    FileResult<std::optional<fs::path>> linkTarget(const fs::path& path) override
+    Result<std::optional<fs::path>> linkTarget(const fs::path& path) override
     {
         std::string target(256, '\0');
         for (;;) {
@@ -284,21 +284,20 @@ public:
         }
     }
 
-    FileResult<std::vector<fs::path>> list(const fs::path& folder) override
+    Result<std::vector<fs::path>> list(const fs::path& folder) override
     {
         std::vector<fs::path> names;
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
             names.push_back(it->path().filename());
         if (ec)
-            return FileFailure{ec == std::errc::no_such_file_or_directory
-                                   ? FileFailure::Kind::Missing
-                                   : FileFailure::Kind::Other,
-                               "list", folder, ec.message()};
+            return Failure{ec == std::errc::no_such_file_or_directory ? Failure::Kind::Missing
+                                                                      : Failure::Kind::Other,
+                           "list", folder, ec.message()};
         return names;
     }
 
-    FileResult<std::unique_ptr<FileLock>> lock(const fs::path& path) override
+    Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
     {
         // Another copy may make or remove the file between two steps; a few
         // rounds settle it.
@@ -352,8 +351,7 @@ public:
             return std::unique_ptr<FileLock>(
                 std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
         }
-        return FileFailure{FileFailure::Kind::Other, "lock", path,
-                           "it kept changing while being locked"};
+        return Failure{Failure::Kind::Other, "lock", path, "it kept changing while being locked"};
     }
 };
 

@@ -31,9 +31,9 @@ std::string systemReason(DWORD error)
     return reason;
 }
 
-FileFailure notAFile(const char* action, const fs::path& file, FileKind kind)
+Failure notAFile(const char* action, const fs::path& file, FileKind kind)
 {
-    return {FileFailure::Kind::NotAFile, action, file, notAFileReason(kind)};
+    return {Failure::Kind::NotAFile, action, file, notAFileReason(kind)};
 }
 
 bool isFolder(const fs::path& path)
@@ -42,24 +42,24 @@ bool isFolder(const fs::path& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-FileFailure failure(const char* action, const fs::path& file, DWORD error)
+Failure failure(const char* action, const fs::path& file, DWORD error)
 {
-    FileFailure f;
+    Failure f;
     f.action = action;
     f.file = file;
     f.reason = systemReason(error);
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
-            f.kind = FileFailure::Kind::Missing;
+            f.kind = Failure::Kind::Missing;
             break;
         case ERROR_PATH_NOT_FOUND:
-            f.kind = FileFailure::Kind::Missing;
+            f.kind = Failure::Kind::Missing;
             if (const fs::path folder = file.parent_path(); !folder.empty() && !isFolder(folder))
                 f.reason += " (the folder " + displayName(folder) + " does not exist)";
             break;
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
-            f.kind = FileFailure::Kind::Exists;
+            f.kind = Failure::Kind::Exists;
             break;
         case ERROR_ACCESS_DENIED:
             // Opening a folder as a file is refused as a missing right.
@@ -67,11 +67,11 @@ FileFailure failure(const char* action, const fs::path& file, DWORD error)
                 return notAFile(action, file, FileKind::Folder);
             break;
         case ERROR_FILENAME_EXCED_RANGE:
-            f.kind = FileFailure::Kind::NameTooLong;
+            f.kind = Failure::Kind::NameTooLong;
             break;
         case ERROR_LOCK_VIOLATION:
         case ERROR_SHARING_VIOLATION:
-            f.kind = FileFailure::Kind::Busy;
+            f.kind = Failure::Kind::Busy;
             break;
         default:
             break;
@@ -135,7 +135,7 @@ public:
     {
     }
 
-    FileResult<FileFacts> facts() override
+    Result<FileFacts> facts() override
     {
         FileFacts facts;
         facts.kind = kindOf(m_handle.get());
@@ -149,7 +149,7 @@ public:
         return facts;
     }
 
-    FileResult<std::size_t> read(char* buffer, std::size_t size) override
+    Result<std::size_t> read(char* buffer, std::size_t size) override
     {
         DWORD got = 0;
         const DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
@@ -162,7 +162,7 @@ public:
         return static_cast<std::size_t>(got);
     }
 
-    FileOutcome seek(std::int64_t offset) override
+    Outcome seek(std::int64_t offset) override
     {
         LARGE_INTEGER to{};
         to.QuadPart = offset;
@@ -171,7 +171,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome writeAll(std::string_view bytes) override
+    Outcome writeAll(std::string_view bytes) override
     {
         if (m_appending) {
             LARGE_INTEGER none{};
@@ -191,7 +191,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome truncate(std::int64_t length) override
+    Outcome truncate(std::int64_t length) override
     {
         LARGE_INTEGER to{};
         to.QuadPart = length;
@@ -201,7 +201,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome sync() override
+    Outcome sync() override
     {
         if (GetFileType(m_handle.get()) != FILE_TYPE_DISK)
             return std::nullopt;  // a device has nothing to sync
@@ -244,7 +244,7 @@ private:
 
 class WindowsFiles final : public FileSystem {
 public:
-    FileResult<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
+    Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
     {
         DWORD access = GENERIC_WRITE;
         DWORD disposition = OPEN_EXISTING;
@@ -269,7 +269,7 @@ public:
             std::make_unique<WindowsFile>(handle, path, mode == OpenMode::Append));
     }
 
-    FileOutcome rename(const fs::path& from, const fs::path& to) override
+    Outcome rename(const fs::path& from, const fs::path& to) override
     {
         if (!MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -277,7 +277,7 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome remove(const fs::path& path) override
+    Outcome remove(const fs::path& path) override
     {
         if (!DeleteFileW(path.c_str()))
             return failure("remove", path, GetLastError());
@@ -286,9 +286,9 @@ public:
 
     // The file system keeps its own entries in its log, and renames are
     // written through: there is no folder to sync.
-    FileOutcome syncFolder(const fs::path&) override { return std::nullopt; }
+    Outcome syncFolder(const fs::path&) override { return std::nullopt; }
 
-    FileResult<std::optional<fs::path>> linkTarget(const fs::path& path) override
+    Result<std::optional<fs::path>> linkTarget(const fs::path& path) override
     {
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES ||
@@ -301,18 +301,18 @@ public:
         return std::optional<fs::path>(std::move(target));
     }
 
-    FileResult<std::vector<fs::path>> list(const fs::path& folder) override
+    Result<std::vector<fs::path>> list(const fs::path& folder) override
     {
         std::vector<fs::path> names;
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
             names.push_back(it->path().filename());
         if (ec)
-            return FileFailure{FileFailure::Kind::Other, "list", folder, ec.message()};
+            return Failure{Failure::Kind::Other, "list", folder, ec.message()};
         return names;
     }
 
-    FileResult<std::unique_ptr<FileLock>> lock(const fs::path& path) override
+    Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
     {
         for (int round = 0; round < 8; ++round) {
             const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -350,9 +350,9 @@ public:
             if (!LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
                             0, &where)) {
                 const DWORD error = GetLastError();
-                FileFailure refused = failure("lock", path, error);
+                Failure refused = failure("lock", path, error);
                 if (error == ERROR_IO_PENDING)
-                    refused.kind = FileFailure::Kind::Busy;
+                    refused.kind = Failure::Kind::Busy;
                 return refused;
             }
             FileIdentity identity;
@@ -361,8 +361,7 @@ public:
             return std::unique_ptr<FileLock>(
                 std::make_unique<WindowsLock>(handle.release(), path, identity));
         }
-        return FileFailure{FileFailure::Kind::Other, "lock", path,
-                           "it kept changing while being locked"};
+        return Failure{Failure::Kind::Other, "lock", path, "it kept changing while being locked"};
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <filesystem>
 
 namespace orvane {
 
@@ -33,52 +33,49 @@ std::uint32_t littleEndianNumber(const std::array<unsigned char, kValueBufferSiz
 
 }  // namespace
 
-bool getKeyValue(Registry& registry, std::uint32_t keyRoot, const std::string& keyName,
-                 const std::string& valueName, std::string& keyValue)
+Result<std::string> getKeyValue(Registry& registry, std::uint32_t keyRoot,
+                                const std::string& keyName, const std::string& valueName)
 {
+    const std::filesystem::path name = keyName + "\\" + valueName;
     RegistryKey key = 0;
-    if (registry.openKey(keyRoot, keyName, kKeyRead, key) != kRegSuccess) {
-        keyValue.clear();
-        return false;
-    }
+    if (registry.openKey(keyRoot, keyName, kKeyRead, key) != kRegSuccess)
+        return Failure{Failure::Kind::Missing, "open", name, "the key cannot be opened"};
     OpenKeyGuard guard(registry, key);
 
     std::array<unsigned char, kValueBufferSize> buffer{};
     std::uint32_t type = 0;
     std::uint32_t size = kValueBufferSize;
-    if (registry.queryValue(key, valueName, type, buffer.data(), size) != kRegSuccess) {
-        keyValue.clear();
-        return false;
-    }
+    if (registry.queryValue(key, valueName, type, buffer.data(), size) != kRegSuccess)
+        return Failure{Failure::Kind::Missing, "read", name, "the value cannot be read"};
 
     const auto end = std::find(buffer.begin(), buffer.end(), 0);
     if (end == buffer.end())
-        throw std::runtime_error("registry value " + valueName + " has no terminating zero");
+        return Failure{Failure::Kind::Damaged, "read", name, "the value has no terminating zero"};
     if (type == kRegString)
-        keyValue.assign(buffer.begin(), end);
-    else if (type == kRegNumber)
-        keyValue = std::to_string(littleEndianNumber(buffer));
-    return true;
+        return std::string(buffer.begin(), end);
+    if (type == kRegNumber)
+        return std::to_string(littleEndianNumber(buffer));
+    return std::string();
 }
 
 void startSysInfo(Registry& registry, ProgramStarter& starter,
                   const std::function<void(const std::string&)>& showMessage)
 {
-    try {
-        std::string toolPath;
-        if (getKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                        "PATH", toolPath)) {
-            if (starter.start(toolPath))
-                return;
-        } else if (getKeyValue(registry, kHkeyLocalMachine,
-                               "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", toolPath)) {
-            const std::string program = toolPath + "\\MSINFO32.EXE";
+    const auto toolPath = getKeyValue(registry, kHkeyLocalMachine,
+                                      "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH");
+    if (toolPath) {
+        if (starter.start(toolPath.value()))
+            return;
+    } else if (toolPath.failure().kind == Failure::Kind::Missing) {
+        const auto folder = getKeyValue(registry, kHkeyLocalMachine,
+                                        "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO");
+        if (folder) {
+            const std::string program = folder.value() + "\\MSINFO32.EXE";
             if (starter.fileExists(program) && starter.start(program))
                 return;
         }
-    } catch (...) {
-        // Reported below, like every other way of not finding the tool.
     }
+    // Every way of not finding the tool ends here, with one message.
     showMessage(kSysInfoUnavailable);
 }
 

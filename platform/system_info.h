@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/failure.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 
@@ -12,14 +13,13 @@ namespace orvane {
 // The message shown whenever the System Information tool cannot be started.
 inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
 
-// Reads the value valueName of the key keyName under keyRoot into keyValue and
-// returns whether it was read. A string value gives its text, a 32-bit number
-// its decimal text; any other type leaves keyValue as it was. A value that fills
-// the whole 1024-byte buffer without a terminating zero throws
-// std::runtime_error; a longer one counts as not found. On failure keyValue is
-// emptied.
-bool getKeyValue(Registry& registry, std::uint32_t keyRoot, const std::string& keyName,
-                 const std::string& valueName, std::string& keyValue);
+// The value valueName of the key keyName under keyRoot: a string value's
+// text, a 32-bit number's decimal text, an empty text for any other type.
+// Missing when the key or the value cannot be read, a value longer than the
+// 1024-byte buffer included; Damaged when the value fills the whole buffer
+// without a terminating zero. The failure's file is the key and value's name.
+Result<std::string> getKeyValue(Registry& registry, std::uint32_t keyRoot,
+                                const std::string& keyName, const std::string& valueName);
 
 // Starts the System Information tool found through the registry, or shows the
 // unavailable message exactly once.

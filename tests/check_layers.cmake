@@ -4,7 +4,7 @@
 # includes of ours only the core's file interface, which it implements; core
 # includes only core, no operating-system header, no C file functions, and no
 # std::filesystem call that touches the disk: it reaches files through
-# core/file_system.h alone.
+# core/file_system.h alone (with the failure value it carries, core/failure.h).
 #
 #   cmake -DROOT=<source folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +15,7 @@ endif()
 set(rules
   "core|ui/ platform/ app/ tests/ bench/"
   "platform|ui/ core/ app/ tests/ bench/")
-set(platform_may_include "core/file_system.h")
+set(platform_may_include "core/file_system.h" "core/failure.h")
 # The system's own headers, and the C library's file functions.
 set(os_header_pattern
   "^(fcntl\\.h|unistd\\.h|io\\.h|share\\.h|windows\\.h|direct\\.h|dirent\\.h|sys/.*|cstdio|stdio\\.h)$")

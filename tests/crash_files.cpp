@@ -11,10 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileFailure failure(FileFailure::Kind kind, const char* action, const fs::path& path,
-                    const char* reason)
+Failure failure(Failure::Kind kind, const char* action, const fs::path& path, const char* reason)
 {
-    return FileFailure{kind, action, path, reason};
+    return Failure{kind, action, path, reason};
 }
 
 const char* modeName(OpenMode mode)
@@ -153,7 +152,7 @@ public:
             handles.erase(m_file);
     }
 
-    FileResult<FileFacts> facts() override
+    Result<FileFacts> facts() override
     {
         FileFacts facts;
         facts.kind = FileKind::Regular;
@@ -163,13 +162,13 @@ public:
         return facts;
     }
 
-    FileResult<std::size_t> read(char* buffer, std::size_t size) override
+    Result<std::size_t> read(char* buffer, std::size_t size) override
     {
         const std::string& bytes = content();
         std::size_t got = 0;
         if (m_mode != OpenMode::Read) {
             m_files.done("read " + name() + " (refused)", false);
-            return failure(FileFailure::Kind::Other, "read", m_path, "not opened for reading");
+            return failure(Failure::Kind::Other, "read", m_path, "not opened for reading");
         }
         if (m_position < static_cast<std::int64_t>(bytes.size())) {
             got = std::min(size, bytes.size() - static_cast<std::size_t>(m_position));
@@ -180,18 +179,18 @@ public:
         return got;
     }
 
-    FileOutcome seek(std::int64_t offset) override
+    Outcome seek(std::int64_t offset) override
     {
         m_position = offset;
         m_files.done("seek " + name() + " to " + std::to_string(offset), false);
         return std::nullopt;
     }
 
-    FileOutcome writeAll(std::string_view bytes) override
+    Outcome writeAll(std::string_view bytes) override
     {
         if (m_mode == OpenMode::Read) {
             m_files.done("writeAll " + name() + " (refused)", false);
-            return failure(FileFailure::Kind::Other, "write", m_path, "not opened for writing");
+            return failure(Failure::Kind::Other, "write", m_path, "not opened for writing");
         }
         const std::int64_t at =
             m_mode == OpenMode::Append ? static_cast<std::int64_t>(content().size()) : m_position;
@@ -203,18 +202,18 @@ public:
         return std::nullopt;
     }
 
-    FileOutcome truncate(std::int64_t length) override
+    Outcome truncate(std::int64_t length) override
     {
         if (m_mode == OpenMode::Read) {
             m_files.done("truncate " + name() + " (refused)", false);
-            return failure(FileFailure::Kind::Other, "truncate", m_path, "not opened for writing");
+            return failure(Failure::Kind::Other, "truncate", m_path, "not opened for writing");
         }
         m_files.truncateTo(m_file, length);
         m_files.done("truncate " + name() + " to " + std::to_string(length), true);
         return std::nullopt;
     }
 
-    FileOutcome sync() override
+    Outcome sync() override
     {
         const bool ignored =
             (m_files.m_ignored == IgnoredSync::AppendedFiles && m_mode == OpenMode::Append) ||
@@ -418,20 +417,20 @@ void CrashFiles::forgetUnnamed()
     std::erase_if(m_files, [&](const auto& entry) { return kept.count(entry.first) == 0; });
 }
 
-FileResult<std::unique_ptr<OpenFile>> CrashFiles::open(const fs::path& path, OpenMode mode)
+Result<std::unique_ptr<OpenFile>> CrashFiles::open(const fs::path& path, OpenMode mode)
 {
     const std::string what = std::string("open ") + modeName(mode) + " " + path.generic_string();
     FolderState* folder = folderOf(path);
     if (folder == nullptr) {
         done(what + " (no folder)", false);
-        return failure(FileFailure::Kind::Missing, "open", path, "its folder does not exist");
+        return failure(Failure::Kind::Missing, "open", path, "its folder does not exist");
     }
     const std::string name = path.filename().string();
     const auto entry = folder->live.find(name);
     if (mode == OpenMode::CreateNew) {
         if (entry != folder->live.end()) {
             done(what + " (exists)", false);
-            return failure(FileFailure::Kind::Exists, "open", path, "the file already exists");
+            return failure(Failure::Kind::Exists, "open", path, "the file already exists");
         }
         const int file = m_nextFile++;
         m_files[file];
@@ -442,26 +441,26 @@ FileResult<std::unique_ptr<OpenFile>> CrashFiles::open(const fs::path& path, Ope
     }
     if (entry == folder->live.end()) {
         done(what + " (missing)", false);
-        return failure(FileFailure::Kind::Missing, "open", path, "no such file");
+        return failure(Failure::Kind::Missing, "open", path, "no such file");
     }
     auto opened = std::make_unique<CrashFile>(*this, entry->second, mode, path);
     done(what, false);
     return std::unique_ptr<OpenFile>(std::move(opened));
 }
 
-FileOutcome CrashFiles::rename(const fs::path& from, const fs::path& to)
+Outcome CrashFiles::rename(const fs::path& from, const fs::path& to)
 {
     const std::string what = "rename " + from.generic_string() + " to " + to.generic_string();
     FolderState* folder = folderOf(from);
     if (folder == nullptr || folder != folderOf(to)) {
         done(what + " (refused)", false);
-        return failure(FileFailure::Kind::Other, "rename", from,
+        return failure(Failure::Kind::Other, "rename", from,
                        "these files rename only within one folder");
     }
     const auto entry = folder->live.find(from.filename().string());
     if (entry == folder->live.end()) {
         done(what + " (missing)", false);
-        return failure(FileFailure::Kind::Missing, "rename", from, "no such file");
+        return failure(Failure::Kind::Missing, "rename", from, "no such file");
     }
     change(from.parent_path(), {FolderChange::Kind::Rename, from.filename().string(),
                                 to.filename().string(), entry->second});
@@ -469,27 +468,27 @@ FileOutcome CrashFiles::rename(const fs::path& from, const fs::path& to)
     return std::nullopt;
 }
 
-FileOutcome CrashFiles::remove(const fs::path& path)
+Outcome CrashFiles::remove(const fs::path& path)
 {
     const std::string what = "remove " + path.generic_string();
     FolderState* folder = folderOf(path);
     const std::string name = path.filename().string();
     if (folder == nullptr || folder->live.count(name) == 0) {
         done(what + " (missing)", false);
-        return failure(FileFailure::Kind::Missing, "remove", path, "no such file");
+        return failure(Failure::Kind::Missing, "remove", path, "no such file");
     }
     change(path.parent_path(), {FolderChange::Kind::Remove, name, {}, folder->live.at(name)});
     done(what, true);
     return std::nullopt;
 }
 
-FileOutcome CrashFiles::syncFolder(const fs::path& folder)
+Outcome CrashFiles::syncFolder(const fs::path& folder)
 {
     const std::string what = "syncFolder " + folder.generic_string();
     const auto found = m_folders.find(folder.lexically_normal());
     if (found == m_folders.end()) {
         done(what + " (missing)", false);
-        return failure(FileFailure::Kind::Missing, "sync", folder, "no such folder");
+        return failure(Failure::Kind::Missing, "sync", folder, "no such folder");
     }
     if (m_ignored == IgnoredSync::Folders) {
         done(what + " (ignored)", false);
@@ -504,18 +503,18 @@ FileOutcome CrashFiles::syncFolder(const fs::path& folder)
     return std::nullopt;
 }
 
-FileResult<std::optional<fs::path>> CrashFiles::linkTarget(const fs::path& path)
+Result<std::optional<fs::path>> CrashFiles::linkTarget(const fs::path& path)
 {
     done("linkTarget " + path.generic_string(), false);
     return std::optional<fs::path>();
 }
 
-FileResult<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)
+Result<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)
 {
     const std::string what = "list " + folder.generic_string();
     if (m_folders.count(folder.lexically_normal()) == 0) {
         done(what + " (missing)", false);
-        return failure(FileFailure::Kind::Missing, "list", folder, "no such folder");
+        return failure(Failure::Kind::Missing, "list", folder, "no such folder");
     }
     std::vector<fs::path> entries;
     for (const std::string& name : names(folder))
@@ -524,13 +523,13 @@ FileResult<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)
     return entries;
 }
 
-FileResult<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
+Result<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
 {
     const std::string what = "lock " + path.generic_string();
     FolderState* folder = folderOf(path);
     if (folder == nullptr) {
         done(what + " (no folder)", false);
-        return failure(FileFailure::Kind::Missing, "lock", path, "its folder does not exist");
+        return failure(Failure::Kind::Missing, "lock", path, "its folder does not exist");
     }
     const std::string name = path.filename().string();
     const auto entry = folder->live.find(name);
@@ -540,7 +539,7 @@ FileResult<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
         file = entry->second;
         if (m_process->locked.count(file) != 0) {
             done(what + " (busy)", false);
-            return failure(FileFailure::Kind::Busy, "lock", path, "the file is locked");
+            return failure(Failure::Kind::Busy, "lock", path, "the file is locked");
         }
     } else {
         file = m_nextFile++;

@@ -87,16 +87,15 @@ public:
     // has pending bytes in one file at a time).
     std::vector<CrashState> crashStates() const;
 
-    FileResult<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
-                                               OpenMode mode) override;
-    FileOutcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    FileOutcome remove(const std::filesystem::path& path) override;
-    FileOutcome syncFolder(const std::filesystem::path& folder) override;
-    FileResult<std::optional<std::filesystem::path>> linkTarget(
+    Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                           OpenMode mode) override;
+    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    Outcome remove(const std::filesystem::path& path) override;
+    Outcome syncFolder(const std::filesystem::path& folder) override;
+    Result<std::optional<std::filesystem::path>> linkTarget(
         const std::filesystem::path& path) override;
-    FileResult<std::vector<std::filesystem::path>> list(
-        const std::filesystem::path& folder) override;
-    FileResult<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
+    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;
+    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 
 private:
     friend class CrashFile;

@@ -136,7 +136,7 @@ public:
 
         const JournalTail tail = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
         if (tail.error)
-            return *tail.error;
+            return "the journal could not be read: " + tail.error->reason;
         if (tail.count == m_journalValues)
             return afterStep(true);
         if (tail.count != m_journalValues + kRecordFields)

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "ui/app_context.h"
 #include "ui/child_window.h"
+#include "ui/image_loader.h"
 #include "ui/message_sink.h"
 
 void PrintTo(const QString& text, std::ostream* os);
@@ -25,6 +26,24 @@ class BoardWindow;
 }
 
 namespace orvane::testing {
+
+// Why a picture did not load, as the window words it; empty when it did.
+inline QString reasonOf(const ImageLoad& load)
+{
+    return load.failure ? QString::fromStdString(load.failure->reason) : QString();
+}
+
+// The journal's place, or an empty path when there is none.
+inline std::filesystem::path placeOf(const Result<std::filesystem::path>& place)
+{
+    return place ? place.value() : std::filesystem::path();
+}
+
+// Why there is no place for the journal; empty when there is one.
+inline std::string problemOf(const Result<std::filesystem::path>& place)
+{
+    return place ? std::string() : place.failure().reason;
+}
 
 // The events a real drag brings to `target` (enter, move, drop), sent through
 // the event system as the window system would; true when the target took the drop.

@@ -10,7 +10,9 @@
 
 #include "core/board_view.h"
 #include "core/cell_value.h"
+#include "core/failure.h"
 #include "core/game_state.h"
+#include "core/game_texts.h"
 
 namespace orvane {
 
@@ -23,6 +25,13 @@ inline void PrintTo(const CellValue& value, std::ostream* out)
         *out << value.asNumber();
     else
         *out << '"' << value.asText() << '"';
+}
+
+// A failure as a test's output shows it: its kind, what was tried, the file, why.
+inline std::ostream& operator<<(std::ostream& out, const Failure& failure)
+{
+    return out << "Failure{kind " << static_cast<int>(failure.kind) << ", " << failure.action << " "
+               << failure.file << ": " << failure.reason << "}";
 }
 
 struct PictureLoad {
@@ -44,9 +53,10 @@ public:
     std::vector<std::pair<int, bool>> visibilityChanges;
     std::array<std::optional<bool>, kPictureCells> visible{};  // nothing said yet: nullopt
     std::array<std::string, kPictureCells> shown{};            // the picture each cell shows now
-    std::string moveTrace = "Text1";
-    std::string dropTrace = "Text2";
+    std::string moveTrace = kMoveTraceInitialText;
+    std::string dropTrace = kDropTraceInitialText;
     std::string statusLine;
+    std::vector<std::pair<PlayerAction, Failure>> failures;  // every failure reported, in order
     int beeps = 0;
     std::vector<std::string> messages;
     std::set<std::string> failingNames;  // names whose picture cannot be loaded
@@ -76,6 +86,12 @@ public:
 
     void beep() override { ++beeps; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
+    // Kept as the failure itself, and as the words the window would show.
+    void reportFailure(PlayerAction action, const Failure& failure) override
+    {
+        failures.push_back({action, failure});
+        messages.push_back(messageFor(action, failure));
+    }
 
     // The picture loads of one cell, in order.
     std::vector<std::string> loadsOf(int cell) const
@@ -95,6 +111,7 @@ public:
         visibilityChanges.clear();
         beeps = 0;
         messages.clear();
+        failures.clear();
     }
 };
 

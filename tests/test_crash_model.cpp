@@ -176,7 +176,7 @@ Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
     Restart restart;
     const JournalStart start = startJournal(files, kJournal);
     if (!start.lock) {
-        restart.fault = "the restart was refused: " + start.refusal;
+        restart.fault = "the restart was refused: " + start.refusal->reason;
         return restart;
     }
     restart.journal = files.liveBytes(kJournal);
@@ -281,7 +281,7 @@ private:
         act("the start routine", [&]() -> std::optional<std::string> {
             start = startJournal(m_disk, kJournal);
             if (!start.lock)
-                return "the start routine refused: " + start.refusal;
+                return "the start routine refused: " + start.refusal->reason;
             return std::nullopt;
         });
         if (m_break)

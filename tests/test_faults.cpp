@@ -67,13 +67,15 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
         while (!reader.atEnd())
             reader.next();
         ASSERT_TRUE(reader.error());
-        EXPECT_NE(reader.error()->find(c.reason), std::string::npos) << *reader.error();
+        EXPECT_NE(reader.error()->reason.find(c.reason), std::string::npos)
+            << reader.error()->reason;
+        EXPECT_EQ(reader.error()->file, state.journalPath);
         const JournalTail tail = readJournalTail(diskFiles(), state.journalPath, 16);
         ASSERT_TRUE(tail.error);
-        EXPECT_NE(tail.error->find(c.reason), std::string::npos) << *tail.error;
+        EXPECT_NE(tail.error->reason.find(c.reason), std::string::npos) << tail.error->reason;
         const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
         ASSERT_TRUE(dump.error);
-        EXPECT_NE(dump.error->find(c.reason), std::string::npos) << *dump.error;
+        EXPECT_NE(dump.error->reason.find(c.reason), std::string::npos) << dump.error->reason;
     } else {
         // Every reader sees one value per line.
         JournalReader reader(diskFiles(), state.journalPath);

@@ -234,10 +234,12 @@ TEST_P(HostilePicture, IsReadWholeOrReportedWithoutWaiting)
             const ImageLoad load = ImageLoader(toPath(folder.path())).load("YellowB.bmp");
             if (load.loaded())
                 return load.picture.isNull() ? 11 : 0;
-            if (load.failure.contains(QStringLiteral("not a readable bitmap")) &&
-                load.failure.contains(QStringLiteral("YellowB.bmp")) && load.picture.isNull())
+            if (testing::reasonOf(load).contains(QStringLiteral("not a readable bitmap")) &&
+                testing::reasonOf(load).contains(QStringLiteral("YellowB.bmp")) &&
+                load.picture.isNull())
                 return 1;
-            if (load.failure.contains(QStringLiteral("missing")) && load.picture.isNull())
+            if (testing::reasonOf(load).contains(QStringLiteral("missing")) &&
+                load.picture.isNull())
                 return 2;
             return 10;
         },

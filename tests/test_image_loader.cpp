@@ -45,9 +45,9 @@ TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
         ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.onDisk), QColor(10, 200, 30)));
         const ImageLoader loader(toPath(dir.path()));
 
-        EXPECT_EQ(loader.resolvePath(c.asked), toPath(QDir(dir.path()).filePath(c.onDisk)));
+        EXPECT_EQ(loader.resolvePath(c.asked).value(), toPath(QDir(dir.path()).filePath(c.onDisk)));
         const ImageLoad load = loader.load(c.asked);
-        ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
+        ASSERT_TRUE(load.loaded()) << testing::reasonOf(load).toStdString();
         EXPECT_EQ(load.picture.size(), QSize(32, 32));
         EXPECT_EQ(load.picture.toImage().pixelColor(5, 5), QColor(10, 200, 30));
     }
@@ -66,9 +66,10 @@ TEST_F(ImageLoaderTest, AMissingPictureIsReportedWithTheFolder)
     const ImageLoad load = loader().load("board2.bmp");
     EXPECT_FALSE(load.loaded());
     EXPECT_TRUE(load.picture.isNull());
-    EXPECT_TRUE(load.failure.contains("missing")) << load.failure.toStdString();
-    EXPECT_TRUE(load.failure.contains(QDir::toNativeSeparators(m_dir.path())))
-        << load.failure.toStdString();
+    EXPECT_TRUE(testing::reasonOf(load).contains("missing"))
+        << testing::reasonOf(load).toStdString();
+    EXPECT_TRUE(testing::reasonOf(load).contains(QDir::toNativeSeparators(m_dir.path())))
+        << testing::reasonOf(load).toStdString();
 }
 
 TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
@@ -94,8 +95,8 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
         const ImageLoad load = loader.load(name);
         EXPECT_FALSE(load.loaded());
         EXPECT_TRUE(load.picture.isNull());
-        EXPECT_EQ(load.failure, "it is not one of the game's pictures");
-        EXPECT_TRUE(loader.resolvePath(name).empty());
+        EXPECT_EQ(testing::reasonOf(load), "it is not one of the game's pictures");
+        EXPECT_FALSE(loader.resolvePath(name));
     }
 }
 
@@ -135,8 +136,10 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
         const ImageLoad load = loader().load("YellowB.bmp");
         EXPECT_FALSE(load.loaded());
         EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(load.failure.contains("not a readable bitmap")) << load.failure.toStdString();
-        EXPECT_TRUE(load.failure.contains("YellowB.bmp")) << load.failure.toStdString();
+        EXPECT_TRUE(testing::reasonOf(load).contains("not a readable bitmap"))
+            << testing::reasonOf(load).toStdString();
+        EXPECT_TRUE(testing::reasonOf(load).contains("YellowB.bmp"))
+            << testing::reasonOf(load).toStdString();
     }
 }
 
@@ -148,7 +151,7 @@ TEST(ImageLoaderProgramFolder, TheTenPicturesBesideTheProgramAre32By32)
           "YellowR.bmp", "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp", "WhiteRk.bmp"}) {
         SCOPED_TRACE(name);
         const ImageLoad load = loader.load(name);
-        ASSERT_TRUE(load.loaded()) << load.failure.toStdString();
+        ASSERT_TRUE(load.loaded()) << testing::reasonOf(load).toStdString();
         EXPECT_EQ(load.picture.size(), QSize(32, 32));
     }
 }

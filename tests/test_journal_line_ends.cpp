@@ -29,7 +29,7 @@ protected:
     JournalTail tail(int wanted) { return readJournalTail(diskFiles(), state.journalPath, wanted); }
 
     // Every value the reader gives from the start, until it stops.
-    std::vector<CellValue> readAll(std::optional<std::string>& error)
+    std::vector<CellValue> readAll(Outcome& error)
     {
         JournalReader reader(diskFiles(), state.journalPath);
         std::vector<CellValue> values;
@@ -66,7 +66,7 @@ TEST_F(JournalLineEnds, ALastLineEndingInCrAloneIsReadWithoutTheCr)
         EXPECT_EQ(last.count, 17);
         EXPECT_EQ(last.last, (std::vector<CellValue>{decodeJournalValue(seeds[15]), c.value}));
 
-        std::optional<std::string> error;
+        Outcome error;
         const std::vector<CellValue> values = readAll(error);
         EXPECT_FALSE(error) << *error;
         ASSERT_EQ(values.size(), 17u);
@@ -108,7 +108,7 @@ TEST_F(JournalLineEnds, ACrLfCutByTheReadBufferEndsALineOfTheLongestLength)
     EXPECT_EQ(last.last,
               (std::vector<CellValue>{CellValue::fromText(longest), CellValue::fromNumber(5)}));
 
-    std::optional<std::string> error;
+    Outcome error;
     const std::vector<CellValue> values = readAll(error);
     EXPECT_FALSE(error) << *error;
     ASSERT_EQ(values.size(), lines.size());
@@ -139,7 +139,7 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
         const JournalTail last = tail(8);
         EXPECT_FALSE(last.error) << *last.error;
         EXPECT_EQ(last.count, 16);
-        std::optional<std::string> error;
+        Outcome error;
         EXPECT_EQ(readAll(error).size(), 16u);
         EXPECT_FALSE(error) << *error;
     }
@@ -148,18 +148,21 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
     lines = seeds;
     lines[4] = std::string(kLongestJournalLine + 1, 'x');
     ASSERT_TRUE(writeBytes(state.journalPath, lfLines(lines)));
-    const std::string damaged = "The journal is damaged. The file " +
-                                displayName(state.journalPath) + ": line 5 is longer than " +
-                                std::to_string(kLongestJournalLine) + " bytes.";
+    // Damaged, about the journal, naming the line.
+    const auto isDamagedAtLine5 = [&](const Outcome& error) {
+        return error && error->kind == Failure::Kind::Damaged && error->file == state.journalPath &&
+               error->reason ==
+                   "line 5 is longer than " + std::to_string(kLongestJournalLine) + " bytes";
+    };
     {
         SCOPED_TRACE("a line one byte too long");
         const JournalTail last = tail(8);
-        EXPECT_EQ(last.error, damaged);
+        EXPECT_TRUE(isDamagedAtLine5(last.error)) << (last.error ? last.error->reason : "no error");
         EXPECT_EQ(last.count, 0);
         EXPECT_TRUE(last.last.empty());
-        std::optional<std::string> error;
+        Outcome error;
         const std::vector<CellValue> values = readAll(error);
-        EXPECT_EQ(error, damaged);
+        EXPECT_TRUE(isDamagedAtLine5(error)) << (error ? error->reason : "no error");
         EXPECT_LE(values.size(), 5u) << "the reader went on past the long line";
     }
 }

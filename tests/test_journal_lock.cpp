@@ -152,28 +152,28 @@ TEST_P(JournalPlaceChoice, NeverFallsBackToTheWorkingFolder)
     const QString oldWorking = QDir::currentPath();
     QDir::setCurrent(working.path());
 
-    const JournalPlace place = chooseJournalPlace(test::diskFiles(), toPath(program), toPath(data));
+    const auto place = chooseJournalPlace(test::diskFiles(), toPath(program), toPath(data));
 
     QDir::setCurrent(oldWorking);
     EXPECT_TRUE(
         QDir(working.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "a file was written in the working folder";
     if (c.programWritable) {
-        EXPECT_EQ(place.path, toPath(QDir(program).filePath("LastMove.dat")));
+        EXPECT_EQ(testing::placeOf(place), toPath(QDir(program).filePath("LastMove.dat")));
     } else if (c.journalInData) {
-        EXPECT_EQ(place.path, toPath(QDir(data).filePath("LastMove.dat")));
+        EXPECT_EQ(testing::placeOf(place), toPath(QDir(data).filePath("LastMove.dat")));
     } else {
-        EXPECT_TRUE(place.path.empty()) << place.path.string();
+        EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
     }
     for (const char* mention : c.mentions) {
         const QString text = QString::fromLatin1(mention)
                                  .replace(QStringLiteral("<P>"), QDir::toNativeSeparators(program))
                                  .replace(QStringLiteral("<D>"), QDir::toNativeSeparators(data));
-        EXPECT_TRUE(QString::fromStdString(place.problem).contains(text))
-            << place.problem << "\nlacks: " << text.toStdString();
+        EXPECT_TRUE(QString::fromStdString(testing::problemOf(place)).contains(text))
+            << testing::problemOf(place) << "\nlacks: " << text.toStdString();
     }
     if (c.mentions.empty()) {
-        EXPECT_EQ(place.problem, "");
+        EXPECT_EQ(testing::problemOf(place), "");
     }
 }
 
@@ -202,10 +202,12 @@ TEST(JournalPlace, ADataFolderWithNoRoomForTheNewJournalsNameIsRefusedAtStart)
     }
     std::filesystem::remove(data / kJournalFileName);
 
-    const JournalPlace place = chooseJournalPlace(test::diskFiles(), blocked, data);
-    EXPECT_TRUE(place.path.empty()) << place.path.string();
-    EXPECT_NE(place.problem.find("nor the data folder"), std::string::npos) << place.problem;
-    EXPECT_NE(place.problem.find("File name too long"), std::string::npos) << place.problem;
+    const auto place = chooseJournalPlace(test::diskFiles(), blocked, data);
+    EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
+    EXPECT_NE(testing::problemOf(place).find("nor the data folder"), std::string::npos)
+        << testing::problemOf(place);
+    EXPECT_NE(testing::problemOf(place).find("File name too long"), std::string::npos)
+        << testing::problemOf(place);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ TEST_P(TornTail, IsCutBackOnlyWhenItIsTheStartOfARecordTheGameWrites)
     const TailCase& c = GetParam();
     writeBytes(state.journalPath, c.whole + c.tail);
     JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock) << start.refusal;
+    ASSERT_TRUE(start.lock) << *start.refusal;
     EXPECT_EQ(start.mended, c.cut);
     EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.whole : c.whole + c.tail);
 }
@@ -113,7 +113,7 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
         writeBytes(folder / name, "keep");
 
     JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock) << start.refusal;
+    ASSERT_TRUE(start.lock) << *start.refusal;
     EXPECT_EQ(start.leftoversRemoved, 2);
     for (const char* name : leftovers)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
@@ -122,28 +122,29 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
     EXPECT_EQ(readBytes(state.journalPath), kSeeds);
 }
 
-TEST_F(CoreTest, ASecondStartOnAHeldJournalIsRefusedNamingIt)
+TEST_F(CoreTest, ASecondStartOnAHeldJournalIsRefusedAsBusyAboutItsLockFile)
 {
     JournalStart first = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(first.lock) << first.refusal;
+    ASSERT_TRUE(first.lock) << *first.refusal;
     const JournalStart second = startJournal(diskFiles(), state.journalPath);
     EXPECT_FALSE(second.lock);
-    EXPECT_NE(second.refusal.find("Another copy of the game is already playing with the journal " +
-                                  state.journalPath.string() + "."),
-              std::string::npos)
-        << second.refusal;
+    ASSERT_TRUE(second.refusal);
+    EXPECT_EQ(second.refusal->kind, Failure::Kind::Busy) << second.refusal->reason;
+    EXPECT_EQ(second.refusal->file, lockFileOf(state.journalPath));
     first.lock.reset();
     EXPECT_TRUE(startJournal(diskFiles(), state.journalPath).lock);
 }
 
-TEST_F(CoreTest, ALockFileThatIsNoFileIsNamedWithWhatToRemove)
+TEST_F(CoreTest, ALockFileThatIsNoFileIsRefusedNamingIt)
 {
     const fs::path lock = lockFileOf(state.journalPath);
     fs::create_directory(lock);
     const JournalStart start = startJournal(diskFiles(), state.journalPath);
     EXPECT_FALSE(start.lock);
-    EXPECT_NE(start.refusal.find("it is a folder, not a file"), std::string::npos) << start.refusal;
-    EXPECT_NE(start.refusal.find("Remove " + lock.string()), std::string::npos) << start.refusal;
+    ASSERT_TRUE(start.refusal);
+    EXPECT_EQ(start.refusal->kind, Failure::Kind::NotAFile);
+    EXPECT_EQ(start.refusal->reason, "it is a folder, not a file");
+    EXPECT_EQ(start.refusal->file, lock);
 }
 
 // The files as a copy writes once it holds its lock: when the lock file at

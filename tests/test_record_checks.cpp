@@ -177,8 +177,9 @@ TEST_P(LongJournalLine, MakesTheJournalDamagedForEveryReader)
     if (c.damaged) {
         expectRefused(before, where);
         ASSERT_TRUE(dump.error);
-        EXPECT_NE(dump.error->find(where), std::string::npos) << *dump.error;
-        EXPECT_NE(dump.error->find(state.journalPath.string()), std::string::npos);
+        EXPECT_EQ(dump.error->kind, Failure::Kind::Damaged);
+        EXPECT_NE(dump.error->reason.find(where), std::string::npos) << dump.error->reason;
+        EXPECT_EQ(dump.error->file, state.journalPath);
     } else {
         EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 200);
         EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
@@ -306,8 +307,8 @@ TEST_F(FreshJournal, WhenEveryNameDrawnIsTakenStartGameIsRefusedAndNothingChange
     const auto error = resetJournal(state, diskFiles(), [] { return kGuessed; });
 
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find(state.journalPath.string()), std::string::npos) << *error;
-    EXPECT_NE(error->find("File exists"), std::string::npos) << *error;
+    EXPECT_EQ(error->file, state.journalPath);
+    EXPECT_EQ(error->kind, Failure::Kind::Exists) << error->reason;
     EXPECT_EQ(journal(), journalBefore);
     EXPECT_EQ(readBytes(victim()), "precious");
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", kGuessedName}));
@@ -392,7 +393,8 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
         {"the journal dump",
          [](GameState& s, RecordingView&) {
              const JournalDump dump = journalDumpText(diskFiles(), s.journalPath);
-             return dump.error && dump.error->find("pipe or socket") != std::string::npos;
+             return dump.error && dump.error->kind == Failure::Kind::NotAFile &&
+                    dump.error->reason.find("pipe or socket") != std::string::npos;
          }},
     };
     // Short enough for a socket's address.

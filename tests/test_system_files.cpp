@@ -101,7 +101,7 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     const fs::path missingFolder = m_folder / "gone" / "LastMove.dat";
     const auto missing = m_files->open(missingFolder, OpenMode::Append);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.failure().kind, FileFailure::Kind::Missing);
+    EXPECT_EQ(missing.failure().kind, Failure::Kind::Missing);
     EXPECT_NE(missing.failure().reason.find("does not exist"), std::string::npos)
         << missing.failure().reason;
     EXPECT_EQ(missing.failure().file, missingFolder);
@@ -109,14 +109,14 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     fs::create_directory(m_folder / "folder");
     const auto folder = m_files->open(m_folder / "folder", OpenMode::Append);
     ASSERT_FALSE(folder);
-    EXPECT_EQ(folder.failure().kind, FileFailure::Kind::NotAFile);
+    EXPECT_EQ(folder.failure().kind, Failure::Kind::NotAFile);
     EXPECT_EQ(folder.failure().reason, "it is a folder, not a file");
 
     writeBytes(m_folder / "taken", "x");
     for (const char* name : {"taken", "folder"}) {
         const auto again = m_files->open(m_folder / name, OpenMode::CreateNew);
         ASSERT_FALSE(again) << name;
-        EXPECT_EQ(again.failure().kind, FileFailure::Kind::Exists) << name;
+        EXPECT_EQ(again.failure().kind, Failure::Kind::Exists) << name;
     }
 #ifndef _WIN32
     // A pipe with nobody at the other end, and a link to where no file is.
@@ -131,7 +131,7 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     fs::create_symlink(m_folder / "nowhere", m_folder / "link");
     const auto throughLink = m_files->open(m_folder / "link", OpenMode::CreateNew);
     ASSERT_FALSE(throughLink);
-    EXPECT_EQ(throughLink.failure().kind, FileFailure::Kind::Exists);
+    EXPECT_EQ(throughLink.failure().kind, Failure::Kind::Exists);
     EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
     const auto target = m_files->linkTarget(m_folder / "link");
     ASSERT_TRUE(target && target.value());
@@ -147,8 +147,8 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
 struct LockCase {
     const char* name;
     std::function<void(const fs::path& lock, const fs::path& folder)> make;
-    bool locked;                // otherwise refused
-    FileFailure::Kind refusal;  // when refused
+    bool locked;            // otherwise refused
+    Failure::Kind refusal;  // when refused
 };
 
 void PrintTo(const LockCase& c, std::ostream* out)
@@ -174,7 +174,7 @@ TEST_P(LockFileLeftBehind, IsLockedOrRefusedAtOnce)
         // A second taker is refused while the first holds it, and served after.
         const auto second = m_files->lock(lock);
         ASSERT_FALSE(second);
-        EXPECT_EQ(second.failure().kind, FileFailure::Kind::Busy);
+        EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
         held.value().reset();
         EXPECT_TRUE(m_files->lock(lock));
     } else {
@@ -199,7 +199,7 @@ std::vector<LockCase> lockCases()
          true,
          {}},
         {"Folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }, false,
-         FileFailure::Kind::NotAFile},
+         Failure::Kind::NotAFile},
     };
 #ifndef _WIN32
     cases.push_back({"DanglingLink",
@@ -218,14 +218,14 @@ std::vector<LockCase> lockCases()
     cases.push_back(
         {"Fifo",
          [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
-         false, FileFailure::Kind::NotAFile});
+         false, Failure::Kind::NotAFile});
     if (::geteuid() != 0)
         cases.push_back({"Unreadable",
                          [](const fs::path& lock, const fs::path&) {
                              std::ofstream(lock) << "4242";
                              fs::permissions(lock, fs::perms::none);
                          },
-                         false, FileFailure::Kind::Other});
+                         false, Failure::Kind::Other});
 #endif
     return cases;
 }
@@ -272,7 +272,7 @@ TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
     ASSERT_EQ(names.value().size(), 1u);
     EXPECT_EQ(names.value()[0], fs::path("LastMove.dat"));
     ASSERT_FALSE(m_files->remove(m_folder / "LastMove.dat"));
-    EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, FileFailure::Kind::Missing);
+    EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, Failure::Kind::Missing);
 }
 
 TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)

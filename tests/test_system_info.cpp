@@ -5,7 +5,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,10 +84,10 @@ struct SysInfoCase {
     bool emptyKeys = false;
     // The programs that exist and start.
     std::set<std::string> programs = {};
-    // getKeyValue on PATH, entered with keyValue "incoming": whether it reads
-    // a value, throws, and what keyValue holds afterwards.
+    // getKeyValue on PATH: whether it reads a value, refuses it as damaged,
+    // and the text it gives.
     bool pathRead = false;
-    bool pathThrows = false;
+    bool pathDamaged = false;
     std::string pathText = "";
     // startSysInfo: the value names it reads, the programs it tries to start,
     // and whether it tells the user the tool is unavailable.
@@ -154,7 +153,7 @@ const SysInfoCase kSysInfoCases[] = {
      .pathValue = raw(kRegString, std::vector<unsigned char>(1024, 'c')),
      .folderValue = textValue("C:\\MSINFO"),
      .programs = {"C:\\MSINFO\\MSINFO32.EXE"},
-     .pathThrows = true,
+     .pathDamaged = true,
      .queried = {"PATH"},
      .saysUnavailable = true},
     {.name = "NumberAsDecimalText",
@@ -165,11 +164,10 @@ const SysInfoCase kSysInfoCases[] = {
      .pathText = "305419896",
      .queried = {"PATH"},
      .attempts = {"305419896"}},
-    {.name = "OtherTypeKeepsIncomingText",
+    {.name = "OtherTypeReadsAsEmptyText",
      .pathValue = raw(kRegBinary, {1, 2, 3}),
      .emptyKeys = true,
      .pathRead = true,
-     .pathText = "incoming",
      .queried = {"PATH"},
      .attempts = {""},
      .saysUnavailable = true},
@@ -196,14 +194,13 @@ TEST(SysInfo, FindsAndStartsTheTool)
 
         RecordingRegistry lookup;
         fill(lookup, row);
-        std::string keyVal = "incoming";
-        if (row.pathThrows) {
-            EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                         std::runtime_error);
+        const auto path = getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH");
+        if (row.pathDamaged) {
+            ASSERT_FALSE(path);
+            EXPECT_EQ(path.failure().kind, Failure::Kind::Damaged);
         } else {
-            EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                      row.pathRead);
-            EXPECT_EQ(keyVal, row.pathText);
+            EXPECT_EQ(path.ok(), row.pathRead);
+            EXPECT_EQ(path ? path.value() : std::string(), row.pathText);
         }
         EXPECT_EQ(lookup.openKeyCount(), 0u) << "a key was left open";
 

@@ -102,8 +102,8 @@ TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGame
     const QStringList programFiles = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(QFile(m_folder.file("probe")).open(QIODevice::WriteOnly)) << "still writable";
 
-    const std::filesystem::path chosen =
-        chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()), userDataFolder()).path;
+    const std::filesystem::path chosen = testing::placeOf(
+        chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()), userDataFolder()));
     EXPECT_EQ(chosen,
               std::filesystem::path(QDir(dataFolder).filePath("LastMove.dat").toStdString()));
     useJournal(QString::fromStdString(chosen.string()));
@@ -178,12 +178,12 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
     if (c.kind == Unwritable::NoWritablePlace) {
         setMode(m_folder.path(), kReadOnlyFolder);
         setMode(journalFolder.path(), kReadOnlyFolder);
-        const JournalPlace place =
+        const auto place =
             chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()),
                                toPath(QDir(journalFolder.path()).filePath("Orvane")));
-        EXPECT_TRUE(place.path.empty()) << place.path.string();
+        EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
         useJournal(QString());
-        m_app.state.noJournalReason = place.problem;
+        m_app.state.noJournalReason = testing::problemOf(place);
         openBoard();
     } else {
         useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));

@@ -93,9 +93,9 @@ struct RegistryCase {
     // The two keys lie where the about box looks for them, not below
     // "HKLM\SOFTWARE\Orvane Tests\<Name>".
     bool aboutBoxKeys;
-    // getKeyValue on PATH, entered with keyValue "incoming".
+    // getKeyValue on PATH: read, refused as damaged, and the text it gives.
     bool pathRead;
-    bool pathThrows;
+    bool pathDamaged;
     std::string pathText;
     // startSysInfo.
     std::vector<std::string> queried;
@@ -135,14 +135,13 @@ TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
         const std::string folder = row.aboutBoxKeys ? "" : kTestKeys + std::string(row.name);
 
         SystemRegistryUnder lookup(folder);
-        std::string keyVal = "incoming";
-        if (row.pathThrows) {
-            EXPECT_THROW(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                         std::runtime_error);
+        const auto path = getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH");
+        if (row.pathDamaged) {
+            ASSERT_FALSE(path);
+            EXPECT_EQ(path.failure().kind, Failure::Kind::Damaged);
         } else {
-            EXPECT_EQ(getKeyValue(lookup, kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                      row.pathRead);
-            EXPECT_EQ(keyVal, row.pathText);
+            EXPECT_EQ(path.ok(), row.pathRead);
+            EXPECT_EQ(path ? path.value() : std::string(), row.pathText);
         }
         EXPECT_EQ(lookup.openKeys, 0) << "a key was left open";
 
@@ -225,9 +224,9 @@ TEST_F(ReadOnlyKey, IsReadByGetKeyValue)
     EXPECT_EQ(openStatus(0x2003F), ERROR_ACCESS_DENIED);
 
     SystemRegistryUnder registry("");
-    std::string keyVal;
-    EXPECT_TRUE(getKeyValue(registry, kHkeyCurrentUser, m_name, "PATH", keyVal));
-    EXPECT_EQ(keyVal, "C:\\Tools\\msinfo32.exe");
+    const auto keyVal = getKeyValue(registry, kHkeyCurrentUser, m_name, "PATH");
+    ASSERT_TRUE(keyVal);
+    EXPECT_EQ(keyVal.value(), "C:\\Tools\\msinfo32.exe");
     EXPECT_EQ(registry.openKeys, 0);
 }
 

@@ -74,7 +74,7 @@ void BoardDiagnostics::onShowJournal()
     const JournalDump dump = journalDumpText(*m_context.journalFiles, m_context.state->journalPath);
     setMoveTrace(dump.text);
     if (dump.error)
-        m_view.messageBox(*dump.error);
+        m_view.reportFailure(PlayerAction::ShowJournal, *dump.error);
 }
 
 }  // namespace orvane

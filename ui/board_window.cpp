@@ -9,6 +9,7 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "core/drop_handling.h"
+#include "core/messages.h"
 #include "core/pieces.h"
 #include "ui/board_cell.h"
 #include "ui/board_diagnostics.h"
@@ -210,8 +211,9 @@ bool BoardWindow::loadCellPicture(int n, const std::string& name)
         m_cells[n]->setAccessibleName(spokenCellName(n, name));
     if (load.loaded())
         return true;
-    const QString failure = QStringLiteral("The picture file %1 could not be shown: %2.")
-                                .arg(QString::fromStdString(name), load.failure);
+    const QString failure =
+        QStringLiteral("The picture file %1 could not be shown: %2.")
+            .arg(QString::fromStdString(name), QString::fromStdString(load.failure->reason));
     if (!m_pictureFailures.contains(failure))
         m_pictureFailures << failure;
     return false;
@@ -251,6 +253,13 @@ void BoardWindow::setStatusLine(const std::string& text)
 void BoardWindow::beep()
 {
     m_context.messages->beep();
+}
+
+// Every failure the board reports is worded here, through the one table of
+// the game's messages.
+void BoardWindow::reportFailure(PlayerAction action, const Failure& failure)
+{
+    messageBox(messageFor(action, failure));
 }
 
 void BoardWindow::messageBox(const std::string& text)

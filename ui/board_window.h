@@ -54,6 +54,7 @@ public:
     void setStatusLine(const std::string& text) override;
     void beep() override;
     void messageBox(const std::string& text) override;
+    void reportFailure(PlayerAction action, const Failure& failure) override;
 
 private:
     void buildCells();

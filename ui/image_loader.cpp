@@ -140,15 +140,12 @@ ImageLoader::ImageLoader(std::filesystem::path folder)
 {
 }
 
-std::filesystem::path ImageLoader::resolvePath(const std::string& storedName,
-                                               QString* failure) const
+Result<std::filesystem::path> ImageLoader::resolvePath(const std::string& storedName) const
 {
     const auto fileName = imageFileFor(storedName);
-    if (!fileName) {
-        if (failure)
-            *failure = QStringLiteral("it is not one of the game's pictures");
-        return {};
-    }
+    if (!fileName)
+        return Failure{Failure::Kind::Missing, "find", std::filesystem::path(storedName),
+                       "it is not one of the game's pictures"};
 
     // The exact name first; on a file system that tells letter case apart,
     // the same name in another case. The entries are compared as plain text,
@@ -157,7 +154,7 @@ std::filesystem::path ImageLoader::resolvePath(const std::string& storedName,
     const auto isFolder = [this](const std::filesystem::path& path) {
         auto opened = m_files->open(path, OpenMode::Read);
         if (!opened) {
-            return opened.failure().kind == FileFailure::Kind::NotAFile &&
+            return opened.failure().kind == Failure::Kind::NotAFile &&
                    opened.failure().reason == notAFileReason(FileKind::Folder);
         }
         const auto facts = opened.value()->facts();
@@ -178,23 +175,27 @@ std::filesystem::path ImageLoader::resolvePath(const std::string& storedName,
                 return match;
     }
 
-    if (failure)
-        *failure = QStringLiteral("the file is missing in %1")
-                       .arg(QDir::toNativeSeparators(toText(m_folder)));
-    return {};
+    return Failure{Failure::Kind::Missing, "find", m_folder / *fileName,
+                   QStringLiteral("the file is missing in %1")
+                       .arg(QDir::toNativeSeparators(toText(m_folder)))
+                       .toStdString()};
 }
 
 ImageLoad ImageLoader::load(const std::string& storedName) const
 {
     ImageLoad result;
-    const std::filesystem::path found = resolvePath(storedName, &result.failure);
-    if (found.empty())
+    const auto found = resolvePath(storedName);
+    if (!found) {
+        result.failure = found.failure();
         return result;
-    const QString path = toText(found);
+    }
+    const QString path = toText(found.value());
 
-    const QString unreadable =
-        QStringLiteral("the file %1 is not a readable bitmap").arg(QDir::toNativeSeparators(path));
-    const std::optional<QByteArray> read = readPictureFile(*m_files, found);
+    const Failure unreadable{Failure::Kind::Damaged, "read", found.value(),
+                             QStringLiteral("the file %1 is not a readable bitmap")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .toStdString()};
+    const std::optional<QByteArray> read = readPictureFile(*m_files, found.value());
     if (!read) {
         result.failure = unreadable;
         return result;

@@ -12,13 +12,13 @@
 
 namespace orvane {
 
-// The outcome of loading one picture: the pixmap, or why there is none in
-// words a player can act on.
+// The outcome of loading one picture: the pixmap, or why there is none (its
+// reason in words a player can act on).
 struct ImageLoad {
     QPixmap picture;
-    QString failure;  // empty when the picture was loaded
+    Outcome failure;  // nothing when the picture was loaded
 
-    bool loaded() const { return failure.isEmpty(); }
+    bool loaded() const { return !failure; }
 };
 
 // Finds and reads the board pictures in the program's folder. Names come as
@@ -30,9 +30,8 @@ public:
     explicit ImageLoader(std::filesystem::path folder);
 
     // The file on disk for a stored name, matched without regard to letter
-    // case, or an empty path with `failure` set.
-    std::filesystem::path resolvePath(const std::string& storedName,
-                                      QString* failure = nullptr) const;
+    // case, or why there is none.
+    Result<std::filesystem::path> resolvePath(const std::string& storedName) const;
 
     ImageLoad load(const std::string& storedName) const;
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "core/move_journal.h"
 #include "ui/paths.h"
@@ -31,11 +32,11 @@ std::string whyNotWritable(FileSystem& files, const fs::path& folder)
         const fs::path probe = folder / probeName;
         auto created = files.open(probe, OpenMode::CreateNew);
         if (!created) {
-            if (created.failure().kind == FileFailure::Kind::Exists)
+            if (created.failure().kind == Failure::Kind::Exists)
                 continue;
             return created.failure().reason;
         }
-        const FileOutcome written = created.value()->writeAll("probe");
+        const Outcome written = created.value()->writeAll("probe");
         created.value().reset();
         files.remove(probe);
         return written ? written->reason : std::string();
@@ -50,16 +51,18 @@ std::string named(const fs::path& folder, const std::string& reason)
 
 }  // namespace
 
-JournalPlace chooseJournalPlace(FileSystem& files, const fs::path& programFolder,
-                                const fs::path& dataFolder)
+Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFolder,
+                                    const fs::path& dataFolder)
 {
+    const auto nowhere = [&](std::string reason) {
+        return Failure{Failure::Kind::NoPlace, "choose", programFolder, std::move(reason)};
+    };
     const std::string programReason = whyNotWritable(files, programFolder);
     if (programReason.empty())
-        return {programFolder / kJournalFileName, {}};
+        return programFolder / kJournalFileName;
     if (dataFolder.empty() || dataFolder.is_relative())
-        return {{},
-                "the program's folder " + named(programFolder, programReason) +
-                    " cannot be written, and the system names no data folder for the game"};
+        return nowhere("the program's folder " + named(programFolder, programReason) +
+                       " cannot be written, and the system names no data folder for the game");
     std::string dataReason;
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
@@ -68,10 +71,9 @@ JournalPlace chooseJournalPlace(FileSystem& files, const fs::path& programFolder
     else
         dataReason = whyNotWritable(files, dataFolder);
     if (dataReason.empty())
-        return {dataFolder / kJournalFileName, {}};
-    return {{},
-            "neither the program's folder " + named(programFolder, programReason) +
-                " nor the data folder " + named(dataFolder, dataReason) + " can be written"};
+        return dataFolder / kJournalFileName;
+    return nowhere("neither the program's folder " + named(programFolder, programReason) +
+                   " nor the data folder " + named(dataFolder, dataReason) + " can be written");
 }
 
 }  // namespace orvane

@@ -1,0 +1,85 @@
+#include "core/messages.h"
+
+#include "core/file_system.h"
+
+namespace orvane {
+
+namespace {
+
+// "<what> <file>: <reason>."
+std::string aboutFile(const std::string& what, const Failure& failure)
+{
+    return what + " " + displayName(failure.file) + ": " + failure.reason + ".";
+}
+
+std::string noPlace(const Failure& failure)
+{
+    return "Moves cannot be recorded: " + failure.reason + ".";
+}
+
+std::string lockRefusal(const Failure& failure)
+{
+    const std::string lockName = displayName(failure.file);
+    std::filesystem::path journal = failure.file;
+    journal.replace_extension();  // "LastMove.dat.lock" names "LastMove.dat"
+    const std::string journalName = displayName(journal);
+    switch (failure.kind) {
+        case Failure::Kind::Busy:
+            return "Another copy of the game is already playing with the journal " + journalName +
+                   ". Two copies cannot share one journal, so this copy will close.";
+        case Failure::Kind::NotAFile:
+            return "The journal " + journalName +
+                   " cannot be kept for this copy of the game: where its lock file " + lockName +
+                   " should be, there is something else (" + failure.reason + "). Remove " +
+                   lockName + " and start the game again. This copy will close.";
+        default:
+            return "The journal " + journalName +
+                   " cannot be kept for this copy of the game: its lock file " + lockName +
+                   " could not be opened or made (" + failure.reason +
+                   "). If no copy of the game is running, remove " + lockName +
+                   " and start the game again. This copy will close.";
+    }
+}
+
+// The reader's words: a journal it could not read, or one whose lines it
+// found damaged.
+std::string readFailure(const Failure& failure)
+{
+    if (failure.kind == Failure::Kind::Damaged)
+        return aboutFile("The journal is damaged. The file", failure);
+    return aboutFile("The journal could not be read", failure);
+}
+
+}  // namespace
+
+std::string messageFor(PlayerAction action, const Failure& failure)
+{
+    const bool nowhere = failure.kind == Failure::Kind::NoPlace;
+    switch (action) {
+        case PlayerAction::MakeMove:
+            return (nowhere ? noPlace(failure)
+                            : aboutFile("The move could not be recorded in the journal", failure)) +
+                   " The move was not made.";
+        case PlayerAction::StartGame:
+            return (nowhere ? noPlace(failure)
+                            : aboutFile("A new game could not be started: the journal could not "
+                                        "be written",
+                                        failure)) +
+                   " The board is left as it was.";
+        case PlayerAction::TakeBackMove:
+            if (nowhere)
+                return noPlace(failure) + " No move was taken back.";
+            // What Cancel Last Move's own checks found wrong with the records.
+            if (failure.kind == Failure::Kind::Damaged && failure.action == "check")
+                return aboutFile("The journal is damaged and no move was taken back. The file",
+                                 failure);
+            return readFailure(failure) + " No move was taken back.";
+        case PlayerAction::ShowJournal:
+            return readFailure(failure);
+        case PlayerAction::KeepJournal:
+            return lockRefusal(failure);
+    }
+    return failure.reason;
+}
+
+}  // namespace orvane
