@@ -15,6 +15,8 @@
 extern char** environ;
 #endif
 
+#include <string>
+
 namespace orvane {
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 
 class WindowsProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath) override
+    Outcome start(const std::string& programPath) override
     {
         // The module is named by lpApplicationName, so nothing searches the
         // path or splits it; the command line only repeats it as the
@@ -36,11 +38,12 @@ public:
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, nullptr, &startup, &process)) {
-            return false;
+            return Failure{Failure::Kind::Other, "start", programPath,
+                           "system error " + std::to_string(GetLastError())};
         }
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        return true;
+        return std::nullopt;
     }
 
     bool fileExists(const std::string& path) override
@@ -55,26 +58,32 @@ public:
 
 class PosixProgramStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath) override
+    Outcome start(const std::string& programPath) override
     {
         // posix_spawn may report a failed exec only through the child's exit
         // status, so a program that cannot run is refused before spawning.
         struct stat status {};
-        if (stat(programPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            access(programPath.c_str(), X_OK) != 0)
-            return false;
+        if (stat(programPath.c_str(), &status) != 0)
+            return Failure{errno == ENOENT ? Failure::Kind::Missing : Failure::Kind::Other, "start",
+                           programPath, std::strerror(errno)};
+        if (!S_ISREG(status.st_mode))
+            return Failure{Failure::Kind::NotAFile, "start", programPath,
+                           "it is not a regular file"};
+        if (access(programPath.c_str(), X_OK) != 0)
+            return Failure{Failure::Kind::Other, "start", programPath, std::strerror(errno)};
         std::string programName = programPath;
         char* const arguments[] = {programName.data(), nullptr};
         pid_t child = 0;
-        if (posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ) != 0)
-            return false;
+        if (const int error =
+                posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ))
+            return Failure{Failure::Kind::Other, "start", programPath, std::strerror(error)};
         // The program runs on its own; collect its exit so it leaves no zombie.
         std::thread([child] {
             int exitStatus = 0;
             while (waitpid(child, &exitStatus, 0) < 0 && errno == EINTR) {
             }
         }).detach();
-        return true;
+        return std::nullopt;
     }
 
     bool fileExists(const std::string& path) override

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/failure.h"
+
 namespace orvane {
 
 // Starts other programs for the about box's System Info button.
@@ -12,8 +14,8 @@ public:
 
     // Starts the program at programPath in a normal window that takes the focus.
     // The path names the program itself: no shell reads it and it is not split
-    // into arguments. Returns whether the program started.
-    virtual bool start(const std::string& programPath) = 0;
+    // into arguments. Nothing when the program started, else why not.
+    virtual Outcome start(const std::string& programPath) = 0;
 
     // Whether a normal file (not a folder) exists at path.
     virtual bool fileExists(const std::string& path) = 0;

@@ -64,14 +64,14 @@ void startSysInfo(Registry& registry, ProgramStarter& starter,
     const auto toolPath = getKeyValue(registry, kHkeyLocalMachine,
                                       "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH");
     if (toolPath) {
-        if (starter.start(toolPath.value()))
+        if (!starter.start(toolPath.value()))
             return;
     } else if (toolPath.failure().kind == Failure::Kind::Missing) {
         const auto folder = getKeyValue(registry, kHkeyLocalMachine,
                                         "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO");
         if (folder) {
             const std::string program = folder.value() + "\\MSINFO32.EXE";
-            if (starter.fileExists(program) && starter.start(program))
+            if (starter.fileExists(program) && !starter.start(program))
                 return;
         }
     }

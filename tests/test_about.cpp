@@ -21,10 +21,10 @@ namespace {
 
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath) override
+    Outcome start(const std::string& programPath) override
     {
         started.push_back(programPath);
-        return true;
+        return std::nullopt;
     }
     bool fileExists(const std::string& path) override { return files.count(path) != 0; }
     std::set<std::string> files;

@@ -337,7 +337,7 @@ TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)
     ASSERT_GE(game, 0);
     if (game == 0) {
         auto held = systemFiles()->lock(lock);
-        const bool started = held && systemProgramStarter()->start(tool.string());
+        const bool started = held && !systemProgramStarter()->start(tool.string());
         ::_exit(started ? 0 : 1);
     }
     int status = 0;

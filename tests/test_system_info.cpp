@@ -40,10 +40,12 @@ public:
 // Programs listed in Programs exist and start; everything else is absent.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath) override
+    Outcome start(const std::string& programPath) override
     {
         attempts.push_back(programPath);
-        return programs.count(programPath) != 0;
+        if (programs.count(programPath) == 0)
+            return Failure{Failure::Kind::Missing, "start", programPath, "no such program"};
+        return std::nullopt;
     }
     bool fileExists(const std::string& path) override { return programs.count(path) != 0; }
     std::set<std::string> programs;
@@ -270,7 +272,7 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
-        EXPECT_EQ(starter->start(row.path), row.starts);
+        EXPECT_EQ(!starter->start(row.path), row.starts);
     }
     fs::remove_all(folder);
 }

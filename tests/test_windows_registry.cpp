@@ -75,10 +75,10 @@ private:
 // Remembers what would be started; asks the system whether files exist.
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool start(const std::string& programPath) override
+    Outcome start(const std::string& programPath) override
     {
         started.push_back(programPath);
-        return true;
+        return std::nullopt;
     }
     bool fileExists(const std::string& path) override { return m_system->fileExists(path); }
 
