@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 class NullView final : public orvane::BoardView {
 public:
-    bool loadCellPicture(int, const std::string&) override { return true; }
+    void loadCellPicture(int, const std::string&) override {}
     void clearCellPicture(int) override {}
     void setCellVisible(int, bool) override {}
     void setMoveTrace(const std::string& text) override { m_moveTrace = text; }

@@ -14,9 +14,9 @@ public:
     virtual ~BoardView() = default;
 
     // Cell n (0..73) shows the image file `name`, resolved in the program's
-    // folder without regard to letter case. Returns false when the picture
-    // could not be loaded; the window reports that to the user itself.
-    virtual bool loadCellPicture(int n, const std::string& name) = 0;
+    // folder without regard to letter case. A picture that cannot be loaded
+    // leaves the cell empty; the window reports that to the user itself.
+    virtual void loadCellPicture(int n, const std::string& name) = 0;
     virtual void clearCellPicture(int n) = 0;
     virtual void setCellVisible(int n, bool shown) = 0;
 

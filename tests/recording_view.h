@@ -61,13 +61,11 @@ public:
     std::vector<std::string> messages;
     std::set<std::string> failingNames;  // names whose picture cannot be loaded
 
-    bool loadCellPicture(int n, const std::string& name) override
+    void loadCellPicture(int n, const std::string& name) override
     {
         loads.push_back({n, name});
-        if (failingNames.count(name) != 0)
-            return false;
-        shown.at(static_cast<std::size_t>(n)) = name;
-        return true;
+        if (failingNames.count(name) == 0)
+            shown.at(static_cast<std::size_t>(n)) = name;
     }
     void clearCellPicture(int n) override
     {

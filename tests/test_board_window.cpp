@@ -140,7 +140,8 @@ TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
         EXPECT_TRUE(cell->isHidden());
     }
     // Loading a picture or asking to show a spare cell leaves it hidden.
-    EXPECT_TRUE(m_board->loadCellPicture(69, "YellowB.bmp"));
+    m_board->loadCellPicture(69, "YellowB.bmp");
+    EXPECT_FALSE(m_board->cell(69)->picture().isNull());
     m_board->setCellVisible(69, true);
     EXPECT_TRUE(m_board->cell(69)->isHidden());
 }
@@ -347,7 +348,7 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
     EXPECT_TRUE(shown(16).isNull());  // an empty B square
     EXPECT_TRUE(shown(48).isNull());  // a White man on a B square
     EXPECT_EQ(shown(0), picture("YellowB.bmp"));
-    EXPECT_FALSE(m_board->loadCellPicture(0, "board3.bmp"));
+    m_board->loadCellPicture(0, "board3.bmp");
     EXPECT_TRUE(shown(0).isNull());
 }
 

@@ -201,22 +201,21 @@ void BoardWindow::onExit()
     m_navigator.unloadWindow(WindowId::BoardWindow);
 }
 
-bool BoardWindow::loadCellPicture(int n, const std::string& name)
+void BoardWindow::loadCellPicture(int n, const std::string& name)
 {
     if (n < 0 || n >= kPictureCells)
-        return false;
+        return;
     const ImageLoad load = m_images.load(name);
     m_cells[n]->setPicture(load.picture);
     if (n < kBoardCells)
         m_cells[n]->setAccessibleName(spokenCellName(n, name));
     if (load.loaded())
-        return true;
+        return;
     const QString failure =
         QStringLiteral("The picture file %1 could not be shown: %2.")
             .arg(QString::fromStdString(name), QString::fromStdString(load.failure->reason));
     if (!m_pictureFailures.contains(failure))
         m_pictureFailures << failure;
-    return false;
 }
 
 void BoardWindow::clearCellPicture(int n)

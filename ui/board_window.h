@@ -46,7 +46,7 @@ public:
     const KeyboardPlay& keyboard() const { return *m_keyboard; }
     const BoardSession& session() const { return m_session; }
 
-    bool loadCellPicture(int n, const std::string& name) override;
+    void loadCellPicture(int n, const std::string& name) override;
     void clearCellPicture(int n) override;
     void setCellVisible(int n, bool shown) override;
     void setMoveTrace(const std::string& text) override;

@@ -24,11 +24,10 @@ namespace fs = std::filesystem;
 
 class CheckingView final : public orvane::RecordingView {
 public:
-    bool loadCellPicture(int n, const std::string& name) override
+    void loadCellPicture(int n, const std::string& name) override
     {
         if (n < 0 || n >= orvane::kPictureCells || !orvane::imageFileFor(name))
             __builtin_trap();
-        return true;
     }
 };
 
