@@ -24,8 +24,9 @@ void PrintTo(const MessageCase& c, std::ostream* out)
     *out << c.name;
 }
 
-const std::filesystem::path kJournal = std::filesystem::path("/games") / "LastMove.dat";
-const std::filesystem::path kLock = std::filesystem::path("/games") / "LastMove.dat.lock";
+// Written whole, so the separators are the same on every system.
+const std::filesystem::path kJournal("/games/LastMove.dat");
+const std::filesystem::path kLock("/games/LastMove.dat.lock");
 
 const Failure kNoSpace{Failure::Kind::Other, "write", kJournal, "No space left on device"};
 const Failure kNowhere{Failure::Kind::NoPlace, "choose", {}, "the folders cannot be written"};
