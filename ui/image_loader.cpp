@@ -147,9 +147,6 @@ Result<std::filesystem::path> ImageLoader::resolvePath(const std::string& stored
         return Failure{Failure::Kind::Missing, "find", std::filesystem::path(storedName),
                        "it is not one of the game's pictures"};
 
-    // The exact name first; on a file system that tells letter case apart,
-    // the same name in another case. The entries are compared as plain text,
-    // never as a pattern.
     // A folder under a picture's name is no picture file at all.
     const auto isFolder = [this](const std::filesystem::path& path) {
         auto opened = m_files->open(path, OpenMode::Read);
@@ -160,19 +157,27 @@ Result<std::filesystem::path> ImageLoader::resolvePath(const std::string& stored
         const auto facts = opened.value()->facts();
         return facts && facts.value().kind == FileKind::Folder;
     };
+    // The exact name first, as every load of the game's own pictures finds
+    // it: one look, no listing of the folder.
+    const std::filesystem::path exact = m_folder / *fileName;
+    if (auto opened = m_files->open(exact, OpenMode::Read)) {
+        const auto facts = opened.value()->facts();
+        if (!facts || facts.value().kind != FileKind::Folder)
+            return exact;
+    } else if (opened.failure().kind != Failure::Kind::Missing && !isFolder(exact)) {
+        return exact;  // there, but not to be read: reading it says why
+    }
+    // On a file system that tells letter case apart, the same name in
+    // another case. The entries are compared as plain text, never as a
+    // pattern.
     const QString wanted = QString::fromStdString(*fileName);
     if (const auto names = m_files->list(m_folder)) {
-        std::vector<std::filesystem::path> matches;
         for (const std::filesystem::path& name : names.value()) {
             const QString entry = toText(name);
-            if (entry == wanted)
-                matches.insert(matches.begin(), m_folder / name);
-            else if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-                matches.push_back(m_folder / name);
+            if (entry != wanted && entry.compare(wanted, Qt::CaseInsensitive) == 0 &&
+                !isFolder(m_folder / name))
+                return m_folder / name;
         }
-        for (const std::filesystem::path& match : matches)
-            if (!isFolder(match))
-                return match;
     }
 
     return Failure{Failure::Kind::Missing, "find", m_folder / *fileName,
