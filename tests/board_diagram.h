@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/pieces.h"
@@ -82,6 +83,24 @@ inline char letterOf(const Picture& picture)
 
 }  // namespace diagram_detail
 
+// The rows of a drawing, top first, with the spaces between letters and the
+// empty lines around them left out.
+inline std::vector<std::string> drawnRows(std::string_view drawing)
+{
+    std::vector<std::string> rows;
+    std::istringstream lines{std::string(drawing)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::string row;
+        for (char c : line)
+            if (c != ' ' && c != '\t' && c != '\r')
+                row += c;
+        if (!row.empty())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 // The letters of a diagram by cell number: letters[n] stands on cell n. A
 // diagram that is not eight rows of eight known letters fails the test, and
 // reads as an empty board.
@@ -91,15 +110,7 @@ inline std::array<char, kBoardCells> lettersOf(std::string_view diagram)
     letters.fill('.');
     std::string rows[8];
     int rowCount = 0;
-    std::istringstream lines{std::string(diagram)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string row;
-        for (char c : line)
-            if (c != ' ' && c != '\t' && c != '\r')
-                row += c;
-        if (row.empty())
-            continue;
+    for (const std::string& row : drawnRows(diagram)) {
         if (rowCount == 8 || row.size() != 8 ||
             row.find_first_not_of(".yYwW") != std::string::npos) {
             ADD_FAILURE() << "not a board diagram (eight rows of eight of . y w Y W):\n" << diagram;
@@ -156,15 +167,7 @@ struct BeforeAndAfter {
 inline BeforeAndAfter sideBySide(std::string_view diagrams)
 {
     BeforeAndAfter boards;
-    std::istringstream lines{std::string(diagrams)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string row;
-        for (char c : line)
-            if (c != ' ' && c != '\t' && c != '\r')
-                row += c;
-        if (row.empty())
-            continue;
+    for (const std::string& row : drawnRows(diagrams)) {
         if (row.size() != 16) {
             ADD_FAILURE() << "two boards side by side have sixteen letters a row:\n" << diagrams;
             return {std::string(kEmptyBoard), std::string(kEmptyBoard)};
