@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/journal_start.h"
 #include "core/messages.h"
+#include "platform/desktop_colours.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 #include "platform/system_files.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     context.starter = starter.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
     context.programFolder = orvane::programFolder();
+    orvane::registerShippedFonts(context.programFolder);
+    if (const auto colour = orvane::workAreaColour())
+        context.workAreaColour = QColor(colour->red, colour->green, colour->blue);
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
     const auto journal =

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -268,6 +269,30 @@ TEST_F(FrameTest, FrameExitClosesEverythingWithoutAsking)
     EXPECT_TRUE(m_app.messages.messages.isEmpty());
     for (WindowId id : {WindowId::WelcomeScreen, WindowId::BoardWindow, WindowId::InfoScreen})
         EXPECT_EQ(loaded(id), nullptr);
+}
+
+// The work area shows around the about box, the one child that is not
+// maximised (opening it unloads the welcome screen).
+QString workAreaPixel(MainFrame& frame)
+{
+    frame.findChild<QAction*>("aboutAction", Qt::FindDirectChildrenOnly)->trigger();
+    return frame.area()->viewport()->grab().toImage().pixelColor(2, 2).name();
+}
+
+TEST(WorkAreaColour, IsTheSystemsWhereItHasOneAndThePalettesElsewhere)
+{
+    testing::TestApp withColour;
+    withColour.context.workAreaColour = QColor(10, 120, 200);
+    MainFrame windows(withColour.context);
+    windows.resize(800, 600);
+    windows.show();
+    EXPECT_EQ(workAreaPixel(windows), QColor(10, 120, 200).name());
+
+    testing::TestApp withoutColour;
+    MainFrame desktop(withoutColour.context);
+    desktop.resize(800, 600);
+    desktop.show();
+    EXPECT_EQ(workAreaPixel(desktop), desktop.area()->palette().color(QPalette::Dark).name());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <filesystem>
+#include <optional>
 
 namespace orvane {
 
@@ -28,6 +30,9 @@ struct AppContext {
     FileSystem* journalFiles = nullptr;
     // The folder that holds the program and its images, in the system's bytes.
     std::filesystem::path programFolder;
+    // The system's colour behind the frame's child windows, where it has one
+    // (Windows); otherwise the desktop palette's.
+    std::optional<QColor> workAreaColour;
     QString moreSoftwareLink;  // opened by the general-information screen
     QString publisherLink;     // opened by the about box
 };
