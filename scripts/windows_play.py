@@ -487,11 +487,24 @@ def windows_game(setup, work, shots, user):
 
     print("\n== The game with its folder writable keeps its journal there", flush=True)
     os.chmod(folder, 0o755)
-    wine.start("wine", os.path.join(folder, "orvane.exe"))
+    wine.start("wine", r"C:\Program Files\Orvane\orvane.exe")
     open_board()
     keys("space")
     check(wait_until(lambda: journal_lines(os.path.join(folder, JOURNAL)) == 2 * RECORD_LINES),
           "Start Game writes its journal beside the program")
+    # The uninstaller runs on from a copy of itself in %TEMP%, and the server
+    # stays up while the game runs: wait for that copy to end.
+    wine.run("wine", os.path.join(folder, "Uninstall.exe"), "/S")
+
+    def copy_running():
+        return subprocess.run(["pgrep", "-u", str(wine.uid), "-f", r"Un_A\.exe"],
+                              capture_output=True).returncode == 0
+    wait_until(copy_running, 5)
+    wait_until(lambda: not copy_running(), 60)
+    kept = [n for n in ["orvane.exe", "Qt6Core.dll", "board2.bmp", "Uninstall.exe"]
+            if os.path.exists(os.path.join(folder, n))]
+    check(len(kept) == 4 and os.path.isfile(shortcut) and wine.reg_has(uninstall_key),
+          "while the game runs the uninstaller removes nothing (kept: %s)" % ", ".join(kept))
     close_board()
     exit_game(lambda: not wine.game_running(), "Wine")
     wine.wait_server()

@@ -51,8 +51,32 @@ Function .onInit
   SetShellVarContext all
 FunctionEnd
 
+!macro REFUSE_WHILE_RUNNING LOCK
+  ; A running game holds its journal's lock file open without letting anyone
+  ; rename or delete it: a rename away and back fails exactly while a game
+  ; runs, and leaves the file as it was otherwise. (A rename onto the same
+  ; name is let through unchecked.)
+  IfFileExists "${LOCK}" 0 +6
+  ClearErrors
+  Rename "${LOCK}" "${LOCK}.uninstall-check"
+  IfErrors 0 +2
+  Call un.refuseWhileRunning
+  Rename "${LOCK}.uninstall-check" "${LOCK}"
+!macroend
+
+Function un.refuseWhileRunning
+  MessageBox MB_ICONSTOP|MB_OK "Orvane is running. Close it, then uninstall Orvane again." /SD IDOK
+  SetErrorLevel 2
+  Quit
+FunctionEnd
+
 Function un.onInit
   SetRegView 64
+  ; Nothing is removed while the game runs, rather than half of it: its
+  ; journal is beside the program or in the player's own data folder.
+  SetShellVarContext current
+  !insertmacro REFUSE_WHILE_RUNNING "$INSTDIR\LastMove.dat.lock"
+  !insertmacro REFUSE_WHILE_RUNNING "$APPDATA\Orvane\LastMove.dat.lock"
   SetShellVarContext all
 FunctionEnd
 
