@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 
 #include "tests/gui_test_support.h"
 #include "ui/fonts.h"
 #include "ui/main_frame.h"
+#include "ui/paths.h"
 #include "ui/twips.h"
 
 namespace orvane {
@@ -172,6 +178,40 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
         EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(row.address), QUrl(row.address)}));
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// A Windows without its own fonts (a bare Wine prefix) shows everything in
+// whatever face it falls back to; there the sans face shipped in the program's
+// fonts folder takes over. Where the system's face is found, or nothing is
+// shipped, nothing changes.
+TEST(ShippedFonts, StandInOnlyForASystemFontThatIsMissing)
+{
+    const QFont before = QApplication::font();
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("fonts")));
+    const QString shipped = QStringLiteral("LiberationSans-Regular.ttf");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/liberation2/") + shipped,
+                            program.filePath(QStringLiteral("fonts/") + shipped)))
+        << "fonts-liberation2 is not installed";
+    const std::filesystem::path folder = toPath(program.path());
+
+    const auto systemFont = [](const QString& family) {
+        QFont font(family);
+        font.setPointSizeF(9);
+        QApplication::setFont(font);
+    };
+    systemFont(QStringLiteral("Liberation Serif"));
+    registerShippedFonts(folder);
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Liberation Serif"));
+
+    systemFont(QStringLiteral("Orvane Face Nobody Has"));
+    registerShippedFonts(folder / "nothing shipped here");
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Orvane Face Nobody Has"));
+    registerShippedFonts(folder);
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QApplication::font().pointSizeF(), 9.0);
+
+    QApplication::setFont(before);
 }
 
 }  // namespace
