@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,12 +23,18 @@ struct Failure {
         NameTooLong,  // the name does not fit the folder
         Damaged,      // the file is there, but does not hold what it must
         NoPlace,      // there is no folder for the file at all
+        TooLarge,     // the file is larger than the game ever reads
+        NoLocking,    // the file system cannot lock files at all
+        InUse,        // another program (not a copy of the game) has the file open
+        NotDurable,   // it happened, but the disk reported an error while making it durable
         Other,        // the system's reason says what
     };
     Kind kind = Kind::Other;
     std::string action;  // "open", "write", "sync", "read", "check", ...
     std::filesystem::path file;
     std::string reason;  // the system's words, or ours where the system's say little
+    // Busy: the process that holds the lock, where its lock file tells.
+    std::optional<std::int64_t> holderProcess = std::nullopt;
 };
 
 // A path as messages show it: UTF-8 where the system's names are, the

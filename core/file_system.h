@@ -52,6 +52,10 @@ struct FileFacts {
     FileKind kind = FileKind::Other;
     std::int64_t size = 0;
     FileIdentity identity;
+    // When the file's content or its entry last changed, in the system's own
+    // units (ctime in nanoseconds; the change time on Windows): a file that
+    // kept its identity and size but was written again has another one.
+    std::int64_t changeTime = 0;
 };
 
 enum class OpenMode {
@@ -95,10 +99,11 @@ public:
     virtual Outcome remove(const std::filesystem::path& path) = 0;
     // The folder's entries (files made, renamed and removed) reach the disk.
     virtual Outcome syncFolder(const std::filesystem::path& folder) = 0;
-    // Where a link at `path` points, as the link says it; nothing when no link
-    // has the name.
-    virtual Result<std::optional<std::filesystem::path>> linkTarget(
-        const std::filesystem::path& path) = 0;
+    // The file the system opens for `path`: absolute, with every link on the
+    // way followed as the system follows it, its last link included. Where
+    // nothing has the last name (or a link's target) yet, the place where it
+    // would be made.
+    virtual Result<std::filesystem::path> resolve(const std::filesystem::path& path) = 0;
     // The names of the entries of a folder.
     virtual Result<std::vector<std::filesystem::path>> list(
         const std::filesystem::path& folder) = 0;

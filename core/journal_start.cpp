@@ -252,9 +252,9 @@ Outcome LockedJournalFiles::syncFolder(const fs::path& folder)
     return m_files.syncFolder(folder);
 }
 
-Result<std::optional<fs::path>> LockedJournalFiles::linkTarget(const fs::path& path)
+Result<fs::path> LockedJournalFiles::resolve(const fs::path& path)
 {
-    return m_files.linkTarget(path);
+    return m_files.resolve(path);
 }
 
 Result<std::vector<fs::path>> LockedJournalFiles::list(const fs::path& folder)

@@ -52,8 +52,7 @@ public:
     Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Outcome remove(const std::filesystem::path& path) override;
     Outcome syncFolder(const std::filesystem::path& folder) override;
-    Result<std::optional<std::filesystem::path>> linkTarget(
-        const std::filesystem::path& path) override;
+    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override;
     Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;
     Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 

@@ -95,14 +95,10 @@ Failure aboutJournal(Failure failure, const fs::path& journal)
 
 fs::path realJournalPath(FileSystem& files, const fs::path& journal)
 {
-    // Read from the link itself, so a link to where no file is yet names that place.
-    const auto link = files.linkTarget(journal);
-    if (!link || !link.value())
-        return journal;
-    fs::path target = *link.value();
-    if (target.is_relative())
-        target = journal.parent_path() / target;
-    return target.lexically_normal();
+    // As the system follows it, so a link to where no file is yet names that
+    // place. Where even that cannot be told, the open that follows says why.
+    auto resolved = files.resolve(journal);
+    return resolved ? resolved.value() : journal;
 }
 
 Outcome saveLastMove(const GameState& state, FileSystem& files)

@@ -36,6 +36,13 @@ inline constexpr const char* kJournalFileName = "LastMove.dat";
 // whole journal damaged, and is found without being read whole.
 inline constexpr std::size_t kLongestJournalLine = 4096;
 
+// The largest journal the game reads: 128 MiB. A game writes one record of
+// about 60 bytes a drop and starts afresh at every Start Game, so a real
+// journal stays thousands of times smaller. A larger one is left as it is at
+// start, and Cancel Last Move and the journal dump refuse it from its size,
+// before reading a byte; drops still append to it.
+inline constexpr std::int64_t kLargestJournal = std::int64_t{128} << 20;
+
 // How many bytes the reader asks the file for at a time.
 inline constexpr std::size_t kJournalReadChunk = 1 << 16;
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/resolved_path.h"
 #include "platform/system_files.h"
 
 namespace orvane {
@@ -266,23 +267,7 @@ public:
         return std::nullopt;
     }
 
-    Result<std::optional<fs::path>> linkTarget(const fs::path& path) override
-    {
-        std::string target(256, '\0');
-        for (;;) {
-            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-            if (length < 0) {
-                if (errno == EINVAL || errno == ENOENT)
-                    return std::optional<fs::path>();
-                return failure("read the link", path, errno);
-            }
-            if (static_cast<std::size_t>(length) < target.size()) {
-                target.resize(static_cast<std::size_t>(length));
-                return std::optional<fs::path>(fs::path(target));
-            }
-            target.resize(target.size() * 2);
-        }
-    }
+    Result<fs::path> resolve(const fs::path& path) override { return resolvedPath(path); }
 
     Result<std::vector<fs::path>> list(const fs::path& folder) override
     {

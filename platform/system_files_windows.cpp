@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/resolved_path.h"
 #include "platform/system_files.h"
 // After windows.h:
 #include <knownfolders.h>
@@ -288,18 +289,7 @@ public:
     // written through: there is no folder to sync.
     Outcome syncFolder(const fs::path&) override { return std::nullopt; }
 
-    Result<std::optional<fs::path>> linkTarget(const fs::path& path) override
-    {
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES ||
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-            return std::optional<fs::path>();
-        std::error_code ec;
-        fs::path target = fs::read_symlink(path, ec);
-        if (ec)
-            return std::optional<fs::path>();
-        return std::optional<fs::path>(std::move(target));
-    }
+    Result<fs::path> resolve(const fs::path& path) override { return resolvedPath(path); }
 
     Result<std::vector<fs::path>> list(const fs::path& folder) override
     {

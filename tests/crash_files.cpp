@@ -503,10 +503,10 @@ Outcome CrashFiles::syncFolder(const fs::path& folder)
     return std::nullopt;
 }
 
-Result<std::optional<fs::path>> CrashFiles::linkTarget(const fs::path& path)
+Result<fs::path> CrashFiles::resolve(const fs::path& path)
 {
-    done("linkTarget " + path.generic_string(), false);
-    return std::optional<fs::path>();
+    done("resolve " + path.generic_string(), false);
+    return path.lexically_normal();
 }
 
 Result<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)

@@ -133,13 +133,13 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     ASSERT_FALSE(throughLink);
     EXPECT_EQ(throughLink.failure().kind, Failure::Kind::Exists);
     EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
-    const auto target = m_files->linkTarget(m_folder / "link");
-    ASSERT_TRUE(target && target.value());
-    EXPECT_EQ(*target.value(), m_folder / "nowhere");
+    const auto target = m_files->resolve(m_folder / "link");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target.value(), fs::canonical(m_folder) / "nowhere");
 #endif
-    const auto noLink = m_files->linkTarget(m_folder / "taken");
+    const auto noLink = m_files->resolve(m_folder / "taken");
     ASSERT_TRUE(noLink);
-    EXPECT_FALSE(noLink.value());
+    EXPECT_EQ(noLink.value(), fs::canonical(m_folder) / "taken");
 }
 
 // What a dead copy (or anyone) may leave where the lock file goes, and what
