@@ -61,7 +61,8 @@ int main(int argc, char** argv)
                                               orvane::PlayerAction::KeepJournal, *start.refusal)));
             return 1;
         }
-        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, *start.lock);
+        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, std::move(start.lock),
+                                                                    start.journal);
         context.journalFiles = journalFiles.get();
     }
 

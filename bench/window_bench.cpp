@@ -68,7 +68,8 @@ struct Program {
         journal = orvane::startJournal(*files, state.journalPath);
         if (!journal.lock)
             return;
-        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, *journal.lock);
+        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, std::move(journal.lock),
+                                                                    journal.journal);
         context.journalFiles = journalFiles.get();
         frame = std::make_unique<orvane::MainFrame>(context);
         frame->resize(1024, 768);

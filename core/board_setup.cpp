@@ -47,12 +47,17 @@ void loadBoard(GameState& state, BoardView& view)
 bool startGame(GameState& state, BoardView& view, FileSystem& files)
 {
     // The seed records describe the board as it stands, so the journal is
-    // replaced before anything here changes.
-    if (auto error = resetJournal(state, files)) {
-        view.reportFailure(PlayerAction::StartGame, *error);
+    // replaced before anything here changes. Once the new journal is in
+    // place the new game has begun, even if the disk could not make it
+    // durable: the board follows, and the player is told.
+    Outcome notDurable = resetJournal(state, files);
+    if (notDurable && notDurable->kind != Failure::Kind::NotDurable) {
+        view.reportFailure(PlayerAction::StartGame, *notDurable);
         return false;
     }
     state.cancelMemory = {};
+    state.journalCutBackTo.reset();
+    state.journalFolderUnsynced = notDurable.has_value();
     view.setStatusLine("");
 
     SquareTable& t = state.table;
@@ -76,6 +81,8 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     }
     t.pieceCode[66] = CellValue::fromText("10");
     t.squareColor[66] = CellValue::fromNumber(kColorR);
+    if (notDurable)
+        view.reportFailure(PlayerAction::StartGame, *notDurable);
     return true;
 }
 

@@ -89,6 +89,18 @@ struct GameState {
     // What Cancel Last Move has taken back in this game. Forgotten by a Start
     // Game that succeeds.
     CancelMemory cancelMemory;
+
+    // Where the journal's last whole record ends, while a record the disk
+    // refused could not be cut back from its end: every drop first cuts the
+    // journal back there, and is refused while that fails. Forgotten once the
+    // journal is cut or replaced.
+    std::optional<std::int64_t> journalCutBackTo;
+
+    // The journal was put in place under its name, but the sync of its
+    // folder failed: after a power cut the name may not hold it. Every drop
+    // syncs the folder first, and is refused while that fails; forgotten once
+    // a sync of the folder succeeds.
+    bool journalFolderUnsynced = false;
 };
 
 }  // namespace orvane

@@ -35,6 +35,15 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
         m_error = readFailure(path, Failure::Kind::NotAFile, notAFileReason(facts.value().kind));
         return;
     }
+    // Judged from the size alone: a sparse file costs its maker nothing.
+    m_size = facts.value().size;
+    if (m_size > kLargestJournal) {
+        m_error = readFailure(path, Failure::Kind::TooLarge,
+                              "it holds " + std::to_string(m_size) +
+                                  " bytes, and the game reads journals of at most " +
+                                  std::to_string(kLargestJournal) + " bytes");
+        return;
+    }
     m_file = std::move(opened.value());
     m_buffer.resize(kJournalReadChunk);
 }
@@ -46,7 +55,13 @@ bool JournalReader::fill()
     m_bufferStart += static_cast<std::int64_t>(m_end);
     m_at = 0;
     m_end = 0;
-    const auto got = m_file->read(m_buffer.data(), m_buffer.size());
+    if (m_bufferStart >= m_stop) {
+        m_atFileEnd = true;
+        return false;
+    }
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(m_buffer.size()), m_stop - m_bufferStart));
+    const auto got = m_file->read(m_buffer.data(), wanted);
     if (!got) {
         m_error = readFailure(m_path, got.failure().kind, got.failure().reason);
         return false;
@@ -72,7 +87,7 @@ void JournalReader::lineTooLong()
                     which + " is longer than " + std::to_string(kLongestJournalLine) + " bytes");
 }
 
-bool JournalReader::scanLine(std::string* line, std::int64_t* start)
+bool JournalReader::scanLine(std::string* line, std::int64_t* start, LineEnd* end)
 {
     if (line)
         line->clear();
@@ -87,6 +102,7 @@ bool JournalReader::scanLine(std::string* line, std::int64_t* start)
     const std::size_t roomForCr = kLongestJournalLine + 1;
     std::size_t length = 0;
     char lastByte = 0;
+    bool endedInLf = false;
     for (;;) {
         if (m_at == m_end && !fill())
             break;  // the last line, without an LF
@@ -109,6 +125,7 @@ bool JournalReader::scanLine(std::string* line, std::int64_t* start)
         }
         if (newline) {
             ++m_at;
+            endedInLf = true;
             break;
         }
     }
@@ -121,8 +138,21 @@ bool JournalReader::scanLine(std::string* line, std::int64_t* start)
     }
     if (line && endsInCr)
         line->pop_back();
+    if (end)
+        *end = endedInLf ? (endsInCr ? LineEnd::CrLf : LineEnd::Lf)
+                         : (endsInCr ? LineEnd::Cr : LineEnd::None);
     if (m_linesRead >= 0)
         ++m_linesRead;
+    return true;
+}
+
+bool JournalReader::nextLine(JournalLine& line, bool keepText)
+{
+    if (!keepText)
+        line.text.clear();
+    if (!scanLine(keepText ? &line.text : nullptr, &line.start, &line.end))
+        return false;
+    line.next = m_bufferStart + static_cast<std::int64_t>(m_at);
     return true;
 }
 

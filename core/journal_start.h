@@ -17,23 +17,28 @@ namespace orvane {
 struct JournalStart {
     std::unique_ptr<FileLock> lock;  // null when this copy may not play
     Outcome refusal;                 // then: why (about the lock file)
-    bool mended = false;             // a torn tail was cut
+    // The journal as the system opens it (a link followed): its lock file
+    // and every new journal lie beside it.
+    std::filesystem::path journal;
+    bool mended = false;  // a torn tail was cut
     int leftoversRemoved = 0;
 };
 JournalStart startJournal(FileSystem& files, const std::filesystem::path& journal);
 
 // Whether `tail`, the bytes after a journal's last whole record with any NUL
 // bytes at its very end left out, is what a crash leaves of a record being
-// appended: fewer than eight lines, of which only the last may lack its LF or
-// end in a lone CR, that are, byte for byte, the start of a record this game
-// writes (CR LF line ends, every whole field passing the checks Cancel Last
-// Move makes). An empty tail is the start of any record.
+// appended: a strict prefix of a record this game writes (CR LF line ends,
+// each value one the record checks accept where it stands, a name in any
+// letter case). An empty tail is the start of any record.
 bool isTornRecord(std::string_view tail);
 
-// Cuts a journal back to its last whole record and syncs it, when it holds at
-// least two whole records (16 lines ending in LF) and what follows them is a
-// torn record, then nothing but NUL bytes if anything. A journal damaged in
-// any other way is left as it is. True when it cut.
+// Cuts a torn tail off the journal and syncs it. The start changes nothing
+// else: only when everything before the tail is whole records as this game
+// writes them (the two seed records, or the record of a drop that made the
+// journal, then records that pass the record checks, all with CR LF line
+// ends), and the tail is a torn record and then nothing but NUL bytes (either
+// may be empty) that does not read as a whole record. A journal larger than
+// kLargestJournal is not read. True when it cut.
 bool mendTornTail(FileSystem& files, const std::filesystem::path& journal);
 
 // Removes "LastMove.dat.new-<16 hex>" files beside the journal. Returns how many.
@@ -41,11 +46,19 @@ int removeLeftoverJournals(FileSystem& files, const std::filesystem::path& journ
 
 // The files as the game writes its journal once it holds the lock: before
 // anything is written, renamed or removed, the lock file at the journal must
-// still be the one this copy locked. A copy whose journal folder was moved
-// away and made again by another copy writes nothing into that copy's journal.
+// still be the one this copy locked. When it is not (removed, or its folder
+// moved away), the lock is taken again, which succeeds only while nobody
+// holds it, and play goes on only if the journal is still as this copy last
+// left it (the same file, size and change time, or still missing); otherwise
+// the new lock is let go and the write refused as LockLost. A copy whose
+// journal folder was moved away and made again by another copy writes nothing
+// into that copy's journal.
 class LockedJournalFiles final : public FileSystem {
 public:
-    LockedJournalFiles(FileSystem& files, FileLock& lock) : m_files(files), m_lock(lock) {}
+    // `journal`: as the start found it (JournalStart::journal); `lock`: the
+    // lock on its lock file.
+    LockedJournalFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
+                       std::filesystem::path journal);
 
     Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
                                            OpenMode mode) override;
@@ -57,10 +70,19 @@ public:
     Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 
 private:
-    Outcome lockLost(const char* action, const std::filesystem::path& path);
+    class NotingFile;
+    // What stands at the journal: its facts, or nothing when it is missing.
+    using JournalLook = std::optional<FileFacts>;
+
+    Outcome stillOurs(const char* action, const std::filesystem::path& path);
+    std::optional<JournalLook> lookAtJournal();
+    // Remembers the journal as this copy's last change left it.
+    void noteJournal();
 
     FileSystem& m_files;
-    FileLock& m_lock;
+    std::unique_ptr<FileLock> m_lock;
+    std::filesystem::path m_journal;
+    std::optional<JournalLook> m_left;  // nothing when it could not be looked at
 };
 
 }  // namespace orvane

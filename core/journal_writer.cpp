@@ -80,7 +80,33 @@ Outcome writeWhole(FileSystem& files, const fs::path& target, const std::string&
         files.remove(fresh);
         return failed;
     }
-    return files.syncFolder(target.parent_path());
+    // Renamed: from here every reader sees the new file, so the change has
+    // happened. A folder sync that fails now leaves it in place, but perhaps
+    // not on the disk after a power cut; the caller finishes the action and
+    // says exactly that.
+    if (Outcome unsynced = files.syncFolder(target.parent_path())) {
+        unsynced->kind = Failure::Kind::NotDurable;
+        return unsynced;
+    }
+    return std::nullopt;
+}
+
+// What must come before a record appended to a regular journal of `size`
+// bytes so that it starts on a line of its own: nothing after an LF; an LF
+// after a lone CR; CR LF after a last line without its line end (as an
+// editor may save it, or a crash in the last bytes of a record leaves it).
+std::string lineEndBefore(FileSystem& files, const fs::path& journal, std::int64_t size)
+{
+    if (size == 0)
+        return {};
+    auto opened = files.open(journal, OpenMode::Read);
+    char last = '\n';
+    if (!opened || opened.value()->seek(size - 1))
+        return {};
+    const auto got = opened.value()->read(&last, 1);
+    if (!got || got.value() != 1 || last == '\n')
+        return {};
+    return last == '\r' ? "\n" : kCrLf;
 }
 
 // A failure on the way, told about the journal the player knows: the new
@@ -101,21 +127,34 @@ fs::path realJournalPath(FileSystem& files, const fs::path& journal)
     return resolved ? resolved.value() : journal;
 }
 
-Outcome saveLastMove(const GameState& state, FileSystem& files)
+Outcome saveLastMove(GameState& state, FileSystem& files)
 {
     if (auto none = noJournalPlace(state))
         return none;
     const fs::path& path = state.journalPath;
-    const std::string text =
+    std::string text =
         encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
 
     // An existing journal is appended to. A missing one is made whole with
     // its record, as Start Game makes a new one (where a link to no file yet
     // points), so a crash never leaves it empty or half written.
+    const fs::path target = realJournalPath(files, path);
+    if (state.journalFolderUnsynced) {
+        // A move shows only once it is on the disk, and the journal's own
+        // name is not yet there.
+        if (Outcome failed = files.syncFolder(target.parent_path())) {
+            failed->reason = "its folder could not be synced (" + failed->reason + ")";
+            return aboutJournal(*failed, path);
+        }
+        state.journalFolderUnsynced = false;
+    }
     auto opened = files.open(path, OpenMode::Append);
     if (!opened && opened.failure().kind == Failure::Kind::Missing) {
-        if (auto failed = writeWhole(files, realJournalPath(files, path), text, drawFromDevice))
+        state.journalCutBackTo.reset();  // no unfinished record is left to cut
+        if (auto failed = writeWhole(files, target, text, drawFromDevice)) {
+            state.journalFolderUnsynced = failed->kind == Failure::Kind::NotDurable;
             return aboutJournal(*failed, path);
+        }
         return std::nullopt;
     }
     if (!opened)
@@ -127,17 +166,44 @@ Outcome saveLastMove(const GameState& state, FileSystem& files)
     if (auto reason = notAJournal(facts.value().kind))
         return Failure{Failure::Kind::NotAFile, "write", path, *reason};
 
-    // The record counts once it is on the disk.
     const bool regular = facts.value().kind == FileKind::Regular;
+    std::int64_t size = facts.value().size;
+    if (regular && state.journalCutBackTo) {
+        // A record the disk refused earlier is still at the end: no record
+        // may follow it until it is cut back. The new record's sync makes the
+        // cut durable with it.
+        if (*state.journalCutBackTo <= size) {
+            if (Outcome failed = file.truncate(*state.journalCutBackTo)) {
+                failed->reason = "an unfinished record at its end could not be cut back (" +
+                                 failed->reason + ")";
+                return aboutJournal(*failed, path);
+            }
+            size = *state.journalCutBackTo;
+        }
+        state.journalCutBackTo.reset();
+    }
+    if (regular)
+        text = lineEndBefore(files, path, size) + text;
+
+    // The record counts once it is on the disk.
     Outcome failed = file.writeAll(text);
     if (!failed && regular)
         failed = file.sync();
     if (!failed)
         return std::nullopt;
 
-    // A regular journal is cut back to its old length.
-    if (regular && !file.truncate(facts.value().size))
-        file.sync();
+    // A regular journal is cut back to its old length. When even that fails,
+    // the game remembers where the last whole record ends, and every later
+    // drop cuts back there first.
+    if (regular) {
+        if (Outcome notCut = file.truncate(size)) {
+            state.journalCutBackTo = size;
+            failed->reason += "; what was written of the record could not be cut back (" +
+                              notCut->reason + "), and the next move will try that first";
+        } else {
+            file.sync();
+        }
+    }
     return aboutJournal(*failed, path);
 }
 

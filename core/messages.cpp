@@ -41,13 +41,24 @@ std::string lockRefusal(const Failure& failure)
     }
 }
 
-// The reader's words: a journal it could not read, or one whose lines it
-// found damaged.
+// The reader's words: a journal it could not read, one whose lines it found
+// damaged, or one too large to read at all.
 std::string readFailure(const Failure& failure)
 {
     if (failure.kind == Failure::Kind::Damaged)
         return aboutFile("The journal is damaged. The file", failure);
+    if (failure.kind == Failure::Kind::TooLarge)
+        return aboutFile("The journal is too large to read. The file", failure);
     return aboutFile("The journal could not be read", failure);
+}
+
+// What a copy whose lock was lost can do: start again, which finds out
+// whether it may play with the journal as it is now.
+std::string afterLockLost(const Failure& failure)
+{
+    return failure.kind == Failure::Kind::LockLost
+               ? " To play on, close the game and start it again."
+               : "";
 }
 
 }  // namespace
@@ -57,15 +68,27 @@ std::string messageFor(PlayerAction action, const Failure& failure)
     const bool nowhere = failure.kind == Failure::Kind::NoPlace;
     switch (action) {
         case PlayerAction::MakeMove:
+            if (failure.kind == Failure::Kind::NotDurable)
+                return "The move was made and recorded in the journal " +
+                       displayName(failure.file) +
+                       ", but the disk reported an error while making it durable: " +
+                       failure.reason +
+                       ". If the computer loses power now, the journal may lose this move.";
             return (nowhere ? noPlace(failure)
                             : aboutFile("The move could not be recorded in the journal", failure)) +
-                   " The move was not made.";
+                   " The move was not made." + afterLockLost(failure);
         case PlayerAction::StartGame:
+            if (failure.kind == Failure::Kind::NotDurable)
+                return "The new game was started and its journal " + displayName(failure.file) +
+                       " written, but the disk reported an error while making it durable: " +
+                       failure.reason +
+                       ". If the computer loses power now, the journal may come back as it was "
+                       "before this game.";
             return (nowhere ? noPlace(failure)
                             : aboutFile("A new game could not be started: the journal could not "
                                         "be written",
                                         failure)) +
-                   " The board is left as it was.";
+                   " The board is left as it was." + afterLockLost(failure);
         case PlayerAction::TakeBackMove:
             if (nowhere)
                 return noPlace(failure) + " No move was taken back.";

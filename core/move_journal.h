@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -76,13 +77,20 @@ Outcome noJournalPlace(const GameState& state);
 
 // Appends the record of fromSquare and toSquare, written whole and synced to
 // the disk before it returns: a move the players see is a move the journal
-// can take back. On failure the file is cut back to its old length and
-// synced, and the result says why, naming the journal. A missing journal is
-// made whole with the record, as Start Game makes a new one.
-Outcome saveLastMove(const GameState& state, FileSystem& files);
+// can take back. A last line without its line end is ended first, so the
+// record starts on a line of its own. On failure the file is cut back to its
+// old length and synced, and the result says why, naming the journal; when
+// the cut back fails too, state.journalCutBackTo keeps where the last whole
+// record ends, and the next call cuts back there first (refusing while that
+// fails). A missing journal is made whole with the record, as Start Game makes
+// a new one; a NotDurable result then means the record is in place but the
+// disk reported an error while making it durable.
+Outcome saveLastMove(GameState& state, FileSystem& files);
 
 // Replaces the journal by one holding the two seed records. On failure the old
-// journal is left as it was and the result says why.
+// journal is left as it was and the result says why; a NotDurable result
+// means the new journal is in place, but the disk reported an error while
+// making it durable (the folder's sync after the rename failed).
 //
 // The new journal is first written beside the old one under a name no one can
 // plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
@@ -96,18 +104,39 @@ Outcome resetJournal(const GameState& state, FileSystem& files, const RandomDraw
 // A journal that is a link names the place it points to; any other, itself.
 std::filesystem::path realJournalPath(FileSystem& files, const std::filesystem::path& journal);
 
+// How a line of the journal ends. Only the last line can end without an LF:
+// in a lone CR, or in nothing.
+enum class LineEnd { CrLf, Lf, Cr, None };
+
+// One line as the reading rules take it: where it starts, its text without
+// its line end, and that line end.
+struct JournalLine {
+    std::int64_t start = 0;
+    std::int64_t next = 0;  // where the line after it starts
+    std::string text;
+    LineEnd end = LineEnd::None;
+};
+
 // Reads values one at a time from the start of the journal. A missing journal
-// holds no values; a journal that cannot be read or is no regular file sets
-// error(), and so does a line longer than kLongestJournalLine (a Damaged
-// failure); the journal then reads as ending there.
-// One line scanner serves both the values and the count.
+// holds no values; a journal that cannot be read, is no regular file or is
+// larger than kLargestJournal (a TooLarge failure, found from its size before
+// anything is read) sets error(), and so does a line longer than
+// kLongestJournalLine (a Damaged failure); the journal then reads as ending
+// there. One line scanner serves the values, the count and the start's mend.
 class JournalReader {
 public:
     JournalReader(FileSystem& files, const std::filesystem::path& path);
 
     const Outcome& error() const { return m_error; }
+    // The journal's size when it was opened.
+    std::int64_t size() const { return m_size; }
+    // Reads on as if the file ended at byte `end`.
+    void stopAt(std::int64_t end) { m_stop = end; }
     bool atEnd();
     CellValue next();
+    // The next line, for readers that must see the bytes as written; its
+    // text only when `keepText`.
+    bool nextLine(JournalLine& line, bool keepText = true);
     // Goes on reading from a byte offset where a value starts.
     bool seekToByte(std::int64_t offset);
     // Reads on to the end and counts the values, keeping in `starts` (used as
@@ -118,7 +147,7 @@ private:
     bool fill();
     // One line from the current position: its bytes into `line` when given,
     // its first byte's offset into `start`. False at the end or on an error.
-    bool scanLine(std::string* line, std::int64_t* start);
+    bool scanLine(std::string* line, std::int64_t* start, LineEnd* end = nullptr);
     void lineTooLong();
 
     std::unique_ptr<OpenFile> m_file;
@@ -128,6 +157,8 @@ private:
     std::int64_t m_bufferStart = 0;  // the file offset of m_buffer[0]
     bool m_atFileEnd = false;
     std::int64_t m_linesRead = 0;  // -1 once a seek makes it unknown
+    std::int64_t m_size = 0;
+    std::int64_t m_stop = INT64_MAX;
     Outcome m_error;
     std::filesystem::path m_path;
 };

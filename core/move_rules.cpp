@@ -54,9 +54,11 @@ const MoveRule* findMoveRule(int branchColor, int sourceCode, int targetCode, in
 bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const MoveRule& rule)
 {
     // The record describes both cells as they were, so it goes first; a move
-    // that cannot be recorded could not be taken back and is not made.
-    if (auto error = saveLastMove(state, files)) {
-        view.reportFailure(PlayerAction::MakeMove, *error);
+    // that cannot be recorded could not be taken back and is not made. One
+    // that is recorded but perhaps not durable is made, and the player told.
+    Outcome notDurable = saveLastMove(state, files);
+    if (notDurable && notDurable->kind != Failure::Kind::NotDurable) {
+        view.reportFailure(PlayerAction::MakeMove, *notDurable);
         return false;
     }
     const int from = cellIndexOf(state.fromSquare);
@@ -74,6 +76,8 @@ bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const M
         view.setMoveTrace(emptyImage + "    " + moverImage);
     view.loadCellPicture(from, emptyImage);
     view.loadCellPicture(to, moverImage);
+    if (notDurable)
+        view.reportFailure(PlayerAction::MakeMove, *notDurable);
     return true;
 }
 

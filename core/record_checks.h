@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "core/failure.h"
 #include "core/move_journal.h"
@@ -13,7 +14,13 @@ namespace orvane {
 // the pictures of that colour, and the piece code of that picture), so a
 // hand-edited journal cannot set a table entry the game would never set, and
 // names from the journal reach the screen only when they are the names of the
-// ten pictures.
+// ten pictures. The halves must also make a move the game makes: a piece,
+// onto another cell of its square colour, empty or holding an opposing piece.
 Outcome recordFault(const MoveRecord& record, const std::filesystem::path& journal);
+
+// The same for the first fields of a record, as a crash may leave them: every
+// check whose fields are all there. Nothing means some record the game could
+// write begins with these values.
+Outcome recordPrefixFault(std::span<const CellValue> fields, const std::filesystem::path& journal);
 
 }  // namespace orvane

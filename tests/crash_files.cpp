@@ -158,6 +158,7 @@ public:
         facts.kind = FileKind::Regular;
         facts.size = static_cast<std::int64_t>(content().size());
         facts.identity = {1, static_cast<std::uint64_t>(m_file)};
+        facts.changeTime = m_files.m_files.at(m_file).changes;
         m_files.done("facts " + name(), false);
         return facts;
     }
@@ -208,6 +209,10 @@ public:
             m_files.done("truncate " + name() + " (refused)", false);
             return failure(Failure::Kind::Other, "truncate", m_path, "not opened for writing");
         }
+        if (m_files.fails(FailedCall::CutBack)) {
+            m_files.done("truncate " + name() + " (failed)", false);
+            return failure(Failure::Kind::Other, "cut back", m_path, "Input/output error");
+        }
         m_files.truncateTo(m_file, length);
         m_files.done("truncate " + name() + " to " + std::to_string(length), true);
         return std::nullopt;
@@ -215,6 +220,10 @@ public:
 
     Outcome sync() override
     {
+        if (m_files.fails(FailedCall::FileSync)) {
+            m_files.done("sync " + name() + " (failed)", false);
+            return failure(Failure::Kind::Other, "sync", m_path, "Input/output error");
+        }
         const bool ignored =
             (m_files.m_ignored == IgnoredSync::AppendedFiles && m_mode == OpenMode::Append) ||
             (m_files.m_ignored == IgnoredSync::CreatedFiles && m_mode == OpenMode::CreateNew);
@@ -295,6 +304,7 @@ CrashFiles& CrashFiles::operator=(const CrashFiles& other)
     m_operations = other.m_operations;
     m_changes = other.m_changes;
     m_lastOperation = other.m_lastOperation;
+    m_armed.clear();
     m_observer = nullptr;
     // The locks and open files of the process these files replace refer to
     // files that are no more.
@@ -375,12 +385,28 @@ void CrashFiles::change(const fs::path& folder, FolderChange change)
     state.pending.push_back(std::move(change));
 }
 
+bool CrashFiles::hasPendingEntries(const fs::path& folder) const
+{
+    const FolderState* state = folderOf(folder / "x");
+    return state != nullptr && !state->pending.empty();
+}
+
+bool CrashFiles::fails(FailedCall call)
+{
+    const auto armed = m_armed.find(call);
+    if (armed == m_armed.end() || armed->second <= 0)
+        return false;
+    --armed->second;
+    return true;
+}
+
 void CrashFiles::writeTo(int file, std::int64_t at, const std::string& bytes)
 {
     if (bytes.empty())
         return;
     FileObject& object = m_files.at(file);
     object.live = written(std::move(object.live), at, bytes);
+    ++object.changes;
     object.pending.push_back({false, at, bytes});
 }
 
@@ -388,6 +414,7 @@ void CrashFiles::truncateTo(int file, std::int64_t length)
 {
     FileObject& object = m_files.at(file);
     object.live.resize(static_cast<std::size_t>(length), '\0');
+    ++object.changes;
     object.pending.push_back({true, length, {}});
 }
 
@@ -489,6 +516,10 @@ Outcome CrashFiles::syncFolder(const fs::path& folder)
     if (found == m_folders.end()) {
         done(what + " (missing)", false);
         return failure(Failure::Kind::Missing, "sync", folder, "no such folder");
+    }
+    if (fails(FailedCall::FolderSync)) {
+        done(what + " (failed)", false);
+        return failure(Failure::Kind::Other, "sync", folder, "Input/output error");
     }
     if (m_ignored == IgnoredSync::Folders) {
         done(what + " (ignored)", false);

@@ -42,6 +42,14 @@ enum class IgnoredSync {
     Folders,        // every syncFolder()
 };
 
+// A call the fake fails once it is armed, as a disk in trouble fails it: the
+// failed call changes nothing and makes nothing durable.
+enum class FailedCall {
+    FileSync,    // OpenFile::sync() answers an I/O error
+    FolderSync,  // syncFolder() answers an I/O error
+    CutBack,     // OpenFile::truncate() answers an I/O error
+};
+
 struct CrashState;
 
 class CrashFiles final : public FileSystem {
@@ -60,8 +68,13 @@ public:
     std::optional<std::string> liveBytes(const std::filesystem::path& path) const;
     // The live names in a folder.
     std::vector<std::string> names(const std::filesystem::path& folder) const;
+    // Whether a folder has changes not yet synced.
+    bool hasPendingEntries(const std::filesystem::path& folder) const;
 
     void ignoreSyncs(IgnoredSync which) { m_ignored = which; }
+    // The next `count` calls of that kind fail (a copy starts with none armed).
+    void failNext(FailedCall call, int count = 1) { m_armed[call] = count; }
+    void disarm() { m_armed.clear(); }
 
     // Every operation on the files (FileSystem and OpenFile calls, reads
     // included) is counted; `observer` runs after each one, with the files as
@@ -110,6 +123,7 @@ private:
         std::string durable;
         std::string live;
         std::vector<FileChange> pending;
+        std::int64_t changes = 0;  // the file's change time: one tick a write or truncate
     };
     struct FolderChange {
         enum class Kind { Create, Rename, Remove } kind;
@@ -139,11 +153,14 @@ private:
     void truncateTo(int file, std::int64_t length);
     bool syncFile(int file);
     void forgetUnnamed();
+    // Whether an armed failure answers this call (and uses it up).
+    bool fails(FailedCall call);
 
     std::map<int, FileObject> m_files;
     std::map<std::filesystem::path, FolderState> m_folders;
     int m_nextFile = 1;
     IgnoredSync m_ignored = IgnoredSync::None;
+    std::map<FailedCall, int> m_armed;
     std::int64_t m_operations = 0;
     std::int64_t m_changes = 0;
     std::string m_lastOperation;

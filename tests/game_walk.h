@@ -105,12 +105,23 @@ public:
     std::int64_t cancels() const { return m_cancels; }
     std::int64_t dropsAccepted() const { return m_accepted; }
 
+    // On a disk that fails calls on purpose: a drop or a Start Game may be
+    // refused with a message, and must then leave the board as it was; one
+    // done but not made durable is a success with a message.
+    void expectFaults(bool expected) { m_faultsExpected = expected; }
+    // Whether the last step was refused with a message.
+    bool refused() const { return m_refused; }
+
     // Each step returns what broke, or nothing.
     std::optional<std::string> startGame()
     {
         note("Start Game");
-        if (!orvane::startGame(m_state, m_view, *m_files))
-            return "Start Game was refused";
+        const SquareTable before = m_state.table;
+        if (!orvane::startGame(m_state, m_view, *m_files)) {
+            if (!m_faultsExpected)
+                return "Start Game was refused";
+            return refusal(before);
+        }
         m_journalValues = 2 * kRecordFields;
         m_seen.clear();
         return afterStep(true);
@@ -131,13 +142,20 @@ public:
         note(std::to_string(from) + "->" + std::to_string(to));
         const SquareTable before = m_state.table;
         handleDrop(m_state, m_view, *m_files, to, from);
-        if (!m_view.messages.empty())
+        if (m_faultsExpected && !m_view.failures.empty() &&
+            m_view.failures.back().second.kind != Failure::Kind::NotDurable)
+            return refusal(before);
+        if (!m_view.messages.empty() &&
+            !(m_faultsExpected && m_view.failures.size() == m_view.messages.size()))
             return "a drop said: " + m_view.messages.back();
 
         const JournalTail tail = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
         if (tail.error)
             return "the journal could not be read: " + tail.error->reason;
-        if (tail.count == m_journalValues)
+        // A record the disk refused and the game could not cut back stays at
+        // the end until the next drop that writes cuts it.
+        const std::int64_t unfinished = m_state.journalCutBackTo ? kRecordFields : 0;
+        if (tail.count == m_journalValues + unfinished)
             return afterStep(true);
         if (tail.count != m_journalValues + kRecordFields)
             return "a drop wrote " + std::to_string(tail.count - m_journalValues) + " values";
@@ -233,8 +251,21 @@ public:
     }
 
 private:
+    // A step refused with a message: nothing on the board may have changed.
+    std::optional<std::string> refusal(const SquareTable& before)
+    {
+        m_refused = true;
+        for (int n = 0; n < kTableEntries; ++n)
+            if (m_state.table.pieceCode[n] != before.pieceCode[n] ||
+                m_state.table.imageName[n] != before.imageName[n])
+                return "a refused step changed cell " + std::to_string(n) + ": " +
+                       m_view.messages.back();
+        return std::nullopt;
+    }
+
     void note(const std::string& step)
     {
+        m_refused = false;
         m_view.forgetCalls();
         if (!m_steps.empty())
             m_steps += ", ";
@@ -261,6 +292,8 @@ private:
     std::string m_steps;
     std::int64_t m_cancels = 0;
     std::int64_t m_accepted = 0;
+    bool m_faultsExpected = false;
+    bool m_refused = false;
 };
 
 }  // namespace orvane::test

@@ -99,6 +99,31 @@ std::vector<std::string> recordsOf(std::string_view bytes)
     return records;
 }
 
+// Whether a journal a restart found is `expected` as the reading rules take
+// it: the same bytes, or the same but for the last line end and the space
+// before it (" \r\n", "\r\n" or "\n" missing), which a crash in the last bytes
+// of an append leaves. That journal reads as the same records, and the start
+// keeps it.
+bool readsAs(const JournalBytes& found, const JournalBytes& expected)
+{
+    if (found == expected)
+        return true;
+    if (!found || !expected || found->size() >= expected->size() ||
+        expected->size() - found->size() > 3)
+        return false;
+    const std::string_view cut = std::string_view(*expected).substr(found->size());
+    const std::string_view lineEnd = " \r\n";
+    return expected->compare(0, found->size(), *found) == 0 &&
+           lineEnd.substr(lineEnd.size() - cut.size()) == cut;
+}
+
+bool notDurable(const RecordingView& view)
+{
+    return std::any_of(view.failures.begin(), view.failures.end(), [](const auto& failure) {
+        return failure.second.kind == Failure::Kind::NotDurable;
+    });
+}
+
 bool isLeftover(const std::string& name)
 {
     const std::string prefix = std::string(kJournalFileName) + kFreshJournalInfix;
@@ -115,6 +140,10 @@ struct Figures {
     std::int64_t leftoversRemoved = 0;
     std::int64_t gamesOnATornTail = 0;
     std::int64_t gamesOnALeftover = 0;
+    std::int64_t failedFileSyncs = 0;
+    std::int64_t failedFolderSyncs = 0;
+    std::int64_t failedCutBacks = 0;
+    std::int64_t refusals = 0;
 };
 
 // What Cancel Last Move and Start Game did on a journal after a restart.
@@ -124,10 +153,10 @@ struct Play {
 };
 
 // Cancel Last Move, then Start Game, as the program started again would.
-Play playOn(CrashFiles& files, FileLock& lock)
+Play playOn(CrashFiles& files, std::unique_ptr<FileLock> lock)
 {
     Play play;
-    LockedJournalFiles locked(files, lock);
+    LockedJournalFiles locked(files, std::move(lock), kJournal);
     GameState state;
     state.journalPath = kJournal;
     RecordingView view;
@@ -174,7 +203,7 @@ struct Restart {
 Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
 {
     Restart restart;
-    const JournalStart start = startJournal(files, kJournal);
+    JournalStart start = startJournal(files, kJournal);
     if (!start.lock) {
         restart.fault = "the restart was refused: " + start.refusal->reason;
         return restart;
@@ -189,7 +218,7 @@ Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
     if (known == played.end()) {
         if (played.size() > 16)
             played.clear();
-        known = played.emplace(restart.journal, playOn(files, *start.lock)).first;
+        known = played.emplace(restart.journal, playOn(files, std::move(start.lock))).first;
     }
     restart.play = &known->second;
     restart.fault = restart.play->fault;
@@ -200,7 +229,8 @@ Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
 // the first crash state that breaks the promises.
 class CrashWalk {
 public:
-    CrashWalk(IgnoredSync ignored, unsigned seed) : m_random(seed)
+    CrashWalk(IgnoredSync ignored, unsigned seed, bool faults = false)
+        : m_random(seed), m_faults(faults)
     {
         m_disk.addFolder(kFolder);
         m_disk.ignoreSyncs(ignored);
@@ -235,17 +265,51 @@ public:
         m_actionJournals.clear();
         m_actionRestored.clear();
         const JournalBytes before = m_disk.liveBytes(kJournal);
+        // A journal the last refused record was left in is cut back by the
+        // next drop: the journal before that record is the game's story too.
+        std::set<JournalBytes> alsoFine = m_notDurable;
+        if (m_walk && m_walk->state().journalCutBackTo && before)
+            alsoFine.insert(before->substr(0, *m_walk->state().journalCutBackTo));
+        const std::string armed = m_armed;
+        m_armed.clear();
+        const std::optional<std::int64_t> cutBefore =
+            m_walk ? m_walk->state().journalCutBackTo : std::nullopt;
         if (auto fault = action()) {
-            found("the game itself, at " + name + ": " + *fault);
+            found("the game itself, at " + name + armed + ": " + *fault);
             return;
         }
+        m_disk.disarm();
         ++m_figures.actions;
         const JournalBytes after = m_disk.liveBytes(kJournal);
+        // Done but not made durable: until the folder is synced, a power cut
+        // may bring back the journal from before, as the player was told.
+        if (m_walk && notDurable(m_walk->view())) {
+            alsoFine.insert(before);
+            m_notDurable.insert(alsoFine.begin(), alsoFine.end());
+        }
+        if (auto untold = storyBroken(before, after, cutBefore))
+            return found("the game itself, at " + name + armed + ": " + *untold);
+        if (m_walk && m_walk->refused()) {
+            ++m_figures.refusals;
+            // A record the disk refused to sync may still reach it: after a
+            // power cut the journal may hold it. It describes the board as it
+            // still is, so taking it back changes nothing.
+            const std::string refusedRecord =
+                encodeRecord(recordOf(m_walk->state().table, m_walk->state().fromSquare,
+                                      m_walk->state().fromSquare, m_walk->state().toSquare));
+            for (const JournalBytes& journal : {before, after})
+                if (journal)
+                    alsoFine.insert(*journal + refusedRecord);
+        }
         noteWritten(before, after);
+        for (const JournalBytes& fine : alsoFine)
+            noteWritten(before, fine);
         if (m_break)
             return;
         for (const auto& [journal, where] : m_actionJournals)
-            if (journal != before && journal != after)
+            if (!readsAs(journal, before) && !readsAs(journal, after) &&
+                std::none_of(alsoFine.begin(), alsoFine.end(),
+                             [&](const JournalBytes& fine) { return readsAs(journal, fine); }))
                 return found(where + ": after the restart the journal holds " + describe(journal) +
                              "; before " + name + " it held " + describe(before) +
                              ", and after it " + describe(after));
@@ -258,18 +322,78 @@ public:
         // A crash once the action is done keeps all of it.
         if (m_disk.changeCount() != m_evaluatedAt)
             evaluate(m_disk);
+        // A refused action left nothing it must keep: the record it could not
+        // sync (nor cut back) may or may not be on the disk. One done but not
+        // made durable said so: a crash may take it back.
+        const bool refused = m_walk && (m_walk->refused() || notDurable(m_walk->view()));
         for (const auto& [journal, state] : m_lastJournals)
-            if (journal != after)
+            if (!readsAs(journal, after) && !(refused && readsAs(journal, before)) &&
+                std::none_of(alsoFine.begin(), alsoFine.end(),
+                             [&](const JournalBytes& fine) { return readsAs(journal, fine); }))
                 return found("a crash once " + m_action +
                              " was done (its last operation: " + m_disk.lastOperation() +
                              "), leaving: " + state + ": after the restart the journal holds " +
                              describe(journal) + ", but " + name + " had left " + describe(after));
+        if (!m_disk.hasPendingEntries(kFolder))
+            m_notDurable.clear();
     }
 
 private:
+    // After a drop or Start Game on a failing disk: a refusal changed nothing
+    // in the journal but to cut an unfinished record the game knew of, or left
+    // there a record it could not cut back, which the game remembers; no
+    // record ever follows a record left unfinished.
+    std::optional<std::string> storyBroken(const JournalBytes& before, const JournalBytes& after,
+                                           std::optional<std::int64_t> cutBefore)
+    {
+        if (!m_faults || !m_walk)
+            return std::nullopt;
+        const std::optional<std::int64_t> cut = m_walk->state().journalCutBackTo;
+        const bool cutAsKnown = cutBefore && before && after &&
+                                *after == before->substr(0, static_cast<std::size_t>(*cutBefore));
+        const bool leftUnfinished = cut && before && after &&
+                                    static_cast<std::int64_t>(before->size()) == *cut &&
+                                    after->compare(0, before->size(), *before) == 0;
+        if (m_walk->refused() && after != before && !cutAsKnown && !leftUnfinished)
+            return "it was refused, yet the journal went from " + describe(before) + " to " +
+                   describe(after);
+        if (!cut && after && !after->empty() &&
+            (after->back() != '\n' ||
+             std::count(after->begin(), after->end(), '\n') % kRecordFields != 0))
+            return "the journal ends in an unfinished record the game does not know of: " +
+                   describe(after);
+        return std::nullopt;
+    }
+
+    // Now and then the next action meets a disk that fails a call.
+    void maybeArmAFault()
+    {
+        if (!m_faults || std::uniform_int_distribution<int>(0, 9)(m_random) != 0)
+            return;
+        switch (std::uniform_int_distribution<int>(0, 2)(m_random)) {
+            case 0:
+                m_disk.failNext(FailedCall::FileSync);
+                m_armed = " (a file's sync fails)";
+                ++m_figures.failedFileSyncs;
+                break;
+            case 1:
+                m_disk.failNext(FailedCall::FolderSync);
+                m_armed = " (a folder's sync fails)";
+                ++m_figures.failedFolderSyncs;
+                break;
+            case 2:
+                m_disk.failNext(FailedCall::FileSync);
+                m_disk.failNext(FailedCall::CutBack);
+                m_armed = " (a file's sync and its cut back fail)";
+                ++m_figures.failedCutBacks;
+                break;
+        }
+    }
+
     void playGame(int steps)
     {
         ++m_figures.games;
+        m_notDurable.clear();
         m_tornTail.reset();
         m_leftover.reset();
         m_tornTailsSeen = 0;
@@ -289,14 +413,17 @@ private:
         m_figures.tornTailsMended += start.mended;
         m_figures.leftoversRemoved += start.leftoversRemoved;
 
-        LockedJournalFiles files(m_disk, *start.lock);
+        LockedJournalFiles files(m_disk, std::move(start.lock), start.journal);
         GameWalk walk(kJournal, files);
+        walk.expectFaults(m_faults);
+        m_walk = &walk;
         act("Start Game", [&] { return walk.startGame(); });
 
         std::discrete_distribution<int> kind({55, 10, 8, 25, 2});
         std::uniform_int_distribution<int> cell(0, kBoardCells - 1);
         std::uniform_int_distribution<int> clicks(1, 3);
         for (m_step = 1; m_step <= steps && !m_break; ++m_step) {
+            maybeArmAFault();
             switch (kind(m_random)) {
                 case 0:
                     playAcceptedDrop(walk);
@@ -324,6 +451,8 @@ private:
             }
         }
         m_disk.onOperation(nullptr);
+        m_disk.disarm();
+        m_walk = nullptr;
     }
 
     void playAcceptedDrop(GameWalk& walk)
@@ -414,6 +543,12 @@ private:
 
     CrashFiles m_disk;
     std::mt19937 m_random;
+    bool m_faults = false;
+    GameWalk* m_walk = nullptr;
+    std::string m_armed;
+    // Journals a power cut may still bring back after an action done but not
+    // made durable, until the folder is synced.
+    std::set<JournalBytes> m_notDurable;
     Figures m_figures;
     std::optional<std::string> m_break;
     std::set<std::string> m_written;
@@ -444,6 +579,11 @@ void report(const Figures& figures)
          << " games started on a torn journal and " << figures.gamesOnALeftover
          << " on a leftover new journal; the start routine mended " << figures.tornTailsMended
          << " torn tails and removed " << figures.leftoversRemoved << " leftovers";
+    if (figures.failedFileSyncs + figures.failedFolderSyncs + figures.failedCutBacks > 0)
+        text << "; failed " << figures.failedFileSyncs << " file syncs, "
+             << figures.failedFolderSyncs << " folder syncs and " << figures.failedCutBacks
+             << " syncs with their cut backs, and the game refused " << figures.refusals
+             << " actions";
     std::cout << "[ crash model ] " << text.str() << '\n';
     ::testing::Test::RecordProperty("games", static_cast<int>(figures.games));
     ::testing::Test::RecordProperty("operations", static_cast<int>(figures.operations));
@@ -463,6 +603,23 @@ TEST(CrashModel, EveryCrashLeavesTheJournalBeforeOrAfterTheAction)
     EXPECT_FALSE(walk.firstBreak()) << *walk.firstBreak();
     EXPECT_GT(walk.figures().tornTailsMended, 0);
     EXPECT_GT(walk.figures().leftoversRemoved, 0);
+}
+
+// The same walk on a disk that now and then fails a file's sync, a folder's
+// sync after a rename, or a sync and then the cut back that follows it. Each
+// refusal leaves the board and the journal as they were (or, when the cut back
+// failed, the record the game remembers and cuts before the next one); an
+// action done but not made durable is on the board and in the journal; and
+// every crash still leaves a journal the game told the truth about.
+TEST(CrashModel, FailingCallsChangeNothingTheGameDoesNotTell)
+{
+    CrashWalk walk(IgnoredSync::None, kSeed + 1, true);
+    walk.run(kGames, kStepsPerGame);
+    report(walk.figures());
+    EXPECT_FALSE(walk.firstBreak()) << *walk.firstBreak();
+    EXPECT_GT(walk.figures().refusals, 0);
+    EXPECT_GT(walk.figures().failedFolderSyncs, 0);
+    EXPECT_GT(walk.figures().failedCutBacks, 0);
 }
 
 // A drop after the journal was deleted by hand makes a new one in place, with

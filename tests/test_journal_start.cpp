@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cancel_last_move.h"
 #include "core/journal_start.h"
 #include "core/move_journal.h"
 #include "tests/core_fixture.h"
@@ -31,6 +32,21 @@ const std::string kMove =
     lines({" 9 ", "YellowB.bmp", " 5 ", " 1 ", " 18 ", "board3.bmp", " 5 ", " 0 "});
 const std::string kWhiteMove =
     lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 ", " 0 "});
+
+// The first `count` lines of a text of CR LF lines.
+std::string firstLines(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int line = 0; line < count; ++line)
+        end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+// The text without its line `index` (0-based).
+std::string withoutLine(const std::string& text, int index)
+{
+    return firstLines(text, index) + text.substr(firstLines(text, index + 1).size());
+}
 
 struct TailCase {
     const char* name;
@@ -60,23 +76,47 @@ std::vector<TailCase> tailCases()
 {
     const std::string nul(40, '\0');
     const std::string journal = kSeeds + kMove;
+    const std::string seed = firstLines(kSeeds, kRecordFields);
+    const std::string torn = lines({" 54 ", "WhiteB.bmp", " 5 "});
+    const std::string whiteWithoutItsCrLf = kWhiteMove.substr(0, kWhiteMove.size() - 2);
     return {
         // What a crash during an append leaves.
-        {"ThreeLinesOfARecord", journal, lines({" 54 ", "WhiteB.bmp", " 5 "}), true},
-        {"SevenLinesAndAHalf", journal,
-         lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 "}) + " 0", true},
-        {"LastLineWithoutItsLf", journal,
-         lines({" 54 ", "WhiteB.bmp", " 5 ", " 2 ", " 45 ", "board3.bmp", " 5 "}) + " 0 \r", true},
+        {"ThreeLinesOfARecord", journal, torn, true},
+        {"SevenLinesAndASpace", journal, firstLines(kWhiteMove, 7) + " ", true},
         {"CutInsideAName", journal, lines({" 54 "}) + "Whi", true},
         {"CutInsideANumber", kSeeds, " 1", true},
         {"OnlyNulBytes", journal, nul, true},
         {"HalfARecordThenNulBytes", journal, lines({" 54 ", "WhiteB.bmp"}) + nul, true},
+        {"ABlockOfNulBytesLongerThanALine", journal, torn + std::string(8192, '\0'), true},
+        {"AWholeRecordWithoutItsCrLfThenNulBytes", journal, whiteWithoutItsCrLf + nul, true},
         {"NamesInAnyLetterCase", journal, lines({" 54 ", "WHITEB.BMP", " 5 "}), true},
+        {"TwoSeedRecordsAndATornTail", kSeeds, lines({" 9 ", "YellowB.bmp"}), true},
+        // A drop that found no journal made it with its own record.
+        {"ADropMadeTheJournalAndTheNextRecordIsTorn", kMove, torn, true},
+        {"ADropMadeTheJournalAndNulBytesFollow", kMove, nul, true},
+        // A last record whole but for its line end reads as that record.
+        {"AWholeLastRecordWithoutItsCrLf", journal, whiteWithoutItsCrLf, false},
+        {"AWholeLastRecordEndingInALoneCr", journal, kWhiteMove.substr(0, kWhiteMove.size() - 1),
+         false},
+        {"AWholeLastRecordWithoutItsLastSpace", journal,
+         kWhiteMove.substr(0, kWhiteMove.size() - 3), false},
         // Whole journals, and damage a crash does not leave: kept as they are.
         {"WholeJournal", journal, "", false},
         {"WholeJournalOfTwoMoves", journal + kWhiteMove, "", false},
-        {"FewerThanTwoWholeRecords", kSeeds.substr(0, kSeeds.size() / 2),
-         lines({" 9 ", "YellowB.bmp"}), false},
+        {"FewerThanTwoWholeRecords", seed, lines({" 9 ", "YellowB.bmp"}), false},
+        {"OneSeedRecordAndSevenLinesOfTheNext", seed, firstLines(seed, 7), false},
+        {"TwoSeedRecordsThatDiffer", seed + withoutLine(seed, 1) + lines({"YellowB.bmp"}), torn,
+         false},
+        {"HalfARecordMissingInTheMiddle", kSeeds + firstLines(kMove, 4) + kWhiteMove, torn, false},
+        {"HalfARecordAddedInTheMiddle", kSeeds + kMove + firstLines(kMove, 4) + kWhiteMove, torn,
+         false},
+        {"OneLineMissingInTheMiddle", kSeeds + withoutLine(kMove, 2) + kWhiteMove, torn, false},
+        {"OneLineAddedInTheMiddle", kSeeds + kMove + lines({" 5 "}) + kWhiteMove, torn, false},
+        {"ARecordThatFailsTheChecksBeforeTheTail",
+         kSeeds + lines({" 9 ", "YellowR.bmp", " 5 ", " 1 ", " 18 ", "board3.bmp", " 5 ", " 0 "}),
+         torn, false},
+        {"LfOnlyLinesBeforeTheTail",
+         " 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n", torn, false},
         {"ACellOffTheBoard", journal, lines({" 70 ", "YellowB.bmp"}), false},
         {"APictureOfTheOtherColour", journal, lines({" 54 ", "WhiteR.bmp"}), false},
         {"TheWrongPieceCode", journal, lines({" 54 ", "WhiteB.bmp", " 5 ", " 1 "}), false},
@@ -93,6 +133,54 @@ INSTANTIATE_TEST_SUITE_P(start, TornTail, ::testing::ValuesIn(tailCases()),
                          [](const ::testing::TestParamInfo<TailCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A record cut after each of its bytes, as a crash may cut an append: cut
+// back, except where what is left reads as the whole record (cut after the
+// last digit, its space, or the CR before the last LF).
+TEST_F(CoreTest, ARecordCutAfterAnyByteIsCutBackUnlessItReadsWhole)
+{
+    const std::string journal = kSeeds + kMove;
+    for (std::size_t cut = 1; cut < kWhiteMove.size(); ++cut) {
+        const std::string torn = kWhiteMove.substr(0, cut);
+        writeBytes(state.journalPath, journal + torn);
+        JournalStart start = startJournal(diskFiles(), state.journalPath);
+        ASSERT_TRUE(start.lock) << *start.refusal;
+        const bool readsWhole = cut >= kWhiteMove.size() - 3;
+        EXPECT_EQ(start.mended, !readsWhole) << "cut after byte " << cut;
+        EXPECT_EQ(readBytes(state.journalPath), readsWhole ? journal + torn : journal)
+            << "cut after byte " << cut;
+    }
+}
+
+// A last record kept without its line end is ended before the next one, so
+// the two never run together, and Cancel Last Move takes back the new one.
+TEST_F(CoreTest, TheNextRecordAfterALastLineWithoutItsEndStartsOnALineOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        std::size_t cut;       // bytes cut off the end of the journal
+        const char* lastLine;  // the line before the next record, as it then reads
+    };
+    for (const Case& c : {Case{"no CR LF", 2, " 0 "}, Case{"a lone CR", 1, " 0 "},
+                          Case{"no space either", 3, " 0"}}) {
+        startFresh();
+        drag(9, 18);
+        std::string bytes = readBytes(state.journalPath);
+        bytes.resize(bytes.size() - c.cut);
+        writeBytes(state.journalPath, bytes);
+        view.forgetCalls();
+        drag(54, 45);
+        const std::vector<std::string> after = journalLines();
+        ASSERT_EQ(after.size(), 4u * kRecordFields) << c.name;
+        EXPECT_EQ(after[3 * kRecordFields - 1], c.lastLine) << c.name;
+        EXPECT_EQ(after[3 * kRecordFields], " 54 ") << c.name;
+        cancelLastMove(state, view, diskFiles());
+        EXPECT_EQ(view.messages, std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(view.shown[54], "WhiteB.bmp") << c.name;
+        EXPECT_EQ(view.shown[45], "board3.bmp") << c.name;
+        EXPECT_EQ(view.shown[18], "YellowB.bmp") << c.name;
+    }
+}
 
 TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
 {
@@ -154,7 +242,7 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
 {
     JournalStart mine = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(mine.lock);
-    LockedJournalFiles files(diskFiles(), *mine.lock);
+    LockedJournalFiles files(diskFiles(), std::move(mine.lock), mine.journal);
     loadBoard(state, view);
     ASSERT_TRUE(startGame(state, view, files));
     handleDrop(state, view, files, 18, 9);
@@ -169,11 +257,10 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
 
     EXPECT_FALSE(handleDrop(state, view, files, 27, 18));
     EXPECT_FALSE(startGame(state, view, files));
-    ASSERT_EQ(view.messages.size(), 2u);
-    for (const std::string& message : view.messages)
-        EXPECT_NE(message.find("lock file is no longer this copy's"), std::string::npos) << message;
+    ASSERT_EQ(view.failures.size(), 2u);
+    for (const auto& [action, failure] : view.failures)
+        EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure.reason;
     EXPECT_EQ(readBytes(state.journalPath), kSeeds);
-    mine.lock.reset();
     other.lock.reset();
     std::error_code ignored;
     fs::remove_all(folder.string() + "-moved", ignored);

@@ -57,7 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"MoveOnALostLock", PlayerAction::MakeMove,
                     Failure{Failure::Kind::LockLost, "open", kJournal, "another copy has it"},
                     "The move could not be recorded in the journal /games/LastMove.dat: another "
-                    "copy has it. The move was not made."},
+                    "copy has it. The move was not made. To play on, close the game and start it "
+                    "again."},
+        MessageCase{"MoveNotDurable", PlayerAction::MakeMove,
+                    Failure{Failure::Kind::NotDurable, "sync", kJournal, "Input/output error"},
+                    "The move was made and recorded in the journal /games/LastMove.dat, but the "
+                    "disk reported an error while making it durable: Input/output error. If the "
+                    "computer loses power now, the journal may lose this move."},
+        MessageCase{"NewGameNotDurable", PlayerAction::StartGame,
+                    Failure{Failure::Kind::NotDurable, "sync", kJournal, "Input/output error"},
+                    "The new game was started and its journal /games/LastMove.dat written, but "
+                    "the disk reported an error while making it durable: Input/output error. If "
+                    "the computer loses power now, the journal may come back as it was before "
+                    "this game."},
+        MessageCase{"TakeBackFromATooLargeJournal", PlayerAction::TakeBackMove,
+                    Failure{Failure::Kind::TooLarge, "read", kJournal,
+                            "it holds 10737418241 bytes, and the game reads journals of at most "
+                            "134217728 bytes"},
+                    "The journal is too large to read. The file /games/LastMove.dat: it holds "
+                    "10737418241 bytes, and the game reads journals of at most 134217728 bytes. "
+                    "No move was taken back."},
         MessageCase{"NewGameNotWritten", PlayerAction::StartGame, kNoSpace,
                     "A new game could not be started: the journal could not be written "
                     "/games/LastMove.dat: No space left on device. The board is left as it was."},

@@ -202,26 +202,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A journal that ends in a gigabyte-long line (a sparse file: the disk holds
 // next to nothing) is refused as soon as the line is seen to be too long.
-TEST_F(RecordTest, AGigabyteLastLineIsRefused)
+// A sparse last line as long as the largest journal allows is found too long
+// without being kept; a gigabyte past the limit is refused from the size alone.
+TEST_F(RecordTest, AHugeLastLineIsRefused)
 {
     playPairedMoves();
-    const std::uintmax_t gameSize = fs::file_size(state.journalPath);
-    std::error_code ec;
-    fs::resize_file(state.journalPath, gameSize + (std::uintmax_t{1} << 30), ec);
-    if (ec)
-        GTEST_SKIP() << "no room for a sparse gigabyte here: " << ec.message();
-    view.forgetCalls();
-    view.moveTrace = "before";
-    const SquareTable before = state.table;
+    const auto gameSize = static_cast<std::int64_t>(fs::file_size(state.journalPath));
+    struct Case {
+        std::int64_t size;
+        Failure::Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {kLargestJournal, Failure::Kind::Damaged, "line 41 is longer than 4096 bytes"},
+        {gameSize + (std::int64_t{1} << 30), Failure::Kind::TooLarge,
+         "and the game reads journals of at most 134217728 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::resize_file(state.journalPath, static_cast<std::uintmax_t>(c.size), ec);
+        if (ec)
+            GTEST_SKIP() << "no room for a sparse file here: " << ec.message();
+        view.forgetCalls();
+        view.moveTrace = "before";
+        const SquareTable before = state.table;
 
-    cancelLastMove(state, view, diskFiles());
+        cancelLastMove(state, view, diskFiles());
 
-    ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_NE(view.messages[0].find("line 41 is longer than 4096 bytes"), std::string::npos)
-        << view.messages[0];
-    EXPECT_TRUE(sameTable(state.table, before));
-    EXPECT_TRUE(view.loads.empty());
-    EXPECT_EQ(fs::file_size(state.journalPath), gameSize + (std::uintmax_t{1} << 30));
+        ASSERT_EQ(view.failures.size(), 1u) << c.size;
+        EXPECT_EQ(view.failures[0].second.kind, c.kind) << c.size;
+        EXPECT_EQ(view.failures[0].second.file, state.journalPath);
+        EXPECT_NE(view.failures[0].second.reason.find(c.reason), std::string::npos)
+            << view.failures[0].second.reason;
+        EXPECT_TRUE(sameTable(state.table, before));
+        EXPECT_TRUE(view.loads.empty());
+        EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(state.journalPath)), c.size);
+    }
     fs::remove(state.journalPath);
 }
 

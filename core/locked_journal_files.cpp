@@ -1,0 +1,161 @@
+#include <string>
+#include <utility>
+
+#include "core/journal_start.h"
+#include "core/move_journal.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+// A file opened for writing: once it is closed, the journal as it is then is
+// what this copy last left there.
+class LockedJournalFiles::NotingFile final : public OpenFile {
+public:
+    NotingFile(std::unique_ptr<OpenFile> file, LockedJournalFiles& owner)
+        : m_file(std::move(file)), m_owner(owner)
+    {
+    }
+    ~NotingFile() override
+    {
+        m_file.reset();
+        m_owner.noteJournal();
+    }
+    NotingFile(const NotingFile&) = delete;
+    NotingFile& operator=(const NotingFile&) = delete;
+
+    Result<FileFacts> facts() override { return m_file->facts(); }
+    Result<std::size_t> read(char* buffer, std::size_t size) override
+    {
+        return m_file->read(buffer, size);
+    }
+    Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
+    Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
+    Outcome truncate(std::int64_t length) override { return m_file->truncate(length); }
+    Outcome sync() override { return m_file->sync(); }
+
+private:
+    std::unique_ptr<OpenFile> m_file;
+    LockedJournalFiles& m_owner;
+};
+
+LockedJournalFiles::LockedJournalFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
+                                       fs::path journal)
+    : m_files(files), m_lock(std::move(lock)), m_journal(std::move(journal))
+{
+    noteJournal();
+}
+
+std::optional<LockedJournalFiles::JournalLook> LockedJournalFiles::lookAtJournal()
+{
+    auto opened = m_files.open(m_journal, OpenMode::Read);
+    if (!opened) {
+        if (opened.failure().kind == Failure::Kind::Missing)
+            return JournalLook();
+        return std::nullopt;
+    }
+    const auto facts = opened.value()->facts();
+    if (!facts)
+        return std::nullopt;
+    return JournalLook(facts.value());
+}
+
+void LockedJournalFiles::noteJournal()
+{
+    m_left = lookAtJournal();
+}
+
+namespace {
+
+bool sameJournal(const std::optional<FileFacts>& a, const std::optional<FileFacts>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->kind == b->kind && a->identity == b->identity && a->size == b->size &&
+           a->changeTime == b->changeTime;
+}
+
+}  // namespace
+
+Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
+{
+    if (m_lock->stillHeld())
+        return std::nullopt;
+    const auto lost = [&](std::string reason) {
+        return Failure{Failure::Kind::LockLost, action, path, std::move(reason)};
+    };
+    const std::string what = "the journal's lock file " + displayName(lockFileOf(m_journal)) +
+                             " was removed or replaced while this copy was playing";
+    // Taken again only while nobody holds it.
+    auto again = m_files.lock(lockFileOf(m_journal));
+    if (!again) {
+        if (again.failure().kind == Failure::Kind::Busy)
+            return lost(what + ", and another copy of the game holds it now");
+        return lost(what + ", and it could not be taken again (" + again.failure().reason + ")");
+    }
+    // Identity and size alone are not enough: another copy's Start Game can
+    // leave a new file under a reused file number with seeds of the same
+    // length. The change time tells.
+    const auto now = lookAtJournal();
+    if (now && m_left && sameJournal(*now, *m_left)) {
+        m_lock = std::move(again.value());
+        return std::nullopt;
+    }
+    again.value().reset();
+    return lost(what +
+                ", and the journal is no longer as this copy left it (another copy of the "
+                "game may have played with it)");
+}
+
+Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path, OpenMode mode)
+{
+    if (mode == OpenMode::Read)
+        return m_files.open(path, mode);
+    if (auto lost = stillOurs("open", path))
+        return *lost;
+    auto opened = m_files.open(path, mode);
+    if (!opened)
+        return opened;
+    return std::unique_ptr<OpenFile>(
+        std::make_unique<NotingFile>(std::move(opened.value()), *this));
+}
+
+Outcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
+{
+    if (auto lost = stillOurs("rename", from))
+        return lost;
+    Outcome renamed = m_files.rename(from, to);
+    noteJournal();
+    return renamed;
+}
+
+Outcome LockedJournalFiles::remove(const fs::path& path)
+{
+    if (auto lost = stillOurs("remove", path))
+        return lost;
+    Outcome removed = m_files.remove(path);
+    noteJournal();
+    return removed;
+}
+
+Outcome LockedJournalFiles::syncFolder(const fs::path& folder)
+{
+    return m_files.syncFolder(folder);
+}
+
+Result<fs::path> LockedJournalFiles::resolve(const fs::path& path)
+{
+    return m_files.resolve(path);
+}
+
+Result<std::vector<fs::path>> LockedJournalFiles::list(const fs::path& folder)
+{
+    return m_files.list(folder);
+}
+
+Result<std::unique_ptr<FileLock>> LockedJournalFiles::lock(const fs::path& path)
+{
+    return m_files.lock(path);
+}
+
+}  // namespace orvane
