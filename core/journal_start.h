@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,8 @@ private:
     FileSystem& m_files;
     std::unique_ptr<FileLock> m_lock;
     std::filesystem::path m_journal;
-    std::optional<JournalLook> m_left;  // nothing when it could not be looked at
+    std::optional<JournalLook> m_left;       // nothing when it could not be looked at
+    std::set<std::filesystem::path> m_made;  // made under fresh names, not renamed yet
 };
 
 }  // namespace orvane

@@ -116,6 +116,8 @@ Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path,
     auto opened = m_files.open(path, mode);
     if (!opened)
         return opened;
+    if (mode == OpenMode::CreateNew)
+        m_made.insert(path);
     return std::unique_ptr<OpenFile>(
         std::make_unique<NotingFile>(std::move(opened.value()), *this));
 }
@@ -125,12 +127,18 @@ Outcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
     if (auto lost = stillOurs("rename", from))
         return lost;
     Outcome renamed = m_files.rename(from, to);
+    if (!renamed)
+        m_made.erase(from);
     noteJournal();
     return renamed;
 }
 
 Outcome LockedJournalFiles::remove(const fs::path& path)
 {
+    // A file this copy made under a fresh name and never renamed is known to
+    // nobody else: it goes even when the lock is lost.
+    if (m_made.erase(path) != 0)
+        return m_files.remove(path);
     if (auto lost = stillOurs("remove", path))
         return lost;
     Outcome removed = m_files.remove(path);

@@ -598,8 +598,8 @@ TEST_F(DropTrace, NamesBothCellsAndTheirColours)
 
 // ---------------------------------------------------------------------------
 // Crowning. A man on his far row (Yellow's is row 7, White's row 0) waits
-// there until the next drop on a square of his colour, which crowns him and
-// does nothing else.
+// there until the next drag from a square of his colour, which crowns him and
+// does nothing else: the dragged cell's colour chooses, not the target's.
 
 // The king a man becomes, by the game's rules: his side's king on his colour
 // of square. The White king on an R square is stored as "WhiteRk.bmp" and is
@@ -677,7 +677,7 @@ std::string farRowCellName(const ::testing::TestParamInfo<FarRowCell>& info)
 
 class CrowningOnTheFarRow : public CoreTest, public ::testing::WithParamInterface<FarRowCell> {};
 
-TEST_P(CrowningOnTheFarRow, TheNextDropOnHisColourCrownsHimAndDoesNothingElse)
+TEST_P(CrowningOnTheFarRow, TheNextDragFromHisColourCrownsHimAndDoesNothingElse)
 {
     const FarRowCell& c = GetParam();
     const int color = colorOf(c.cell);
@@ -715,7 +715,7 @@ TEST_P(CrowningOnTheFarRow, TheNextDropOnHisColourCrownsHimAndDoesNothingElse)
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(step.to));
 }
 
-TEST_P(CrowningOnTheFarRow, ADropOnTheOtherColourMovesAndLeavesHimWaiting)
+TEST_P(CrowningOnTheFarRow, ADragFromTheOtherColourMovesAndLeavesHimWaiting)
 {
     const FarRowCell& c = GetParam();
     const int color = colorOf(c.cell);
@@ -732,12 +732,39 @@ TEST_P(CrowningOnTheFarRow, ADropOnTheOtherColourMovesAndLeavesHimWaiting)
     EXPECT_EQ(view.beeps, 0);
     EXPECT_EQ(journalLines().size(), 24u) << "the drop was a move";
 
-    // He is still waiting: the next drop on his colour crowns him.
+    // He is still waiting: the next drag from his colour crowns him.
     view.forgetCalls();
     const Step his = stepOn(color);
     drag(his.from, his.to);
     EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, kingOf(c.man, color).picture}}));
     EXPECT_EQ(journalLines().size(), 24u);
+}
+
+// A drag from one colour of squares onto the other moves nothing, yet it is
+// still a drag from its own colour: it crowns a man waiting on that colour,
+// and leaves one waiting on the other colour as he is.
+TEST_P(CrowningOnTheFarRow, ADragAcrossColoursCrownsByTheColourDraggedFrom)
+{
+    const FarRowCell& c = GetParam();
+    const int color = colorOf(c.cell);
+    const std::string waiting = withLetter(kStartingPosition, c.cell, c.man);
+    // Yellow men on both colours, each dragged onto a square of the other.
+    const auto across = [](int from) { return from == 9 ? Step{9, 21} : Step{12, 18}; };
+    const Step fromOther = across(stepOn(otherColor(color)).from);
+    const Step fromHis = across(stepOn(color).from);
+    startFresh();
+    setBoard(waiting);
+    const std::string journalBefore = journal();
+
+    drag(fromOther.from, fromOther.to);
+    EXPECT_TRUE(holdsPosition(state.table, waiting)) << "a drag from the other colour";
+    EXPECT_EQ(view.loads, std::vector<PictureLoad>{});
+
+    drag(fromHis.from, fromHis.to);
+    EXPECT_EQ(state.table.imageName[c.cell], CellValue::fromText(kingOf(c.man, color).stored))
+        << "a drag from his colour";
+    EXPECT_EQ(view.loads, (std::vector<PictureLoad>{{c.cell, kingOf(c.man, color).picture}}));
+    EXPECT_EQ(journal(), journalBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CrowningOnTheFarRow, ::testing::ValuesIn(farRowCells()),

@@ -1,0 +1,134 @@
+#pragma once
+
+// The system's files with a disk in trouble put in between: a test arms one
+// call to fail (it then changes nothing and answers an I/O error), or a step
+// to run just before a call, as another process would act at that moment.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "core/file_system.h"
+
+namespace orvane::test {
+
+enum class DiskCall { FileSync, FolderSync, CutBack, CreateNew, Rename };
+
+class FailingFiles final : public FileSystem {
+public:
+    explicit FailingFiles(FileSystem& files) : m_files(files) {}
+
+    // The next `count` calls of that kind fail.
+    void failNext(DiskCall call, int count = 1) { m_armed[call] = count; }
+    // `step` runs once, just before the next call of that kind.
+    void before(DiskCall call, std::function<void()> step) { m_before[call] = std::move(step); }
+    int failed() const { return m_failed; }
+
+    Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                           OpenMode mode) override
+    {
+        if (mode == OpenMode::CreateNew) {
+            runBefore(DiskCall::CreateNew);
+            if (fails(DiskCall::CreateNew))
+                return ioError("open", path);
+        }
+        auto opened = m_files.open(path, mode);
+        if (!opened)
+            return opened;
+        return std::unique_ptr<OpenFile>(
+            std::make_unique<File>(std::move(opened.value()), *this, path));
+    }
+    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        runBefore(DiskCall::Rename);
+        if (fails(DiskCall::Rename))
+            return ioError("rename", from);
+        return m_files.rename(from, to);
+    }
+    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
+    Outcome syncFolder(const std::filesystem::path& folder) override
+    {
+        runBefore(DiskCall::FolderSync);
+        if (fails(DiskCall::FolderSync))
+            return ioError("sync", folder);
+        return m_files.syncFolder(folder);
+    }
+    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override
+    {
+        return m_files.resolve(path);
+    }
+    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
+    {
+        return m_files.list(folder);
+    }
+    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
+    {
+        return m_files.lock(path);
+    }
+
+private:
+    class File final : public OpenFile {
+    public:
+        File(std::unique_ptr<OpenFile> file, FailingFiles& owner, std::filesystem::path path)
+            : m_file(std::move(file)), m_owner(owner), m_path(std::move(path))
+        {
+        }
+        Result<FileFacts> facts() override { return m_file->facts(); }
+        Result<std::size_t> read(char* buffer, std::size_t size) override
+        {
+            return m_file->read(buffer, size);
+        }
+        Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
+        Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
+        Outcome truncate(std::int64_t length) override
+        {
+            m_owner.runBefore(DiskCall::CutBack);
+            if (m_owner.fails(DiskCall::CutBack))
+                return ioError("cut back", m_path);
+            return m_file->truncate(length);
+        }
+        Outcome sync() override
+        {
+            m_owner.runBefore(DiskCall::FileSync);
+            if (m_owner.fails(DiskCall::FileSync))
+                return ioError("sync", m_path);
+            return m_file->sync();
+        }
+
+    private:
+        std::unique_ptr<OpenFile> m_file;
+        FailingFiles& m_owner;
+        std::filesystem::path m_path;
+    };
+
+    static Failure ioError(const char* action, const std::filesystem::path& path)
+    {
+        return Failure{Failure::Kind::Other, action, path, "Input/output error"};
+    }
+    bool fails(DiskCall call)
+    {
+        auto armed = m_armed.find(call);
+        if (armed == m_armed.end() || armed->second <= 0)
+            return false;
+        --armed->second;
+        ++m_failed;
+        return true;
+    }
+    void runBefore(DiskCall call)
+    {
+        auto step = m_before.find(call);
+        if (step == m_before.end())
+            return;
+        auto run = std::move(step->second);
+        m_before.erase(step);
+        run();
+    }
+
+    FileSystem& m_files;
+    std::map<DiskCall, int> m_armed;
+    std::map<DiskCall, std::function<void()>> m_before;
+    int m_failed = 0;
+};
+
+}  // namespace orvane::test
