@@ -165,13 +165,22 @@ public:
 
     Outcome sync() override
     {
+        // Only a file holds what the game wrote: a device or a pipe in its
+        // place is written as it is and never synced.
+        struct stat status {};
+        if (::fstat(m_fd.get(), &status) != 0)
+            return failure("sync", m_path, errno);
+        if (!S_ISREG(status.st_mode))
+            return std::nullopt;
+            // Whatever the error, the write may not be on the disk: a file system
+            // gone read-only after an I/O error answers EROFS. Never retried: a
+            // second sync after a failed one may succeed with the data lost.
 #ifdef __linux__
         const int result = ::fdatasync(m_fd.get());
 #else
         const int result = ::fsync(m_fd.get());
 #endif
-        // A device or a pipe has nothing to sync.
-        if (result != 0 && errno != EINVAL && errno != EROFS)
+        if (result != 0)
             return failure("sync", m_path, errno);
         return std::nullopt;
     }
@@ -261,8 +270,11 @@ public:
         Descriptor fd(openRetrying(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0)
             return failure("sync", folder, errno);
-        // Some file systems cannot sync a folder; they keep its entries anyway.
-        if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        // EINVAL is what fsync of a folder answers where the file system
+        // does not implement it at all: nothing more can be done there. Every
+        // other error fails, EROFS included: on a file system gone read-only
+        // a rename just made may not be on the disk.
+        if (::fsync(fd.get()) != 0 && errno != EINVAL)
             return failure("sync", folder, errno);
         return std::nullopt;
     }

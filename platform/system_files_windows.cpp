@@ -204,8 +204,10 @@ public:
 
     Outcome sync() override
     {
-        if (GetFileType(m_handle.get()) != FILE_TYPE_DISK)
-            return std::nullopt;  // a device has nothing to sync
+        // Only a file holds what the game wrote: a device in its place is
+        // written as it is and never synced.
+        if (kindOf(m_handle.get()) != FileKind::Regular)
+            return std::nullopt;
         if (!FlushFileBuffers(m_handle.get()))
             return failure("sync", m_path, GetLastError());
         return std::nullopt;

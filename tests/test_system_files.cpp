@@ -22,6 +22,12 @@
 
 #include "platform/program_starter.h"
 #endif
+#ifdef __linux__
+#include <cerrno>
+#include <system_error>
+
+#include "tests/system_call_faults.h"
+#endif
 
 #include "platform/system_files.h"
 
@@ -274,6 +280,78 @@ TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
     ASSERT_FALSE(m_files->remove(m_folder / "LastMove.dat"));
     EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, Failure::Kind::Missing);
 }
+
+#ifdef __linux__
+// A sync that fails: on a file, whatever the system's error, the write did
+// not reach the disk (an ext4 gone read-only under errors=remount-ro answers
+// EROFS); on a folder only the error that says it cannot be synced at all is
+// no failure.
+struct SyncCase {
+    const char* name;
+    bool folder;
+    int error;
+    bool fails;
+};
+
+void PrintTo(const SyncCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailingSync : public SystemFilesTest, public ::testing::WithParamInterface<SyncCase> {};
+
+TEST_P(FailingSync, IsAFailedWriteNamingTheFileAndTheSystemsReason)
+{
+    const SyncCase& c = GetParam();
+    const fs::path file = m_folder / "LastMove.dat";
+    auto created = m_files->open(file, OpenMode::CreateNew);
+    ASSERT_TRUE(created);
+    ASSERT_FALSE(created.value()->writeAll("a record\r\n"));
+
+    test::SystemCallFaults faults;
+    Outcome synced;
+    if (c.folder) {
+        faults.failNext(test::SystemCall::Fsync, c.error);
+        synced = m_files->syncFolder(m_folder);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1);
+    } else {
+        faults.failNext(test::SystemCall::Fdatasync, c.error);
+        synced = created.value()->sync();
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
+    }
+    if (!c.fails) {
+        EXPECT_FALSE(synced) << synced->reason;
+        return;
+    }
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->action, "sync");
+    EXPECT_EQ(synced->file, c.folder ? m_folder : file);
+    EXPECT_EQ(synced->reason, std::generic_category().message(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    sync, FailingSync,
+    ::testing::Values(SyncCase{"FileOnAFileSystemGoneReadOnly", false, EROFS, true},
+                      SyncCase{"FileWithAnInputOutputError", false, EIO, true},
+                      SyncCase{"FileWithAnInvalidArgument", false, EINVAL, true},
+                      SyncCase{"FolderOnAFileSystemGoneReadOnly", true, EROFS, true},
+                      SyncCase{"FolderWithAnInputOutputError", true, EIO, true},
+                      SyncCase{"FolderOnAFileSystemThatCannotSyncFolders", true, EINVAL, false}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
+
+// A device in the journal's place is written as it is: there is nothing of
+// ours on it to sync.
+TEST_F(SystemFilesTest, ADeviceIsNotSynced)
+{
+    test::SystemCallFaults faults;
+    auto device = m_files->open("/dev/null", OpenMode::Write);
+    ASSERT_TRUE(device) << device.failure().reason;
+    EXPECT_EQ(device.value()->facts().value().kind, FileKind::Device);
+    EXPECT_FALSE(device.value()->sync());
+    EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 0);
+    EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 0);
+}
+#endif
 
 TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
 {
