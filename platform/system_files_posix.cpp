@@ -115,7 +115,9 @@ public:
         if (::fstat(m_fd.get(), &status) != 0)
             return failure("look at", m_path, errno);
         return FileFacts{kindOf(status.st_mode), static_cast<std::int64_t>(status.st_size),
-                         identityOf(status)};
+                         identityOf(status),
+                         static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                             status.st_ctim.tv_nsec};
     }
 
     Result<std::size_t> read(char* buffer, std::size_t size) override

@@ -142,10 +142,13 @@ public:
         facts.kind = kindOf(m_handle.get());
         if (facts.kind == FileKind::Regular) {
             LARGE_INTEGER size{};
+            FILE_BASIC_INFO times{};
             if (!GetFileSizeEx(m_handle.get(), &size) ||
-                !identityOf(m_handle.get(), facts.identity))
+                !identityOf(m_handle.get(), facts.identity) ||
+                !GetFileInformationByHandleEx(m_handle.get(), FileBasicInfo, &times, sizeof times))
                 return failure("look at", m_path, GetLastError());
             facts.size = size.QuadPart;
+            facts.changeTime = times.ChangeTime.QuadPart;  // in 100 ns
         }
         return facts;
     }
@@ -249,7 +252,9 @@ class WindowsFiles final : public FileSystem {
 public:
     Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
     {
-        DWORD access = GENERIC_WRITE;
+        // A file opened to write is looked at too (its size, identity and
+        // change time), which asks for the right to read its attributes.
+        DWORD access = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
         DWORD disposition = OPEN_EXISTING;
         switch (mode) {
             case OpenMode::Read:

@@ -5,20 +5,19 @@
 // starts. Runs on Linux and, cross-built, under Wine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 #include "platform/program_starter.h"
 #endif
@@ -100,6 +99,30 @@ TEST_F(SystemFilesTest, WritesWholeSyncsCutsBackAndReadsBack)
     const auto got = read.value()->read(buffer, sizeof buffer);
     ASSERT_TRUE(got);
     EXPECT_EQ(std::string(buffer, got.value()), bytes.substr(5, 5) + "+");
+}
+
+// A file written again in place keeps its identity and may keep its size:
+// only its change time tells it was written.
+TEST_F(SystemFilesTest, TheChangeTimeMovesWhenAFileIsWrittenAgainWithTheSameSize)
+{
+    const fs::path path = m_folder / "LastMove.dat";
+    writeBytes(path, "first line\r\n");
+    const auto changeTime = [&]() -> std::int64_t {
+        auto opened = m_files->open(path, OpenMode::Read);
+        if (!opened) {
+            ADD_FAILURE() << opened.failure().reason;
+            return 0;
+        }
+        const auto facts = opened.value()->facts();
+        return facts ? facts.value().changeTime : 0;
+    };
+    const std::int64_t first = changeTime();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(changeTime(), first);
+    // Past the coarsest clock a file system keeps times with.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    writeBytes(path, "other line\r\n");
+    EXPECT_NE(changeTime(), first);
 }
 
 TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
