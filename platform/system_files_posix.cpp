@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/lock_holder.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
 
@@ -192,6 +193,30 @@ private:
     fs::path m_path;
 };
 
+// Writes this process's id into the lock file it has just locked, for the
+// message of a copy refused the lock. Best effort: a failure changes nothing,
+// and the file is never synced.
+void nameHolder(int fd)
+{
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    const std::string line = lockHolderLine(::getpid());
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.data(), line.size(), 0);
+}
+
+// The process the lock file names, read from the start of the file opened.
+std::optional<std::int64_t> holderNamedIn(int fd)
+{
+    char start[kLockHolderBytes];
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, start, sizeof start, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0)
+        return std::nullopt;
+    return lockHolderIn(std::string_view(start, static_cast<std::size_t>(got)));
+}
+
 // A lock the kernel holds on the open lock file: flock, which belongs to the
 // open file itself and not, as an fcntl record lock does, to the process (a
 // record lock is dropped when any descriptor of the file is closed).
@@ -318,10 +343,12 @@ public:
             }
 
             int fd = openRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            bool writable = fd >= 0;
             if (fd < 0 && (errno == EACCES || errno == EROFS))  // a lock needs no writing
                 fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
             if (fd < 0 && errno == ENOENT) {
                 fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                writable = fd >= 0;
                 if (fd < 0 && errno == EEXIST)
                     continue;
             }
@@ -340,13 +367,24 @@ public:
             do {
                 locked = ::flock(fd, LOCK_EX | LOCK_NB);
             } while (locked != 0 && errno == EINTR);
-            if (locked != 0)
-                return failure("lock", path, errno);
+            if (locked != 0) {
+                const int error = errno;
+                Failure refused = failure("lock", path, error);
+                if (refused.kind == Failure::Kind::Busy)
+                    refused.holderProcess = holderNamedIn(fd);
+                // A file system that cannot lock at all: an NFS mount without
+                // its lock service, for one.
+                if (error == ENOLCK)
+                    refused.kind = Failure::Kind::NoLocking;
+                return refused;
+            }
             // The name may have been given to another file between the open
             // and the lock: only the file the name still names counts.
             struct stat now {};
             if (::stat(path.c_str(), &now) != 0 || identityOf(now) != identityOf(opened))
                 continue;
+            if (writable)
+                nameHolder(fd);
             return std::unique_ptr<FileLock>(
                 std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
         }

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/lock_holder.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
 // After windows.h:
@@ -71,8 +72,12 @@ Failure failure(const char* action, const fs::path& file, DWORD error)
             f.kind = Failure::Kind::NameTooLong;
             break;
         case ERROR_LOCK_VIOLATION:
-        case ERROR_SHARING_VIOLATION:
             f.kind = Failure::Kind::Busy;
+            break;
+        case ERROR_SHARING_VIOLATION:
+            // Every copy of the game opens its files sharing them with the
+            // others: another program (a backup tool, a virus scanner) has it.
+            f.kind = Failure::Kind::InUse;
             break;
         default:
             break;
@@ -226,6 +231,30 @@ private:
 // cannot be read by others (the message may read the file).
 constexpr DWORD kLockOffsetHigh = 1;  // 4 GiB
 
+// Writes this process's id at the start of the lock file it has just locked,
+// for the message of a copy refused the lock. Best effort: a failure changes
+// nothing, and the file is never flushed.
+void nameHolder(HANDLE handle)
+{
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
+        return;
+    const std::string line = lockHolderLine(GetCurrentProcessId());
+    DWORD written = 0;
+    WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+// The process the lock file names, read from the start of the file opened.
+std::optional<std::int64_t> holderNamedIn(HANDLE handle)
+{
+    char start[kLockHolderBytes];
+    OVERLAPPED from{};  // the file's start, whatever the handle's position
+    DWORD got = 0;
+    if (!ReadFile(handle, start, sizeof start, &got, &from) || got == 0)
+        return std::nullopt;
+    return lockHolderIn(std::string_view(start, got));
+}
+
 class WindowsLock final : public FileLock {
 public:
     WindowsLock(HANDLE handle, fs::path path, FileIdentity identity)
@@ -333,6 +362,7 @@ public:
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             };
             HANDLE opened = openLock(GENERIC_READ | GENERIC_WRITE);
+            const bool writable = opened != INVALID_HANDLE_VALUE;
             if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
                 !isFolder(path))
                 opened = openLock(GENERIC_READ);  // a lock needs no writing
@@ -348,13 +378,29 @@ public:
                             0, &where)) {
                 const DWORD error = GetLastError();
                 Failure refused = failure("lock", path, error);
-                if (error == ERROR_IO_PENDING)
-                    refused.kind = Failure::Kind::Busy;
+                switch (error) {
+                    case ERROR_LOCK_VIOLATION:  // another copy holds it
+                    case ERROR_IO_PENDING:
+                        refused.kind = Failure::Kind::Busy;
+                        refused.holderProcess = holderNamedIn(handle.get());
+                        break;
+                    // A file system without locks: a driver that has no lock
+                    // control answers an invalid function, a server that
+                    // refuses locks one not supported.
+                    case ERROR_NOT_SUPPORTED:
+                    case ERROR_INVALID_FUNCTION:
+                        refused.kind = Failure::Kind::NoLocking;
+                        break;
+                    default:
+                        break;
+                }
                 return refused;
             }
             FileIdentity identity;
             if (!identityOf(handle.get(), identity))
                 return failure("lock", path, GetLastError());
+            if (writable)
+                nameHolder(handle.get());
             return std::unique_ptr<FileLock>(
                 std::make_unique<WindowsLock>(handle.release(), path, identity));
         }

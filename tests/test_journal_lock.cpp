@@ -92,6 +92,9 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
 {
     const std::unique_ptr<QProcess> first = start();
     EXPECT_EQ(lockHolder(first->processId()), first->processId());
+    // The holder names itself in the lock file, for a second copy's message.
+    EXPECT_EQ(testing::readAll(m_folder.filePath("LastMove.dat.lock")),
+              QByteArray::number(first->processId()) + "\n");
 
     // A second copy finds the journal held: it shows its box and leaves both
     // the lock and the journal alone.

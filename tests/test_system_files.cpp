@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -264,6 +267,62 @@ INSTANTIATE_TEST_SUITE_P(lock, LockFileLeftBehind, ::testing::ValuesIn(lockCases
                              return std::string(info.param.name);
                          });
 
+std::int64_t thisProcess()
+{
+#ifdef _WIN32
+    return static_cast<std::int64_t>(GetCurrentProcessId());
+#else
+    return static_cast<std::int64_t>(::getpid());
+#endif
+}
+
+// The holder writes its process id into the lock file; a copy refused the
+// lock reads it back for its message. The file is anyone's to write: only a
+// plain number names a process.
+struct HolderCase {
+    const char* name;
+    const char* content;  // null: as the holder wrote it
+    std::optional<std::int64_t> holder;
+};
+
+void PrintTo(const HolderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockHolder : public SystemFilesTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(LockHolder, IsNamedToACopyRefusedTheLockOnlyByAPlainNumber)
+{
+    const HolderCase& c = GetParam();
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    writeBytes(lock, "an old copy's 4242\n");
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    if (c.content)
+        writeBytes(lock, c.content);
+    else
+        EXPECT_EQ(readBytes(lock), std::to_string(thisProcess()) + "\n");
+
+    const auto second = m_files->lock(lock);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
+    EXPECT_EQ(second.failure().holderProcess, c.content ? c.holder : thisProcess());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lock, LockHolder,
+    ::testing::Values(HolderCase{"AsTheHolderWroteIt", nullptr, std::nullopt},
+                      HolderCase{"WithWhiteSpaceAfterIt", "4242 \r\n", 4242},
+                      HolderCase{"Empty", "", std::nullopt},
+                      HolderCase{"Garbage", "12ab\n", std::nullopt},
+                      HolderCase{"Negative", "-4242\n", std::nullopt},
+                      HolderCase{"SpaceBeforeIt", " 4242\n", std::nullopt},
+                      HolderCase{"Zero", "0\n", std::nullopt},
+                      HolderCase{"LargerThanAnyProcess", "2147483648\n", std::nullopt},
+                      HolderCase{"Huge", "99999999999999999999999999999999999999\n", std::nullopt}),
+    [](const ::testing::TestParamInfo<HolderCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SystemFilesTest, ALockNoLongerAtItsNameIsNoLongerHeld)
 {
     const fs::path folder = m_folder / "game";
@@ -361,6 +420,54 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"FolderWithAnInputOutputError", true, EIO, true},
                       SyncCase{"FolderOnAFileSystemThatCannotSyncFolders", true, EINVAL, false}),
     [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
+
+// What the system answers while the lock is taken: a file system that cannot
+// lock at all is told apart from a lock another copy holds; writing the
+// holder's id is best effort.
+struct LockFaultCase {
+    const char* name;
+    test::SystemCall call;
+    int error;
+    std::optional<Failure::Kind> refusal;  // nothing: locked all the same
+};
+
+void PrintTo(const LockFaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockFault : public SystemFilesTest, public ::testing::WithParamInterface<LockFaultCase> {};
+
+TEST_P(LockFault, IsReportedAboutTheLockFileOrChangesNothing)
+{
+    const LockFaultCase& c = GetParam();
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    writeBytes(lock, "7\n");
+    test::SystemCallFaults faults;
+    faults.failNext(c.call, c.error);
+    const auto held = m_files->lock(lock);
+    if (!c.refusal) {
+        ASSERT_TRUE(held) << held.failure().reason;
+        EXPECT_TRUE(held.value()->stillHeld());
+        EXPECT_EQ(readBytes(lock), "7\n");
+        return;
+    }
+    ASSERT_FALSE(held);
+    EXPECT_EQ(held.failure().kind, *c.refusal);
+    EXPECT_EQ(held.failure().file, lock);
+    EXPECT_EQ(held.failure().reason, std::generic_category().message(c.error));
+    EXPECT_EQ(held.failure().holderProcess, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lock, LockFault,
+    ::testing::Values(LockFaultCase{"NoLocksOnTheFileSystem", test::SystemCall::Flock, ENOLCK,
+                                    Failure::Kind::NoLocking},
+                      LockFaultCase{"TheLockFileCannotBeCut", test::SystemCall::Ftruncate, EIO,
+                                    std::nullopt}),
+    [](const ::testing::TestParamInfo<LockFaultCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // A device in the journal's place is written as it is: there is nothing of
 // ours on it to sync.
