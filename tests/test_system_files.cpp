@@ -18,6 +18,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -468,6 +469,81 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LockFaultCase>& info) {
         return std::string(info.param.name);
     });
+
+// A program the game starts (the system-information tool, a browser) must not
+// inherit the lock, whether this start made the lock file or found it.
+struct InheritCase {
+    const char* name;
+    const char* content;  // null: no lock file yet
+    bool readOnly;
+};
+
+void PrintTo(const InheritCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockDescriptor : public SystemFilesTest, public ::testing::WithParamInterface<InheritCase> {};
+
+TEST_P(LockDescriptor, IsClosedOnExec)
+{
+    const InheritCase& c = GetParam();
+    if (c.readOnly && ::geteuid() == 0)
+        GTEST_SKIP() << "root opens a read-only file for writing all the same";
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    if (c.content)
+        writeBytes(lock, c.content);
+    if (c.readOnly)
+        fs::permissions(lock, fs::perms::owner_read);
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+
+    struct stat file {};
+    ASSERT_EQ(::stat(lock.c_str(), &file), 0);
+    int open = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || status.st_dev != file.st_dev ||
+            status.st_ino != file.st_ino)
+            continue;
+        ++open;
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd;
+    }
+    EXPECT_EQ(open, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(lock, LockDescriptor,
+                         ::testing::Values(InheritCase{"MadeByThisStart", nullptr, false},
+                                           InheritCase{"LeftByAnEarlierRun", "4242\n", false},
+                                           InheritCase{"LeftReadOnly", "4242\n", true}),
+                         [](const ::testing::TestParamInfo<InheritCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Another file renamed over the lock file's name between its open and its
+// lock: the lock taken is on the file the name names now.
+TEST_F(SystemFilesTest, ALockFileReplacedBeforeItIsLockedIsLockedAgainAtItsName)
+{
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    const fs::path other = m_folder / "other";
+    writeBytes(lock, "");
+    writeBytes(other, "");
+    test::SystemCallFaults faults;
+    faults.beforeNext(test::SystemCall::Flock, [&](int) {
+        std::error_code ec;
+        fs::rename(other, lock, ec);
+        EXPECT_FALSE(ec) << ec.message();
+    });
+
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    EXPECT_EQ(faults.calls(test::SystemCall::Flock), 2);
+    EXPECT_TRUE(held.value()->stillHeld());
+    const auto second = m_files->lock(lock);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
+}
 
 // A device in the journal's place is written as it is: there is nothing of
 // ours on it to sync.
