@@ -399,13 +399,80 @@ std::unique_ptr<FileSystem> systemFiles()
     return std::make_unique<PosixFiles>();
 }
 
-fs::path programFolder()
+namespace {
+
+bool isProgramFile(const fs::path& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+Result<fs::path> programFolderOfCommand(std::string_view command, std::string_view searchPath,
+                                        const fs::path& currentFolder)
+{
+    const std::string named(command);
+    const auto notFound = [&](std::string reason) {
+        return Failure{Failure::Kind::Missing, "find", fs::path(named), std::move(reason)};
+    };
+    if (named.empty())
+        return notFound("the command it was started with is empty");
+    fs::path program;
+    if (named.find('/') != std::string::npos) {
+        program = named;
+        if (program.is_relative()) {
+            if (!currentFolder.is_absolute())
+                return notFound("the command \"" + named +
+                                "\" it was started with is relative, and the current folder is "
+                                "not known");
+            program = currentFolder / program;
+        }
+        if (!isProgramFile(program))
+            return notFound("the command \"" + named +
+                            "\" it was started with names no program file");
+    } else {
+        for (std::size_t start = 0; start <= searchPath.size();) {
+            std::size_t end = searchPath.find(':', start);
+            if (end == std::string_view::npos)
+                end = searchPath.size();
+            const fs::path folder(std::string(searchPath.substr(start, end - start)));
+            if (folder.is_absolute() && isProgramFile(folder / named)) {
+                program = folder / named;
+                break;
+            }
+            start = end + 1;
+        }
+        if (program.empty())
+            return notFound("the command \"" + named +
+                            "\" it was started with is in no folder of PATH");
+    }
+    std::error_code ec;
+    const fs::path real = fs::canonical(program, ec);
+    if (ec)
+        return notFound("the program file " + displayName(program) +
+                        " cannot be followed: " + ec.message());
+    return real.parent_path();
+}
+
+Result<fs::path> programFolder(const char* command)
 {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !program.is_absolute())
-        return {};
-    return program.parent_path();
+    if (!ec && program.is_absolute())
+        return program.parent_path();
+    const std::string systemSays = "/proc/self/exe cannot be read (" +
+                                   (ec ? ec.message() : std::string("it names no absolute path")) +
+                                   ")";
+    const char* searchPath = std::getenv("PATH");
+    const fs::path current = fs::current_path(ec);
+    auto found = programFolderOfCommand(command ? command : "", searchPath ? searchPath : "",
+                                        ec ? fs::path() : current);
+    if (!found)
+        return Failure{
+            Failure::Kind::Missing, "find", {}, systemSays + ", and " + found.failure().reason};
+    return found;
 }
 
 fs::path userDataFolder()

@@ -415,14 +415,20 @@ std::unique_ptr<FileSystem> systemFiles()
     return std::make_unique<WindowsFiles>();
 }
 
-fs::path programFolder()
+// The system always knows the program's own file here: the command it was
+// started with is not needed.
+Result<fs::path> programFolder(const char*)
 {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
             GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
-            return {};
+            return Failure{Failure::Kind::Missing,
+                           "find",
+                           {},
+                           "the system does not name the program's file (" +
+                               systemReason(GetLastError()) + ")"};
         if (length < name.size()) {
             name.resize(length);
             break;
@@ -430,7 +436,10 @@ fs::path programFolder()
         name.resize(name.size() * 2);
     }
     const fs::path program(name);
-    return program.is_absolute() ? program.parent_path() : fs::path();
+    if (!program.is_absolute())
+        return Failure{Failure::Kind::Missing, "find", program,
+                       "the system names the program's file by a relative path"};
+    return program.parent_path();
 }
 
 fs::path userDataFolder()

@@ -561,7 +561,9 @@ TEST_F(SystemFilesTest, ADeviceIsNotSynced)
 
 TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
 {
-    const fs::path folder = programFolder();
+    const auto named = programFolder(nullptr);
+    ASSERT_TRUE(named) << named.failure().reason;
+    const fs::path folder = named.value();
     ASSERT_TRUE(folder.is_absolute()) << folder;
     bool found = false;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -570,6 +572,72 @@ TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
 }
 
 #ifndef _WIN32
+// Where the system does not name the program's file, the command it was
+// started with does, as a shell finds the program; never the current folder
+// by accident. <R> is a folder holding bin/orvane (a program), data/orvane
+// (not executable) and links/orvane (a link to bin/orvane).
+struct CommandCase {
+    const char* name;
+    const char* command;
+    const char* searchPath;
+    const char* current;
+    const char* folder;  // null: none found
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProgramFolderOfCommand : public SystemFilesTest,
+                               public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ProgramFolderOfCommand, IsFoundAsAShellFindsTheProgram)
+{
+    const CommandCase& c = GetParam();
+    for (const char* folder : {"bin", "data", "links"})
+        fs::create_directory(m_folder / folder);
+    writeBytes(m_folder / "bin" / "orvane", "#!/bin/sh\n");
+    fs::permissions(m_folder / "bin" / "orvane", fs::perms::owner_all);
+    writeBytes(m_folder / "data" / "orvane", "not a program");
+    fs::permissions(m_folder / "data" / "orvane", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("../bin/orvane", m_folder / "links" / "orvane");
+    const auto placed = [&](std::string text) {
+        const std::string root = fs::canonical(m_folder).string();
+        for (std::size_t at; (at = text.find("<R>")) != std::string::npos;)
+            text.replace(at, 3, root);
+        return text;
+    };
+
+    const auto found = programFolderOfCommand(placed(c.command), placed(c.searchPath),
+                                              fs::path(placed(c.current)));
+    if (c.folder) {
+        ASSERT_TRUE(found) << found.failure().reason;
+        EXPECT_EQ(found.value(), fs::path(placed(c.folder)));
+    } else {
+        ASSERT_FALSE(found) << found.value();
+        EXPECT_EQ(found.failure().kind, Failure::Kind::Missing);
+        EXPECT_NE(found.failure().reason.find("the command"), std::string::npos)
+            << found.failure().reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    command, ProgramFolderOfCommand,
+    ::testing::Values(
+        CommandCase{"RelativeWithASlash", "bin/orvane", "", "<R>", "<R>/bin"},
+        CommandCase{"RelativeFromTheCurrentFolder", "./bin/orvane", "", "<R>", "<R>/bin"},
+        CommandCase{"Absolute", "<R>/bin/orvane", "", "/", "<R>/bin"},
+        CommandCase{"ThroughALink", "<R>/links/orvane", "", "/", "<R>/bin"},
+        CommandCase{"BareNameOnPath", "orvane", "/nowhere:<R>/data:<R>/bin", "/", "<R>/bin"},
+        CommandCase{"BareNameLinkedOnPath", "orvane", "<R>/links", "/", "<R>/bin"},
+        CommandCase{"BareNameNotOnPath", "orvane", "/nowhere:<R>/data", "<R>/bin", nullptr},
+        CommandCase{"BareNameOnlyInRelativeFoldersOfPath", "orvane", "bin::.", "<R>/bin", nullptr},
+        CommandCase{"RelativeWithNoCurrentFolder", "bin/orvane", "", "", nullptr},
+        CommandCase{"NamingNoFile", "bin/gone", "<R>/bin", "<R>", nullptr},
+        CommandCase{"Empty", "", "<R>/bin", "<R>/bin", nullptr}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
 struct DataCase {
     const char* name;
     const char* dataHome;  // null: unset
