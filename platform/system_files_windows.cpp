@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/lock_holder.h"
+#include "platform/reparse_tags.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
 // After windows.h:
@@ -231,6 +232,33 @@ private:
 // cannot be read by others (the message may read the file).
 constexpr DWORD kLockOffsetHigh = 1;  // 4 GiB
 
+static_assert(kReparseTagSymlink == IO_REPARSE_TAG_SYMLINK);
+static_assert(kReparseTagMountPoint == IO_REPARSE_TAG_MOUNT_POINT);
+
+// The reparse tag an open file carries; nothing when it carries none.
+std::optional<DWORD> reparseTagOf(HANDLE handle)
+{
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info) ||
+        (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return std::nullopt;
+    return info.ReparseTag;
+}
+
+// Whether what has the name is a link (a folder's junction included), looked
+// at without following it.
+bool isLinkAt(const fs::path& path)
+{
+    Handle opened(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!opened.valid())
+        return false;
+    const std::optional<DWORD> tag = reparseTagOf(opened.get());
+    return tag && isLinkReparseTag(*tag);
+}
+
 // Writes this process's id at the start of the lock file it has just locked,
 // for the message of a copy refused the lock. Best effort: a failure changes
 // nothing, and the file is never flushed.
@@ -343,7 +371,9 @@ public:
         for (int round = 0; round < 8; ++round) {
             const DWORD attributes = GetFileAttributesW(path.c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES) {
-                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+                // Never followed: a link goes, and a file of our own takes its
+                // place. A cloud file's or any other reparse point stays.
+                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLinkAt(path)) {
                     const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                                              ? RemoveDirectoryW(path.c_str())
                                              : DeleteFileW(path.c_str());
@@ -369,6 +399,10 @@ public:
             if (opened == INVALID_HANDLE_VALUE)
                 return failure("lock", path, GetLastError());
             Handle handle(opened);
+            // A link made since the look is not followed: it goes next round.
+            const std::optional<DWORD> tag = reparseTagOf(handle.get());
+            if (tag && isLinkReparseTag(*tag))
+                continue;
             const FileKind kind = kindOf(handle.get());
             if (kind != FileKind::Regular)
                 return notAFile("lock", path, kind);
@@ -399,7 +433,9 @@ public:
             FileIdentity identity;
             if (!identityOf(handle.get(), identity))
                 return failure("lock", path, GetLastError());
-            if (writable)
+            // A file with a reparse point of its own (a cloud file) is
+            // locked as it is, but not written to.
+            if (writable && !tag)
                 nameHolder(handle.get());
             return std::unique_ptr<FileLock>(
                 std::make_unique<WindowsLock>(handle.release(), path, identity));
@@ -446,7 +482,11 @@ fs::path userDataFolder()
 {
     PWSTR folder = nullptr;
     fs::path data;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder)))
+    // Neither checked nor waited for: a roaming folder redirected to a share
+    // that is offline would hold the start. The journal's place is made (or
+    // found unusable) when it is chosen.
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)))
         data = fs::path(folder) / "Orvane";
     CoTaskMemFree(folder);
     return data;

@@ -32,6 +32,7 @@
 #include "tests/system_call_faults.h"
 #endif
 
+#include "platform/reparse_tags.h"
 #include "platform/system_files.h"
 
 namespace orvane {
@@ -166,13 +167,91 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     ASSERT_FALSE(throughLink);
     EXPECT_EQ(throughLink.failure().kind, Failure::Kind::Exists);
     EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
-    const auto target = m_files->resolve(m_folder / "link");
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target.value(), fs::canonical(m_folder) / "nowhere");
 #endif
-    const auto noLink = m_files->resolve(m_folder / "taken");
-    ASSERT_TRUE(noLink);
-    EXPECT_EQ(noLink.value(), fs::canonical(m_folder) / "taken");
+}
+
+// The file the system opens for a name: the journal is found where a link
+// leads, and a new one goes where it would be made.
+struct ResolveCase {
+    const char* name;
+    const char* asked;     // in the test's folder, which holds the file "taken"
+    const char* expected;  // in the same folder, links followed; null: refused as missing
+    std::function<void(const fs::path& folder)> make = [](const fs::path&) {};
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResolvedPath : public SystemFilesTest, public ::testing::WithParamInterface<ResolveCase> {};
+
+TEST_P(ResolvedPath, IsTheFileTheSystemOpens)
+{
+    const ResolveCase& c = GetParam();
+    writeBytes(m_folder / "taken", "x");
+    fs::create_directory(m_folder / "sub");
+    c.make(m_folder);
+    const auto resolved = m_files->resolve(m_folder / fs::path(c.asked).make_preferred());
+    if (!c.expected) {
+        ASSERT_FALSE(resolved) << resolved.value();
+        EXPECT_EQ(resolved.failure().kind, Failure::Kind::Missing) << resolved.failure().reason;
+        return;
+    }
+    ASSERT_TRUE(resolved) << resolved.failure().reason;
+    EXPECT_EQ(resolved.value(), fs::canonical(m_folder) / fs::path(c.expected).make_preferred());
+}
+
+std::vector<ResolveCase> resolveCases()
+{
+    std::vector<ResolveCase> cases = {
+        {"AFile", "taken", "taken"},
+        {"AMissingNameInAFolder", "LastMove.dat", "LastMove.dat"},
+        {"ThroughAFolderAndBack", "sub/../taken", "taken"},
+        {"AMissingNameInASubfolder", "sub/LastMove.dat", "sub/LastMove.dat"},
+        {"AMissingFolder", "gone/LastMove.dat", nullptr},
+    };
+#ifndef _WIN32
+    cases.push_back({"ALinkToNowhere", "link", "nowhere", [](const fs::path& folder) {
+                         fs::create_symlink(folder / "nowhere", folder / "link");
+                     }});
+    cases.push_back({"ALinkToAFile", "link", "taken",
+                     [](const fs::path& folder) { fs::create_symlink("taken", folder / "link"); }});
+    cases.push_back(
+        {"ALinkInTheFolders", "linked/LastMove.dat", "sub/LastMove.dat",
+         [](const fs::path& folder) { fs::create_directory_symlink("sub", folder / "linked"); }});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(resolve, ResolvedPath, ::testing::ValuesIn(resolveCases()),
+                         [](const ::testing::TestParamInfo<ResolveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What the lock's start does with a reparse point in the lock file's place
+// (Windows): a link is replaced, anything else is the file it is. No test
+// can make a cloud file's placeholder, so the decision is checked by its tag.
+struct ReparseCase {
+    const char* name;
+    std::uint32_t tag;
+    bool link;
+};
+
+TEST(ReparseTags, OnlyLinksAreReplacedInTheLockFilesPlace)
+{
+    const ReparseCase cases[] = {
+        {"SymbolicLink", 0xA000000C, true},
+        {"Junction", 0xA0000003, true},
+        {"CloudFilePlaceholder", 0x9000001A, false},
+        {"CloudFilePlaceholderOfAProvider", 0x9000601A, false},
+        {"DeduplicatedFile", 0x80000013, false},
+        {"ExecutionAlias", 0x8000001B, false},
+        {"LinuxSubsystemLink", 0xA000001D, false},
+        {"NoneAtAll", 0, false},
+    };
+    for (const ReparseCase& c : cases)
+        EXPECT_EQ(isLinkReparseTag(c.tag), c.link) << c.name;
 }
 
 // What a dead copy (or anyone) may leave where the lock file goes, and what
