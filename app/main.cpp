@@ -10,6 +10,7 @@
 #include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/fonts.h"
+#include "ui/image_loader.h"
 #include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv)
     context.systemRegistry = registry.get();
     context.starter = starter.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
-    context.programFolder = orvane::programFolder();
+    context.programFolder =
+        orvane::programFolderAtStart(orvane::programFolder(argc > 0 ? argv[0] : nullptr), messages);
     orvane::registerShippedFonts(context.programFolder);
     if (const auto colour = orvane::workAreaColour())
         context.workAreaColour = QColor(colour->red, colour->green, colour->blue);

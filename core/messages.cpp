@@ -24,9 +24,29 @@ std::string lockRefusal(const Failure& failure)
     journal.replace_extension();  // "LastMove.dat.lock" names "LastMove.dat"
     const std::string journalName = displayName(journal);
     switch (failure.kind) {
-        case Failure::Kind::Busy:
-            return "Another copy of the game is already playing with the journal " + journalName +
-                   ". Two copies cannot share one journal, so this copy will close.";
+        case Failure::Kind::Busy: {
+            // The process, where its lock file names it.
+            const std::string holder =
+                failure.holderProcess ? " (process " + std::to_string(*failure.holderProcess) + ")"
+                                      : std::string();
+            return "Another copy of the game" + holder + " is already playing with the journal " +
+                   journalName + ". Two copies cannot share one journal, so this copy will close.";
+        }
+        case Failure::Kind::NoLocking:
+            return "The journal " + journalName +
+                   " cannot be kept for this copy of the game: the file system that holds it "
+                   "cannot lock files (its lock file " +
+                   lockName + " could not be locked: " + failure.reason +
+                   "), so this copy cannot make sure it is the only one playing with the "
+                   "journal. Start the game from a folder on a local disk, or have the file "
+                   "system's lock service started. This copy will close.";
+        case Failure::Kind::InUse:
+            return "The journal " + journalName +
+                   " cannot be kept for this copy of the game: another program has its lock "
+                   "file " +
+                   lockName + " open (" + failure.reason +
+                   "). Wait until that program lets go of the file, then start the game again. "
+                   "This copy will close.";
         case Failure::Kind::NotAFile:
             return "The journal " + journalName +
                    " cannot be kept for this copy of the game: where its lock file " + lockName +

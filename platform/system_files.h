@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "core/file_system.h"
 
@@ -15,10 +16,27 @@ namespace orvane {
 // however the process ends (flock on POSIX, LockFileEx on Windows).
 std::unique_ptr<FileSystem> systemFiles();
 
-// The folder that holds the running program, from the program file's own
-// path as the system knows it (/proc/self/exe, GetModuleFileNameW): absolute,
-// never the current folder. Empty when the system does not say.
-std::filesystem::path programFolder();
+// The folder that holds the running program, absolute, from the program
+// file's own path as the system knows it (/proc/self/exe,
+// GetModuleFileNameW). Where the system does not say (no /proc in a sandbox,
+// a program path longer than the system's longest), from `command`, the
+// command the program was started with (argv[0]; may be null), as
+// programFolderOfCommand finds it; found once at start, before the current
+// folder can change. Never the current folder by accident: when nothing
+// tells, a failure says why.
+Result<std::filesystem::path> programFolder(const char* command);
+
+#ifndef _WIN32
+// The folder of the program file a command names, as a shell finds it: a
+// command with a "/" is taken against `currentFolder`; one without is looked
+// for in each absolute folder of `searchPath` (PATH, folders separated by
+// ":"), the first executable file of that name. A relative folder in PATH is
+// skipped: it would be the current folder by accident. Links are followed to
+// the program file itself. A failure says why when there is none.
+Result<std::filesystem::path> programFolderOfCommand(std::string_view command,
+                                                     std::string_view searchPath,
+                                                     const std::filesystem::path& currentFolder);
+#endif
 
 // The user's own folder for the game's data: $XDG_DATA_HOME/Orvane, or
 // ~/.local/share/Orvane (a relative XDG_DATA_HOME is ignored, as the XDG

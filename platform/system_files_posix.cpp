@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/lock_holder.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
 
@@ -115,7 +116,9 @@ public:
         if (::fstat(m_fd.get(), &status) != 0)
             return failure("look at", m_path, errno);
         return FileFacts{kindOf(status.st_mode), static_cast<std::int64_t>(status.st_size),
-                         identityOf(status)};
+                         identityOf(status),
+                         static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                             status.st_ctim.tv_nsec};
     }
 
     Result<std::size_t> read(char* buffer, std::size_t size) override
@@ -165,13 +168,22 @@ public:
 
     Outcome sync() override
     {
+        // Only a file holds what the game wrote: a device or a pipe in its
+        // place is written as it is and never synced.
+        struct stat status {};
+        if (::fstat(m_fd.get(), &status) != 0)
+            return failure("sync", m_path, errno);
+        if (!S_ISREG(status.st_mode))
+            return std::nullopt;
+            // Whatever the error, the write may not be on the disk: a file system
+            // gone read-only after an I/O error answers EROFS. Never retried: a
+            // second sync after a failed one may succeed with the data lost.
 #ifdef __linux__
         const int result = ::fdatasync(m_fd.get());
 #else
         const int result = ::fsync(m_fd.get());
 #endif
-        // A device or a pipe has nothing to sync.
-        if (result != 0 && errno != EINVAL && errno != EROFS)
+        if (result != 0)
             return failure("sync", m_path, errno);
         return std::nullopt;
     }
@@ -180,6 +192,30 @@ private:
     Descriptor m_fd;
     fs::path m_path;
 };
+
+// Writes this process's id into the lock file it has just locked, for the
+// message of a copy refused the lock. Best effort: a failure changes nothing,
+// and the file is never synced.
+void nameHolder(int fd)
+{
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    const std::string line = lockHolderLine(::getpid());
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.data(), line.size(), 0);
+}
+
+// The process the lock file names, read from the start of the file opened.
+std::optional<std::int64_t> holderNamedIn(int fd)
+{
+    char start[kLockHolderBytes];
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, start, sizeof start, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0)
+        return std::nullopt;
+    return lockHolderIn(std::string_view(start, static_cast<std::size_t>(got)));
+}
 
 // A lock the kernel holds on the open lock file: flock, which belongs to the
 // open file itself and not, as an fcntl record lock does, to the process (a
@@ -261,8 +297,11 @@ public:
         Descriptor fd(openRetrying(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0)
             return failure("sync", folder, errno);
-        // Some file systems cannot sync a folder; they keep its entries anyway.
-        if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        // EINVAL is what fsync of a folder answers where the file system
+        // does not implement it at all: nothing more can be done there. Every
+        // other error fails, EROFS included: on a file system gone read-only
+        // a rename just made may not be on the disk.
+        if (::fsync(fd.get()) != 0 && errno != EINVAL)
             return failure("sync", folder, errno);
         return std::nullopt;
     }
@@ -304,10 +343,12 @@ public:
             }
 
             int fd = openRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            bool writable = fd >= 0;
             if (fd < 0 && (errno == EACCES || errno == EROFS))  // a lock needs no writing
                 fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
             if (fd < 0 && errno == ENOENT) {
                 fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                writable = fd >= 0;
                 if (fd < 0 && errno == EEXIST)
                     continue;
             }
@@ -326,13 +367,24 @@ public:
             do {
                 locked = ::flock(fd, LOCK_EX | LOCK_NB);
             } while (locked != 0 && errno == EINTR);
-            if (locked != 0)
-                return failure("lock", path, errno);
+            if (locked != 0) {
+                const int error = errno;
+                Failure refused = failure("lock", path, error);
+                if (refused.kind == Failure::Kind::Busy)
+                    refused.holderProcess = holderNamedIn(fd);
+                // A file system that cannot lock at all: an NFS mount without
+                // its lock service, for one.
+                if (error == ENOLCK)
+                    refused.kind = Failure::Kind::NoLocking;
+                return refused;
+            }
             // The name may have been given to another file between the open
             // and the lock: only the file the name still names counts.
             struct stat now {};
             if (::stat(path.c_str(), &now) != 0 || identityOf(now) != identityOf(opened))
                 continue;
+            if (writable)
+                nameHolder(fd);
             return std::unique_ptr<FileLock>(
                 std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
         }
@@ -347,13 +399,80 @@ std::unique_ptr<FileSystem> systemFiles()
     return std::make_unique<PosixFiles>();
 }
 
-fs::path programFolder()
+namespace {
+
+bool isProgramFile(const fs::path& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+Result<fs::path> programFolderOfCommand(std::string_view command, std::string_view searchPath,
+                                        const fs::path& currentFolder)
+{
+    const std::string named(command);
+    const auto notFound = [&](std::string reason) {
+        return Failure{Failure::Kind::Missing, "find", fs::path(named), std::move(reason)};
+    };
+    if (named.empty())
+        return notFound("the command it was started with is empty");
+    fs::path program;
+    if (named.find('/') != std::string::npos) {
+        program = named;
+        if (program.is_relative()) {
+            if (!currentFolder.is_absolute())
+                return notFound("the command \"" + named +
+                                "\" it was started with is relative, and the current folder is "
+                                "not known");
+            program = currentFolder / program;
+        }
+        if (!isProgramFile(program))
+            return notFound("the command \"" + named +
+                            "\" it was started with names no program file");
+    } else {
+        for (std::size_t start = 0; start <= searchPath.size();) {
+            std::size_t end = searchPath.find(':', start);
+            if (end == std::string_view::npos)
+                end = searchPath.size();
+            const fs::path folder(std::string(searchPath.substr(start, end - start)));
+            if (folder.is_absolute() && isProgramFile(folder / named)) {
+                program = folder / named;
+                break;
+            }
+            start = end + 1;
+        }
+        if (program.empty())
+            return notFound("the command \"" + named +
+                            "\" it was started with is in no folder of PATH");
+    }
+    std::error_code ec;
+    const fs::path real = fs::canonical(program, ec);
+    if (ec)
+        return notFound("the program file " + displayName(program) +
+                        " cannot be followed: " + ec.message());
+    return real.parent_path();
+}
+
+Result<fs::path> programFolder(const char* command)
 {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !program.is_absolute())
-        return {};
-    return program.parent_path();
+    if (!ec && program.is_absolute())
+        return program.parent_path();
+    const std::string systemSays = "/proc/self/exe cannot be read (" +
+                                   (ec ? ec.message() : std::string("it names no absolute path")) +
+                                   ")";
+    const char* searchPath = std::getenv("PATH");
+    const fs::path current = fs::current_path(ec);
+    auto found = programFolderOfCommand(command ? command : "", searchPath ? searchPath : "",
+                                        ec ? fs::path() : current);
+    if (!found)
+        return Failure{
+            Failure::Kind::Missing, "find", {}, systemSays + ", and " + found.failure().reason};
+    return found;
 }
 
 fs::path userDataFolder()

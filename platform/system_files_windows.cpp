@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include "platform/lock_holder.h"
+#include "platform/reparse_tags.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
 // After windows.h:
@@ -71,8 +73,12 @@ Failure failure(const char* action, const fs::path& file, DWORD error)
             f.kind = Failure::Kind::NameTooLong;
             break;
         case ERROR_LOCK_VIOLATION:
-        case ERROR_SHARING_VIOLATION:
             f.kind = Failure::Kind::Busy;
+            break;
+        case ERROR_SHARING_VIOLATION:
+            // Every copy of the game opens its files sharing them with the
+            // others: another program (a backup tool, a virus scanner) has it.
+            f.kind = Failure::Kind::InUse;
             break;
         default:
             break;
@@ -142,10 +148,13 @@ public:
         facts.kind = kindOf(m_handle.get());
         if (facts.kind == FileKind::Regular) {
             LARGE_INTEGER size{};
+            FILE_BASIC_INFO times{};
             if (!GetFileSizeEx(m_handle.get(), &size) ||
-                !identityOf(m_handle.get(), facts.identity))
+                !identityOf(m_handle.get(), facts.identity) ||
+                !GetFileInformationByHandleEx(m_handle.get(), FileBasicInfo, &times, sizeof times))
                 return failure("look at", m_path, GetLastError());
             facts.size = size.QuadPart;
+            facts.changeTime = times.ChangeTime.QuadPart;  // in 100 ns
         }
         return facts;
     }
@@ -204,8 +213,10 @@ public:
 
     Outcome sync() override
     {
-        if (GetFileType(m_handle.get()) != FILE_TYPE_DISK)
-            return std::nullopt;  // a device has nothing to sync
+        // Only a file holds what the game wrote: a device in its place is
+        // written as it is and never synced.
+        if (kindOf(m_handle.get()) != FileKind::Regular)
+            return std::nullopt;
         if (!FlushFileBuffers(m_handle.get()))
             return failure("sync", m_path, GetLastError());
         return std::nullopt;
@@ -220,6 +231,57 @@ private:
 // Where the lock lies: beyond anything the file holds, since a locked range
 // cannot be read by others (the message may read the file).
 constexpr DWORD kLockOffsetHigh = 1;  // 4 GiB
+
+static_assert(kReparseTagSymlink == IO_REPARSE_TAG_SYMLINK);
+static_assert(kReparseTagMountPoint == IO_REPARSE_TAG_MOUNT_POINT);
+
+// The reparse tag an open file carries; nothing when it carries none.
+std::optional<DWORD> reparseTagOf(HANDLE handle)
+{
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info) ||
+        (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return std::nullopt;
+    return info.ReparseTag;
+}
+
+// Whether what has the name is a link (a folder's junction included), looked
+// at without following it.
+bool isLinkAt(const fs::path& path)
+{
+    Handle opened(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!opened.valid())
+        return false;
+    const std::optional<DWORD> tag = reparseTagOf(opened.get());
+    return tag && isLinkReparseTag(*tag);
+}
+
+// Writes this process's id at the start of the lock file it has just locked,
+// for the message of a copy refused the lock. Best effort: a failure changes
+// nothing, and the file is never flushed.
+void nameHolder(HANDLE handle)
+{
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
+        return;
+    const std::string line = lockHolderLine(GetCurrentProcessId());
+    DWORD written = 0;
+    WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+// The process the lock file names, read from the start of the file opened.
+std::optional<std::int64_t> holderNamedIn(HANDLE handle)
+{
+    char start[kLockHolderBytes];
+    OVERLAPPED from{};  // the file's start, whatever the handle's position
+    DWORD got = 0;
+    if (!ReadFile(handle, start, sizeof start, &got, &from) || got == 0)
+        return std::nullopt;
+    return lockHolderIn(std::string_view(start, got));
+}
 
 class WindowsLock final : public FileLock {
 public:
@@ -247,7 +309,9 @@ class WindowsFiles final : public FileSystem {
 public:
     Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
     {
-        DWORD access = GENERIC_WRITE;
+        // A file opened to write is looked at too (its size, identity and
+        // change time), which asks for the right to read its attributes.
+        DWORD access = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
         DWORD disposition = OPEN_EXISTING;
         switch (mode) {
             case OpenMode::Read:
@@ -307,7 +371,9 @@ public:
         for (int round = 0; round < 8; ++round) {
             const DWORD attributes = GetFileAttributesW(path.c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES) {
-                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+                // Never followed: a link goes, and a file of our own takes its
+                // place. A cloud file's or any other reparse point stays.
+                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLinkAt(path)) {
                     const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                                              ? RemoveDirectoryW(path.c_str())
                                              : DeleteFileW(path.c_str());
@@ -326,12 +392,17 @@ public:
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             };
             HANDLE opened = openLock(GENERIC_READ | GENERIC_WRITE);
+            const bool writable = opened != INVALID_HANDLE_VALUE;
             if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
                 !isFolder(path))
                 opened = openLock(GENERIC_READ);  // a lock needs no writing
             if (opened == INVALID_HANDLE_VALUE)
                 return failure("lock", path, GetLastError());
             Handle handle(opened);
+            // A link made since the look is not followed: it goes next round.
+            const std::optional<DWORD> tag = reparseTagOf(handle.get());
+            if (tag && isLinkReparseTag(*tag))
+                continue;
             const FileKind kind = kindOf(handle.get());
             if (kind != FileKind::Regular)
                 return notAFile("lock", path, kind);
@@ -341,13 +412,31 @@ public:
                             0, &where)) {
                 const DWORD error = GetLastError();
                 Failure refused = failure("lock", path, error);
-                if (error == ERROR_IO_PENDING)
-                    refused.kind = Failure::Kind::Busy;
+                switch (error) {
+                    case ERROR_LOCK_VIOLATION:  // another copy holds it
+                    case ERROR_IO_PENDING:
+                        refused.kind = Failure::Kind::Busy;
+                        refused.holderProcess = holderNamedIn(handle.get());
+                        break;
+                    // A file system without locks: a driver that has no lock
+                    // control answers an invalid function, a server that
+                    // refuses locks one not supported.
+                    case ERROR_NOT_SUPPORTED:
+                    case ERROR_INVALID_FUNCTION:
+                        refused.kind = Failure::Kind::NoLocking;
+                        break;
+                    default:
+                        break;
+                }
                 return refused;
             }
             FileIdentity identity;
             if (!identityOf(handle.get(), identity))
                 return failure("lock", path, GetLastError());
+            // A file with a reparse point of its own (a cloud file) is
+            // locked as it is, but not written to.
+            if (writable && !tag)
+                nameHolder(handle.get());
             return std::unique_ptr<FileLock>(
                 std::make_unique<WindowsLock>(handle.release(), path, identity));
         }
@@ -362,14 +451,20 @@ std::unique_ptr<FileSystem> systemFiles()
     return std::make_unique<WindowsFiles>();
 }
 
-fs::path programFolder()
+// The system always knows the program's own file here: the command it was
+// started with is not needed.
+Result<fs::path> programFolder(const char*)
 {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
             GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
-            return {};
+            return Failure{Failure::Kind::Missing,
+                           "find",
+                           {},
+                           "the system does not name the program's file (" +
+                               systemReason(GetLastError()) + ")"};
         if (length < name.size()) {
             name.resize(length);
             break;
@@ -377,14 +472,21 @@ fs::path programFolder()
         name.resize(name.size() * 2);
     }
     const fs::path program(name);
-    return program.is_absolute() ? program.parent_path() : fs::path();
+    if (!program.is_absolute())
+        return Failure{Failure::Kind::Missing, "find", program,
+                       "the system names the program's file by a relative path"};
+    return program.parent_path();
 }
 
 fs::path userDataFolder()
 {
     PWSTR folder = nullptr;
     fs::path data;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder)))
+    // Neither checked nor waited for: a roaming folder redirected to a share
+    // that is offline would hold the start. The journal's place is made (or
+    // found unusable) when it is chosen.
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)))
         data = fs::path(folder) / "Orvane";
     CoTaskMemFree(folder);
     return data;

@@ -17,6 +17,7 @@
 #include "core/journal_start.h"
 #include "core/move_journal.h"
 #include "tests/disk_files.h"
+#include "tests/file_bytes.h"
 #include "tests/gui_test_support.h"
 #include "ui/journal_location.h"
 #include "ui/paths.h"
@@ -92,6 +93,9 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
 {
     const std::unique_ptr<QProcess> first = start();
     EXPECT_EQ(lockHolder(first->processId()), first->processId());
+    // The holder names itself in the lock file, for a second copy's message.
+    EXPECT_EQ(testing::readAll(m_folder.filePath("LastMove.dat.lock")),
+              QByteArray::number(first->processId()) + "\n");
 
     // A second copy finds the journal held: it shows its box and leaves both
     // the lock and the journal alone.
@@ -208,6 +212,104 @@ TEST(JournalPlace, ADataFolderWithNoRoomForTheNewJournalsNameIsRefusedAtStart)
         << testing::problemOf(place);
     EXPECT_NE(testing::problemOf(place).find("File name too long"), std::string::npos)
         << testing::problemOf(place);
+}
+
+// The disk's files, but no new file can be made in one folder: a program's
+// folder that cannot be written, and whose entries can still be listed and
+// removed (which only root could see on a real disk).
+class NoNewFilesIn final : public FileSystem {
+public:
+    explicit NoNewFilesIn(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                           OpenMode mode) override
+    {
+        if (mode == OpenMode::CreateNew && path.parent_path() == m_folder)
+            return Failure{Failure::Kind::Other, "open", path, "Permission denied"};
+        return m_files.open(path, mode);
+    }
+    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return m_files.rename(from, to);
+    }
+    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
+    Outcome syncFolder(const std::filesystem::path& folder) override
+    {
+        return m_files.syncFolder(folder);
+    }
+    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override
+    {
+        return m_files.resolve(path);
+    }
+    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
+    {
+        return m_files.list(folder);
+    }
+    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
+    {
+        return m_files.lock(path);
+    }
+
+private:
+    std::filesystem::path m_folder;
+    FileSystem& m_files = test::diskFiles();
+};
+
+// A start killed between its probe's create and its removal leaves the probe
+// behind: the next start removes it from every folder it probes, and nothing
+// that is not exactly a probe's name.
+TEST(JournalPlace, AStartRemovesTheProbesAKilledStartLeftInEveryFolderItProbes)
+{
+    const std::string prefix = ".orvane-probe-";
+    const std::size_t digits = longestJournalNameLength() - prefix.size();
+    const std::vector<std::string> probes = {
+        prefix + std::string(digits, 'f'),
+        prefix + std::string("0123456789abcdef0123456789abcdef").substr(0, digits),
+    };
+    const std::vector<std::string> others = {
+        prefix + std::string(digits - 1, 'a'),        // shorter than a probe's
+        prefix + std::string(digits + 1, 'a'),        // longer
+        prefix + std::string(digits, 'A'),            // digits the game never writes
+        prefix + std::string(digits - 1, 'a') + "g",  // not a hex digit
+        "-orvane-probe-" + std::string(digits, 'a'),  // another prefix
+        prefix,
+        "LastMove.dat",
+        "notes.txt",
+    };
+    // A folder under a probe's name cannot be removed as a file: it stays.
+    const std::string probeFolder = prefix + std::string(digits, 'e');
+
+    for (const bool programWritable : {true, false}) {
+        SCOPED_TRACE(programWritable ? "journal in the program's folder"
+                                     : "journal in the data folder");
+        QTemporaryDir root;
+        const std::filesystem::path program = toPath(root.filePath("program"));
+        const std::filesystem::path data = toPath(root.filePath("data/Orvane"));
+        for (const auto& folder : {program, data}) {
+            std::filesystem::create_directories(folder / probeFolder);
+            for (const auto& names : {probes, others})
+                for (const std::string& name : names)
+                    ASSERT_TRUE(test::writeBytes(folder / name, "probe")) << name;
+        }
+        NoNewFilesIn files(programWritable ? std::filesystem::path() : program);
+
+        const auto place = chooseJournalPlace(files, program, data);
+
+        EXPECT_EQ(testing::placeOf(place), (programWritable ? program : data) / "LastMove.dat");
+        for (const auto& folder : {program, data}) {
+            const bool probed = folder == program || !programWritable;
+            for (const std::string& name : probes)
+                EXPECT_EQ(std::filesystem::exists(folder / name), !probed) << folder / name;
+            for (const std::string& name : others)
+                EXPECT_TRUE(std::filesystem::exists(folder / name)) << folder / name;
+            EXPECT_TRUE(std::filesystem::is_directory(folder / probeFolder));
+            // The probe of this start is gone too.
+            std::size_t entries = 0;
+            for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+                ++entries;
+            EXPECT_EQ(entries, others.size() + 1 + (probed ? 0 : probes.size())) << folder;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,6 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "Another copy of the game is already playing with the journal "
                     "/games/LastMove.dat. Two copies cannot share one journal, so this copy will "
                     "close."},
+        MessageCase{
+            "AnotherCopyPlaysThatItsLockFileNames", PlayerAction::KeepJournal,
+            Failure{Failure::Kind::Busy, "lock", kLock, "Resource temporarily unavailable", 4242},
+            "Another copy of the game (process 4242) is already playing with the journal "
+            "/games/LastMove.dat. Two copies cannot share one journal, so this copy will "
+            "close."},
+        MessageCase{"AFileSystemThatCannotLock", PlayerAction::KeepJournal,
+                    Failure{Failure::Kind::NoLocking, "lock", kLock, "No locks available"},
+                    "The journal /games/LastMove.dat cannot be kept for this copy of the game: "
+                    "the file system that holds it cannot lock files (its lock file "
+                    "/games/LastMove.dat.lock could not be locked: No locks available), so this "
+                    "copy cannot make sure it is the only one playing with the journal. Start the "
+                    "game from a folder on a local disk, or have the file system's lock service "
+                    "started. This copy will close."},
+        MessageCase{"AnotherProgramHoldsTheLockFile", PlayerAction::KeepJournal,
+                    Failure{Failure::Kind::InUse, "lock", kLock,
+                            "The process cannot access the file because it is being used by "
+                            "another process"},
+                    "The journal /games/LastMove.dat cannot be kept for this copy of the game: "
+                    "another program has its lock file /games/LastMove.dat.lock open (The process "
+                    "cannot access the file because it is being used by another process). Wait "
+                    "until that program lets go of the file, then start the game again. This copy "
+                    "will close."},
         MessageCase{"SomethingElseWhereTheLockGoes", PlayerAction::KeepJournal,
                     Failure{Failure::Kind::NotAFile, "lock", kLock, "it is a folder, not a file"},
                     "The journal /games/LastMove.dat cannot be kept for this copy of the game: "

@@ -5,24 +5,34 @@
 // starts. Runs on Linux and, cross-built, under Wine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/program_starter.h"
 #endif
+#ifdef __linux__
+#include <cerrno>
+#include <system_error>
 
+#include "tests/system_call_faults.h"
+#endif
+
+#include "platform/reparse_tags.h"
 #include "platform/system_files.h"
 
 namespace orvane {
@@ -96,6 +106,30 @@ TEST_F(SystemFilesTest, WritesWholeSyncsCutsBackAndReadsBack)
     EXPECT_EQ(std::string(buffer, got.value()), bytes.substr(5, 5) + "+");
 }
 
+// A file written again in place keeps its identity and may keep its size:
+// only its change time tells it was written.
+TEST_F(SystemFilesTest, TheChangeTimeMovesWhenAFileIsWrittenAgainWithTheSameSize)
+{
+    const fs::path path = m_folder / "LastMove.dat";
+    writeBytes(path, "first line\r\n");
+    const auto changeTime = [&]() -> std::int64_t {
+        auto opened = m_files->open(path, OpenMode::Read);
+        if (!opened) {
+            ADD_FAILURE() << opened.failure().reason;
+            return 0;
+        }
+        const auto facts = opened.value()->facts();
+        return facts ? facts.value().changeTime : 0;
+    };
+    const std::int64_t first = changeTime();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(changeTime(), first);
+    // Past the coarsest clock a file system keeps times with.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    writeBytes(path, "other line\r\n");
+    EXPECT_NE(changeTime(), first);
+}
+
 TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
 {
     const fs::path missingFolder = m_folder / "gone" / "LastMove.dat";
@@ -133,13 +167,91 @@ TEST_F(SystemFilesTest, SaysWhatStandsUnderANameWithoutWaiting)
     ASSERT_FALSE(throughLink);
     EXPECT_EQ(throughLink.failure().kind, Failure::Kind::Exists);
     EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
-    const auto target = m_files->resolve(m_folder / "link");
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target.value(), fs::canonical(m_folder) / "nowhere");
 #endif
-    const auto noLink = m_files->resolve(m_folder / "taken");
-    ASSERT_TRUE(noLink);
-    EXPECT_EQ(noLink.value(), fs::canonical(m_folder) / "taken");
+}
+
+// The file the system opens for a name: the journal is found where a link
+// leads, and a new one goes where it would be made.
+struct ResolveCase {
+    const char* name;
+    const char* asked;     // in the test's folder, which holds the file "taken"
+    const char* expected;  // in the same folder, links followed; null: refused as missing
+    std::function<void(const fs::path& folder)> make = [](const fs::path&) {};
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResolvedPath : public SystemFilesTest, public ::testing::WithParamInterface<ResolveCase> {};
+
+TEST_P(ResolvedPath, IsTheFileTheSystemOpens)
+{
+    const ResolveCase& c = GetParam();
+    writeBytes(m_folder / "taken", "x");
+    fs::create_directory(m_folder / "sub");
+    c.make(m_folder);
+    const auto resolved = m_files->resolve(m_folder / fs::path(c.asked).make_preferred());
+    if (!c.expected) {
+        ASSERT_FALSE(resolved) << resolved.value();
+        EXPECT_EQ(resolved.failure().kind, Failure::Kind::Missing) << resolved.failure().reason;
+        return;
+    }
+    ASSERT_TRUE(resolved) << resolved.failure().reason;
+    EXPECT_EQ(resolved.value(), fs::canonical(m_folder) / fs::path(c.expected).make_preferred());
+}
+
+std::vector<ResolveCase> resolveCases()
+{
+    std::vector<ResolveCase> cases = {
+        {"AFile", "taken", "taken"},
+        {"AMissingNameInAFolder", "LastMove.dat", "LastMove.dat"},
+        {"ThroughAFolderAndBack", "sub/../taken", "taken"},
+        {"AMissingNameInASubfolder", "sub/LastMove.dat", "sub/LastMove.dat"},
+        {"AMissingFolder", "gone/LastMove.dat", nullptr},
+    };
+#ifndef _WIN32
+    cases.push_back({"ALinkToNowhere", "link", "nowhere", [](const fs::path& folder) {
+                         fs::create_symlink(folder / "nowhere", folder / "link");
+                     }});
+    cases.push_back({"ALinkToAFile", "link", "taken",
+                     [](const fs::path& folder) { fs::create_symlink("taken", folder / "link"); }});
+    cases.push_back(
+        {"ALinkInTheFolders", "linked/LastMove.dat", "sub/LastMove.dat",
+         [](const fs::path& folder) { fs::create_directory_symlink("sub", folder / "linked"); }});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(resolve, ResolvedPath, ::testing::ValuesIn(resolveCases()),
+                         [](const ::testing::TestParamInfo<ResolveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What the lock's start does with a reparse point in the lock file's place
+// (Windows): a link is replaced, anything else is the file it is. No test
+// can make a cloud file's placeholder, so the decision is checked by its tag.
+struct ReparseCase {
+    const char* name;
+    std::uint32_t tag;
+    bool link;
+};
+
+TEST(ReparseTags, OnlyLinksAreReplacedInTheLockFilesPlace)
+{
+    const ReparseCase cases[] = {
+        {"SymbolicLink", 0xA000000C, true},
+        {"Junction", 0xA0000003, true},
+        {"CloudFilePlaceholder", 0x9000001A, false},
+        {"CloudFilePlaceholderOfAProvider", 0x9000601A, false},
+        {"DeduplicatedFile", 0x80000013, false},
+        {"ExecutionAlias", 0x8000001B, false},
+        {"LinuxSubsystemLink", 0xA000001D, false},
+        {"NoneAtAll", 0, false},
+    };
+    for (const ReparseCase& c : cases)
+        EXPECT_EQ(isLinkReparseTag(c.tag), c.link) << c.name;
 }
 
 // What a dead copy (or anyone) may leave where the lock file goes, and what
@@ -235,6 +347,62 @@ INSTANTIATE_TEST_SUITE_P(lock, LockFileLeftBehind, ::testing::ValuesIn(lockCases
                              return std::string(info.param.name);
                          });
 
+std::int64_t thisProcess()
+{
+#ifdef _WIN32
+    return static_cast<std::int64_t>(GetCurrentProcessId());
+#else
+    return static_cast<std::int64_t>(::getpid());
+#endif
+}
+
+// The holder writes its process id into the lock file; a copy refused the
+// lock reads it back for its message. The file is anyone's to write: only a
+// plain number names a process.
+struct HolderCase {
+    const char* name;
+    const char* content;  // null: as the holder wrote it
+    std::optional<std::int64_t> holder;
+};
+
+void PrintTo(const HolderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockHolder : public SystemFilesTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(LockHolder, IsNamedToACopyRefusedTheLockOnlyByAPlainNumber)
+{
+    const HolderCase& c = GetParam();
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    writeBytes(lock, "an old copy's 4242\n");
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    if (c.content)
+        writeBytes(lock, c.content);
+    else
+        EXPECT_EQ(readBytes(lock), std::to_string(thisProcess()) + "\n");
+
+    const auto second = m_files->lock(lock);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
+    EXPECT_EQ(second.failure().holderProcess, c.content ? c.holder : thisProcess());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lock, LockHolder,
+    ::testing::Values(HolderCase{"AsTheHolderWroteIt", nullptr, std::nullopt},
+                      HolderCase{"WithWhiteSpaceAfterIt", "4242 \r\n", 4242},
+                      HolderCase{"Empty", "", std::nullopt},
+                      HolderCase{"Garbage", "12ab\n", std::nullopt},
+                      HolderCase{"Negative", "-4242\n", std::nullopt},
+                      HolderCase{"SpaceBeforeIt", " 4242\n", std::nullopt},
+                      HolderCase{"Zero", "0\n", std::nullopt},
+                      HolderCase{"LargerThanAnyProcess", "2147483648\n", std::nullopt},
+                      HolderCase{"Huge", "99999999999999999999999999999999999999\n", std::nullopt}),
+    [](const ::testing::TestParamInfo<HolderCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SystemFilesTest, ALockNoLongerAtItsNameIsNoLongerHeld)
 {
     const fs::path folder = m_folder / "game";
@@ -275,9 +443,206 @@ TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
     EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, Failure::Kind::Missing);
 }
 
+#ifdef __linux__
+// A sync that fails: on a file, whatever the system's error, the write did
+// not reach the disk (an ext4 gone read-only under errors=remount-ro answers
+// EROFS); on a folder only the error that says it cannot be synced at all is
+// no failure.
+struct SyncCase {
+    const char* name;
+    bool folder;
+    int error;
+    bool fails;
+};
+
+void PrintTo(const SyncCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailingSync : public SystemFilesTest, public ::testing::WithParamInterface<SyncCase> {};
+
+TEST_P(FailingSync, IsAFailedWriteNamingTheFileAndTheSystemsReason)
+{
+    const SyncCase& c = GetParam();
+    const fs::path file = m_folder / "LastMove.dat";
+    auto created = m_files->open(file, OpenMode::CreateNew);
+    ASSERT_TRUE(created);
+    ASSERT_FALSE(created.value()->writeAll("a record\r\n"));
+
+    test::SystemCallFaults faults;
+    Outcome synced;
+    if (c.folder) {
+        faults.failNext(test::SystemCall::Fsync, c.error);
+        synced = m_files->syncFolder(m_folder);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1);
+    } else {
+        faults.failNext(test::SystemCall::Fdatasync, c.error);
+        synced = created.value()->sync();
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
+    }
+    if (!c.fails) {
+        EXPECT_FALSE(synced) << synced->reason;
+        return;
+    }
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->action, "sync");
+    EXPECT_EQ(synced->file, c.folder ? m_folder : file);
+    EXPECT_EQ(synced->reason, std::generic_category().message(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    sync, FailingSync,
+    ::testing::Values(SyncCase{"FileOnAFileSystemGoneReadOnly", false, EROFS, true},
+                      SyncCase{"FileWithAnInputOutputError", false, EIO, true},
+                      SyncCase{"FileWithAnInvalidArgument", false, EINVAL, true},
+                      SyncCase{"FolderOnAFileSystemGoneReadOnly", true, EROFS, true},
+                      SyncCase{"FolderWithAnInputOutputError", true, EIO, true},
+                      SyncCase{"FolderOnAFileSystemThatCannotSyncFolders", true, EINVAL, false}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
+
+// What the system answers while the lock is taken: a file system that cannot
+// lock at all is told apart from a lock another copy holds; writing the
+// holder's id is best effort.
+struct LockFaultCase {
+    const char* name;
+    test::SystemCall call;
+    int error;
+    std::optional<Failure::Kind> refusal;  // nothing: locked all the same
+};
+
+void PrintTo(const LockFaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockFault : public SystemFilesTest, public ::testing::WithParamInterface<LockFaultCase> {};
+
+TEST_P(LockFault, IsReportedAboutTheLockFileOrChangesNothing)
+{
+    const LockFaultCase& c = GetParam();
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    writeBytes(lock, "7\n");
+    test::SystemCallFaults faults;
+    faults.failNext(c.call, c.error);
+    const auto held = m_files->lock(lock);
+    if (!c.refusal) {
+        ASSERT_TRUE(held) << held.failure().reason;
+        EXPECT_TRUE(held.value()->stillHeld());
+        EXPECT_EQ(readBytes(lock), "7\n");
+        return;
+    }
+    ASSERT_FALSE(held);
+    EXPECT_EQ(held.failure().kind, *c.refusal);
+    EXPECT_EQ(held.failure().file, lock);
+    EXPECT_EQ(held.failure().reason, std::generic_category().message(c.error));
+    EXPECT_EQ(held.failure().holderProcess, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lock, LockFault,
+    ::testing::Values(LockFaultCase{"NoLocksOnTheFileSystem", test::SystemCall::Flock, ENOLCK,
+                                    Failure::Kind::NoLocking},
+                      LockFaultCase{"TheLockFileCannotBeCut", test::SystemCall::Ftruncate, EIO,
+                                    std::nullopt}),
+    [](const ::testing::TestParamInfo<LockFaultCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A program the game starts (the system-information tool, a browser) must not
+// inherit the lock, whether this start made the lock file or found it.
+struct InheritCase {
+    const char* name;
+    const char* content;  // null: no lock file yet
+    bool readOnly;
+};
+
+void PrintTo(const InheritCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LockDescriptor : public SystemFilesTest, public ::testing::WithParamInterface<InheritCase> {};
+
+TEST_P(LockDescriptor, IsClosedOnExec)
+{
+    const InheritCase& c = GetParam();
+    if (c.readOnly && ::geteuid() == 0)
+        GTEST_SKIP() << "root opens a read-only file for writing all the same";
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    if (c.content)
+        writeBytes(lock, c.content);
+    if (c.readOnly)
+        fs::permissions(lock, fs::perms::owner_read);
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+
+    struct stat file {};
+    ASSERT_EQ(::stat(lock.c_str(), &file), 0);
+    int open = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || status.st_dev != file.st_dev ||
+            status.st_ino != file.st_ino)
+            continue;
+        ++open;
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd;
+    }
+    EXPECT_EQ(open, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(lock, LockDescriptor,
+                         ::testing::Values(InheritCase{"MadeByThisStart", nullptr, false},
+                                           InheritCase{"LeftByAnEarlierRun", "4242\n", false},
+                                           InheritCase{"LeftReadOnly", "4242\n", true}),
+                         [](const ::testing::TestParamInfo<InheritCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Another file renamed over the lock file's name between its open and its
+// lock: the lock taken is on the file the name names now.
+TEST_F(SystemFilesTest, ALockFileReplacedBeforeItIsLockedIsLockedAgainAtItsName)
+{
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    const fs::path other = m_folder / "other";
+    writeBytes(lock, "");
+    writeBytes(other, "");
+    test::SystemCallFaults faults;
+    faults.beforeNext(test::SystemCall::Flock, [&](int) {
+        std::error_code ec;
+        fs::rename(other, lock, ec);
+        EXPECT_FALSE(ec) << ec.message();
+    });
+
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    EXPECT_EQ(faults.calls(test::SystemCall::Flock), 2);
+    EXPECT_TRUE(held.value()->stillHeld());
+    const auto second = m_files->lock(lock);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
+}
+
+// A device in the journal's place is written as it is: there is nothing of
+// ours on it to sync.
+TEST_F(SystemFilesTest, ADeviceIsNotSynced)
+{
+    test::SystemCallFaults faults;
+    auto device = m_files->open("/dev/null", OpenMode::Write);
+    ASSERT_TRUE(device) << device.failure().reason;
+    EXPECT_EQ(device.value()->facts().value().kind, FileKind::Device);
+    EXPECT_FALSE(device.value()->sync());
+    EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 0);
+    EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 0);
+}
+#endif
+
 TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
 {
-    const fs::path folder = programFolder();
+    const auto named = programFolder(nullptr);
+    ASSERT_TRUE(named) << named.failure().reason;
+    const fs::path folder = named.value();
     ASSERT_TRUE(folder.is_absolute()) << folder;
     bool found = false;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -286,6 +651,72 @@ TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgram)
 }
 
 #ifndef _WIN32
+// Where the system does not name the program's file, the command it was
+// started with does, as a shell finds the program; never the current folder
+// by accident. <R> is a folder holding bin/orvane (a program), data/orvane
+// (not executable) and links/orvane (a link to bin/orvane).
+struct CommandCase {
+    const char* name;
+    const char* command;
+    const char* searchPath;
+    const char* current;
+    const char* folder;  // null: none found
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProgramFolderOfCommand : public SystemFilesTest,
+                               public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ProgramFolderOfCommand, IsFoundAsAShellFindsTheProgram)
+{
+    const CommandCase& c = GetParam();
+    for (const char* folder : {"bin", "data", "links"})
+        fs::create_directory(m_folder / folder);
+    writeBytes(m_folder / "bin" / "orvane", "#!/bin/sh\n");
+    fs::permissions(m_folder / "bin" / "orvane", fs::perms::owner_all);
+    writeBytes(m_folder / "data" / "orvane", "not a program");
+    fs::permissions(m_folder / "data" / "orvane", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("../bin/orvane", m_folder / "links" / "orvane");
+    const auto placed = [&](std::string text) {
+        const std::string root = fs::canonical(m_folder).string();
+        for (std::size_t at; (at = text.find("<R>")) != std::string::npos;)
+            text.replace(at, 3, root);
+        return text;
+    };
+
+    const auto found = programFolderOfCommand(placed(c.command), placed(c.searchPath),
+                                              fs::path(placed(c.current)));
+    if (c.folder) {
+        ASSERT_TRUE(found) << found.failure().reason;
+        EXPECT_EQ(found.value(), fs::path(placed(c.folder)));
+    } else {
+        ASSERT_FALSE(found) << found.value();
+        EXPECT_EQ(found.failure().kind, Failure::Kind::Missing);
+        EXPECT_NE(found.failure().reason.find("the command"), std::string::npos)
+            << found.failure().reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    command, ProgramFolderOfCommand,
+    ::testing::Values(
+        CommandCase{"RelativeWithASlash", "bin/orvane", "", "<R>", "<R>/bin"},
+        CommandCase{"RelativeFromTheCurrentFolder", "./bin/orvane", "", "<R>", "<R>/bin"},
+        CommandCase{"Absolute", "<R>/bin/orvane", "", "/", "<R>/bin"},
+        CommandCase{"ThroughALink", "<R>/links/orvane", "", "/", "<R>/bin"},
+        CommandCase{"BareNameOnPath", "orvane", "/nowhere:<R>/data:<R>/bin", "/", "<R>/bin"},
+        CommandCase{"BareNameLinkedOnPath", "orvane", "<R>/links", "/", "<R>/bin"},
+        CommandCase{"BareNameNotOnPath", "orvane", "/nowhere:<R>/data", "<R>/bin", nullptr},
+        CommandCase{"BareNameOnlyInRelativeFoldersOfPath", "orvane", "bin::.", "<R>/bin", nullptr},
+        CommandCase{"RelativeWithNoCurrentFolder", "bin/orvane", "", "", nullptr},
+        CommandCase{"NamingNoFile", "bin/gone", "<R>/bin", "<R>", nullptr},
+        CommandCase{"Empty", "", "<R>/bin", "<R>/bin", nullptr}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
 struct DataCase {
     const char* name;
     const char* dataHome;  // null: unset

@@ -12,6 +12,7 @@
 
 #include "core/pieces.h"
 #include "platform/system_files.h"
+#include "ui/message_sink.h"
 #include "ui/paths.h"
 
 namespace orvane {
@@ -135,6 +136,17 @@ bool isWholeBoardBitmap(const QByteArray& bytes)
 
 }  // namespace
 
+std::filesystem::path programFolderAtStart(const Result<std::filesystem::path>& found,
+                                           MessageSink& messages)
+{
+    if (found)
+        return found.value();
+    messages.showMessage(nullptr, QStringLiteral("The program's folder cannot be found: %1. The "
+                                                 "board's pictures cannot be shown.")
+                                      .arg(QString::fromStdString(found.failure().reason)));
+    return {};
+}
+
 ImageLoader::ImageLoader(std::filesystem::path folder)
     : m_folder(std::move(folder)), m_files(systemFiles())
 {
@@ -146,6 +158,10 @@ Result<std::filesystem::path> ImageLoader::resolvePath(const std::string& stored
     if (!fileName)
         return Failure{Failure::Kind::Missing, "find", std::filesystem::path(storedName),
                        "it is not one of the game's pictures"};
+    // A relative name would be read in the current folder.
+    if (!m_folder.is_absolute())
+        return Failure{Failure::Kind::Missing, "find", std::filesystem::path(*fileName),
+                       "the program's folder, which holds the pictures, cannot be found"};
 
     // A folder under a picture's name is no picture file at all.
     const auto isFolder = [this](const std::filesystem::path& path) {

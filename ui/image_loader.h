@@ -21,12 +21,21 @@ struct ImageLoad {
     bool loaded() const { return !failure; }
 };
 
+class MessageSink;
+
+// The program's folder for this run, where the pictures are: the folder
+// found, or an empty path when none could be; then the player is told here,
+// once at start, why the board will show no pictures.
+std::filesystem::path programFolderAtStart(const Result<std::filesystem::path>& found,
+                                           MessageSink& messages);
+
 // Finds and reads the board pictures in the program's folder. Names come as
 // the game stores them, in any letter case; only the ten pictures of the game
 // are ever looked up, so a stored name never reaches any other file.
 class ImageLoader {
 public:
-    // Reads through the system's files.
+    // Reads through the system's files. With no folder, or a relative one,
+    // nothing is ever read: the current folder is no program's folder.
     explicit ImageLoader(std::filesystem::path folder);
 
     // The file on disk for a stored name, matched without regard to letter

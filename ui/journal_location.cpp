@@ -1,7 +1,9 @@
 #include "ui/journal_location.h"
 
 #include <QDir>
+#include <algorithm>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +16,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kProbePrefix = ".orvane-probe-";
+
+bool isLowerHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Exactly the names whyNotWritable gives its probes.
+bool isProbeName(std::string_view name)
+{
+    return name.size() == std::max(kProbePrefix.size(), longestJournalNameLength()) &&
+           name.substr(0, kProbePrefix.size()) == kProbePrefix &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kProbePrefix.size()), name.end(),
+                       isLowerHex);
+}
+
+// A start killed between a probe's create and its removal leaves the probe
+// behind; the next start that probes the folder removes it. A removal that
+// fails changes nothing: the probe then stays as it was.
+void removeLeftoverProbes(FileSystem& files, const fs::path& folder)
+{
+    const auto names = files.list(folder);
+    if (!names)
+        return;
+    for (const fs::path& name : names.value())
+        if (isProbeName(displayName(name)))
+            files.remove(folder / name);
+}
+
 // Permission bits say little (root, network shares, read-only mounts): only a
 // real write tells. The probe has a name of its own, as long as the new
 // journal's, so a folder whose path leaves no room for that name is found
@@ -23,8 +54,9 @@ std::string whyNotWritable(FileSystem& files, const fs::path& folder)
 {
     if (folder.empty() || folder.is_relative())
         return "it is not a folder the system names";
+    removeLeftoverProbes(files, folder);
     std::random_device device;
-    std::string name = ".orvane-probe-";
+    const std::string name(kProbePrefix);
     for (int tries = 0; tries < 8; ++tries) {
         std::string probeName = name;
         while (probeName.size() < longestJournalNameLength())
