@@ -1,11 +1,21 @@
 // What a player waits for, measured on the game's core: a drop (journal append
 // included), Start Game, and Cancel Last Move on journals of growing length.
 // Each runs with a view that does nothing and with the tests' recording view,
-// which stores every call it gets.
+// which stores every call it gets. Then the journal's start and Cancel Last
+// Move on journals of every size, up to a sparse one of 10 GiB.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -14,6 +24,7 @@
 #include "core/cancel_last_move.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
+#include "core/journal_start.h"
 #include "core/move_journal.h"
 #include "tests/disk_files.h"
 #include "tests/recording_view.h"
@@ -145,6 +156,243 @@ BENCHMARK(BM_CancelLastMove)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// ---------------------------------------------------------------------------
+// A journal of any size. Three journals, made once per run in a folder on the
+// disk (ORVANE_BENCH_DISK_DIR, else /var/tmp: never TMPDIR, which may be a
+// tmpfs), each named LastMove.dat in a folder of its own: a game's, one of
+// real records just under kLargestJournal, and a sparse one of 10 GiB. The
+// label of each result names the folder's file system and what the player
+// was told.
+
+enum JournalKind { kGameJournal, kLargestReadJournal, kSparseJournal };
+
+struct JournalSample {
+    fs::path path;
+    std::int64_t bytes = 0;
+    std::string problem;  // why the journal could not be made; empty when it was
+};
+
+fs::path diskFolder()
+{
+    static const fs::path folder = [] {
+        const char* chosen = std::getenv("ORVANE_BENCH_DISK_DIR");
+        const fs::path root = chosen != nullptr && *chosen != '\0' ? chosen : "/var/tmp";
+        fs::path path = root / ("orvane-bench-journals-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// The kind of file system that holds `path`, as statfs names it.
+std::string fileSystemOf(const fs::path& path)
+{
+    struct statfs facts {};
+    if (::statfs(path.c_str(), &facts) != 0)
+        return "unknown file system";
+    switch (static_cast<unsigned long>(facts.f_type)) {
+        case 0xEF53:
+            return "ext4";
+        case 0x01021994:
+            return "tmpfs";
+        case 0x58465342:
+            return "xfs";
+        case 0x9123683E:
+            return "btrfs";
+        case 0x794C7630:
+            return "overlayfs";
+        default: {
+            std::ostringstream hex;
+            hex << "file system 0x" << std::hex << facts.f_type;
+            return hex.str();
+        }
+    }
+}
+
+std::string bytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Where the `lines`th line ends (after its LF), or npos.
+std::size_t afterLine(const std::string& text, int lines)
+{
+    std::size_t at = 0;
+    for (int line = 0; line < lines; ++line) {
+        at = text.find('\n', at);
+        if (at == std::string::npos)
+            return at;
+        ++at;
+    }
+    return at;
+}
+
+// (a) Start Game's two seed records and 100 moves of a Yellow man between
+// cells 9 and 18, played through the core as a player would.
+JournalSample makeGameJournal(const fs::path& journal)
+{
+    orvane::GameState state;
+    state.journalPath = journal;
+    orvane::RecordingView board;
+    orvane::loadBoard(state, board);
+    orvane::startGame(state, board, orvane::test::diskFiles());
+    for (int move = 0; move < 100; ++move)
+        orvane::handleDrop(state, board, orvane::test::diskFiles(), move % 2 == 0 ? 18 : 9,
+                           move % 2 == 0 ? 9 : 18);
+    JournalSample sample{journal, 0, {}};
+    const std::string text = bytesOf(journal);
+    if (!board.messages.empty())
+        sample.problem = board.messages.front();
+    else if (afterLine(text, 16 + 8 * 100) != text.size())
+        sample.problem = "the game's journal does not hold 102 records";
+    sample.bytes = static_cast<std::int64_t>(text.size());
+    return sample;
+}
+
+// (b) The game's seed records, then its last move's record again and again,
+// as long as the journal stays smaller than kLargestJournal.
+JournalSample makeLargestReadJournal(const fs::path& journal, const std::string& game)
+{
+    const std::size_t seedsEnd = afterLine(game, 16);
+    const std::string seeds = game.substr(0, seedsEnd);
+    const std::string move = game.substr(afterLine(game, 16 + 8 * 99));
+    std::string chunk;
+    while (chunk.size() + move.size() <= (std::size_t{1} << 20))
+        chunk += move;
+    std::FILE* file = std::fopen(journal.c_str(), "wb");
+    if (file == nullptr)
+        return {journal, 0, "the journal could not be made"};
+    std::int64_t written =
+        static_cast<std::int64_t>(std::fwrite(seeds.data(), 1, seeds.size(), file));
+    const auto fits = [&](const std::string& more) {
+        return written + static_cast<std::int64_t>(more.size()) < orvane::kLargestJournal;
+    };
+    while (fits(chunk))
+        written += static_cast<std::int64_t>(std::fwrite(chunk.data(), 1, chunk.size(), file));
+    while (fits(move))
+        written += static_cast<std::int64_t>(std::fwrite(move.data(), 1, move.size(), file));
+    if (std::fclose(file) != 0 || static_cast<std::int64_t>(fs::file_size(journal)) != written)
+        return {journal, written, "the journal could not be written whole"};
+    return {journal, written, {}};
+}
+
+// (c) The game's journal grown to 10 GiB without a byte on the disk (as
+// `truncate -s 10G` does), then one line end more, so it does not end in the
+// NUL bytes a crash may leave.
+JournalSample makeSparseJournal(const fs::path& journal, const std::string& game)
+{
+    constexpr std::uintmax_t kTenGiB = std::uintmax_t{10} << 30;
+    {
+        std::ofstream out(journal, std::ios::binary);
+        out << game;
+    }
+    fs::resize_file(journal, kTenGiB);
+    {
+        std::ofstream out(journal, std::ios::binary | std::ios::app);
+        out << '\n';
+    }
+    struct stat facts {};
+    if (::stat(journal.c_str(), &facts) != 0 || facts.st_blocks * 512 > (std::int64_t{64} << 20)) {
+        fs::remove(journal);
+        return {journal, 0, "this file system does not keep a 10 GiB file sparse"};
+    }
+    return {journal, static_cast<std::int64_t>(fs::file_size(journal)), {}};
+}
+
+const JournalSample& journalSample(JournalKind kind)
+{
+    static const std::array<JournalSample, 3> samples = [] {
+        std::array<fs::path, 3> paths;
+        const char* const folders[] = {"game", "largest", "sparse"};
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            fs::create_directories(diskFolder() / folders[i]);
+            paths[i] = diskFolder() / folders[i] / orvane::kJournalFileName;
+        }
+        const JournalSample game = makeGameJournal(paths[kGameJournal]);
+        if (!game.problem.empty())
+            return std::array<JournalSample, 3>{game, game, game};
+        const std::string text = bytesOf(game.path);
+        return std::array<JournalSample, 3>{game, makeLargestReadJournal(paths[1], text),
+                                            makeSparseJournal(paths[2], text)};
+    }();
+    return samples.at(static_cast<std::size_t>(kind));
+}
+
+// The sample, or nothing with the benchmark marked as failed.
+const JournalSample* usableSample(benchmark::State& bench, JournalKind kind)
+{
+    const JournalSample& sample = journalSample(kind);
+    if (!sample.problem.empty()) {
+        bench.SkipWithError(sample.problem.c_str());
+        return nullptr;
+    }
+    bench.counters["journal_bytes"] =
+        benchmark::Counter(static_cast<double>(sample.bytes), benchmark::Counter::kDefaults,
+                           benchmark::Counter::kIs1024);
+    return &sample;
+}
+
+// What the program does before its first window: take the journal's lock,
+// mend a torn tail (none here: a journal cut would spoil the next round), and
+// remove leftover new journals. The lock goes with each round's result.
+void BM_JournalStart(benchmark::State& bench, JournalKind kind)
+{
+    const JournalSample* sample = usableSample(bench, kind);
+    if (sample == nullptr)
+        return;
+    for (auto _ : bench) {
+        const orvane::JournalStart start =
+            orvane::startJournal(orvane::test::diskFiles(), sample->path);
+        if (!start.lock || start.mended) {
+            bench.SkipWithError(start.lock ? "the start cut the journal" : "no lock");
+            break;
+        }
+    }
+    bench.SetLabel(fileSystemOf(sample->path));
+}
+
+// Cancel Last Move, clicked again and again on the same journal.
+void BM_JournalCancel(benchmark::State& bench, JournalKind kind)
+{
+    const JournalSample* sample = usableSample(bench, kind);
+    if (sample == nullptr)
+        return;
+    orvane::GameState state;
+    orvane::RecordingView board;
+    orvane::loadBoard(state, board);
+    state.journalPath = sample->path;
+    for (auto _ : bench) {
+        board.forgetCalls();
+        orvane::cancelLastMove(state, board, orvane::test::diskFiles());
+    }
+    const std::string outcome =
+        board.failures.empty() ? "taken back" : board.failures.front().second.reason;
+    bench.SetLabel(fileSystemOf(sample->path) + "; " + outcome);
+}
+
+// The large journals take a round of seconds (the sparse one's start, tens
+// of seconds before any size limit): a few rounds, and one for that start.
+BENCHMARK_CAPTURE(BM_JournalStart, game, kGameJournal)->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalStart, largest_read, kLargestReadJournal)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalStart, sparse_10GiB, kSparseJournal)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalCancel, game, kGameJournal)->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalCancel, largest_read, kLargestReadJournal)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalCancel, sparse_10GiB, kSparseJournal)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -155,5 +403,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::remove_all(benchFolder());
+    fs::remove_all(diskFolder());
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "ui/board_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
@@ -24,19 +27,83 @@ namespace orvane {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // A tally is written in its shortest form.
 QString tallyText(double wins)
 {
     return QString::number(wins, 'f', QLocale::FloatingPointShortest);
 }
 
+// The journal's files, telling `beforeWrite` before anything that changes a
+// file or a folder: an open to write, a rename, a removal, a folder's sync.
+// A record's or a new journal's sync can take seconds on a slow disk. Reads
+// go straight through: Cancel Last Move only reads.
+class BusyWhileWriting final : public FileSystem {
+public:
+    BusyWhileWriting(FileSystem* files, std::function<void()> beforeWrite)
+        : m_files(files), m_beforeWrite(std::move(beforeWrite))
+    {
+    }
+
+    Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
+    {
+        if (mode != OpenMode::Read)
+            m_beforeWrite();
+        return m_files->open(path, mode);
+    }
+    Outcome rename(const fs::path& from, const fs::path& to) override
+    {
+        m_beforeWrite();
+        return m_files->rename(from, to);
+    }
+    Outcome remove(const fs::path& path) override
+    {
+        m_beforeWrite();
+        return m_files->remove(path);
+    }
+    Outcome syncFolder(const fs::path& folder) override
+    {
+        m_beforeWrite();
+        return m_files->syncFolder(folder);
+    }
+    Result<fs::path> resolve(const fs::path& path) override { return m_files->resolve(path); }
+    Result<std::vector<fs::path>> list(const fs::path& folder) override
+    {
+        return m_files->list(folder);
+    }
+    Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
+    {
+        return m_files->lock(path);
+    }
+
+private:
+    FileSystem* m_files;
+    std::function<void()> m_beforeWrite;
+};
+
 }  // namespace
+
+// The wait cursor, not the busy one (an arrow with a clock): while the write
+// blocks, the window takes no input at all. Clicks and keys wait in the queue
+// and are handled, in order, once the record is on the disk.
+BusyCursor::BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
 
 BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidget* parent)
     : ChildWindow(parent),
       m_context(context),
       m_navigator(navigator),
-      m_images(context.programFolder)
+      m_images(context.programFolder),
+      m_journalWrites(
+          std::make_unique<BusyWhileWriting>(context.journalFiles, [this] { showBusy(); }))
 {
     setObjectName(QStringLiteral("boardWindow"));
     setWindowTitle(QStringLiteral("Playing Board"));
@@ -61,6 +128,7 @@ auto BoardWindow::reportingPictureFailures(Work work)
     // One box for everything that could not be shown during the event, so a
     // missing picture on many cells does not bring up a box per cell.
     const auto report = [this] {
+        endBusy();
         if (m_pictureFailures.isEmpty())
             return;
         const QString text = m_pictureFailures.join(QLatin1Char('\n'));
@@ -261,8 +329,24 @@ void BoardWindow::reportFailure(PlayerAction action, const Failure& failure)
     messageBox(messageFor(action, failure));
 }
 
+// Every write of an event shows the busy cursor, however short: a write
+// cannot tell beforehand whether the disk will keep it waiting, and nothing
+// can run while it blocks to show the cursor late. A quick sync lifts it
+// before the screen shows another frame.
+void BoardWindow::showBusy()
+{
+    if (!m_busy)
+        m_busy.emplace();
+}
+
+void BoardWindow::endBusy()
+{
+    m_busy.reset();
+}
+
 void BoardWindow::messageBox(const std::string& text)
 {
+    endBusy();
     m_context.messages->showMessage(this, QString::fromStdString(text));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/board_session.h"
@@ -20,6 +22,17 @@ namespace orvane {
 class BoardCell;
 class BoardDiagnostics;
 class KeyboardPlay;
+
+// The wait cursor over every window of the program for as long as it lives.
+// Qt's X11 plugin sends the change to the server at once, so it shows before
+// a write that blocks; no event is processed to show it.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // The board window: the 74 picture cells, the game's buttons and the score
 // board, with its hidden diagnostic parts beside them (BoardDiagnostics). It
@@ -61,7 +74,13 @@ private:
     void buildMenus();
     void connectButtons();
     GameState& state() const { return *m_context.state; }
-    FileSystem& files() const { return *m_context.journalFiles; }
+    // The journal's files as the handlers hand them to the core: the first
+    // write of an event shows the busy cursor.
+    FileSystem& files() const { return *m_journalWrites; }
+    void showBusy();
+    // The event's work is done, or a message box is about to open: the
+    // player may act again.
+    void endBusy();
 
     // Runs one event's work on the board, then reports every picture that
     // could not be shown during it in one message.
@@ -93,6 +112,9 @@ private:
     BoardSession m_session;
     // Pictures that failed during the current event, reported together at its end.
     QStringList m_pictureFailures;
+    std::unique_ptr<FileSystem> m_journalWrites;
+    // Set while a write of the current event may keep the player waiting.
+    std::optional<BusyCursor> m_busy;
 };
 
 }  // namespace orvane

@@ -3,14 +3,40 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <cstdio>
 
 #include "ui/app_context.h"
 #include "ui/child_window.h"
 
 namespace orvane {
 
+QString messageLogLine(const QString& text)
+{
+    QString line = QStringLiteral("orvane: ");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;  // CR LF is one line break
+        if (c == u'\n' || c == u'\r')
+            line += u' ';
+        else if (c.category() == QChar::Other_Control)
+            line +=
+                QStringLiteral("\\x%1").arg(static_cast<int>(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 void QtMessageSink::showMessage(QWidget* parent, const QString& text)
 {
+    // The whole line in one write, flushed before the box waits for the player.
+    if (m_log != nullptr) {
+        const QByteArray line = messageLogLine(text).toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), m_log);
+        std::fflush(m_log);
+    }
+
     // Messages quote file names, journal values and the system's words, none
     // of which is markup: the box shows its text as it stands.
     //
