@@ -352,6 +352,31 @@ void BM_JournalStart(benchmark::State& bench, JournalKind kind)
     bench.SetLabel(fileSystemOf(sample->path));
 }
 
+// The start that has most to do: a record torn at the end, so everything
+// before it is checked record by record before the tail is cut. Each round
+// tears the journal again first, untimed.
+void BM_JournalStartCuttingATornTail(benchmark::State& bench, JournalKind kind)
+{
+    const JournalSample* sample = usableSample(bench, kind);
+    if (sample == nullptr)
+        return;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        {
+            std::ofstream out(sample->path, std::ios::binary | std::ios::app);
+            out << " 54 \r\nWhi";
+        }
+        bench.ResumeTiming();
+        const orvane::JournalStart start =
+            orvane::startJournal(orvane::test::diskFiles(), sample->path);
+        if (!start.lock || !start.mended) {
+            bench.SkipWithError(start.lock ? "the start did not cut the torn tail" : "no lock");
+            break;
+        }
+    }
+    bench.SetLabel(fileSystemOf(sample->path));
+}
+
 // Cancel Last Move, clicked again and again on the same journal.
 void BM_JournalCancel(benchmark::State& bench, JournalKind kind)
 {
@@ -381,6 +406,11 @@ BENCHMARK_CAPTURE(BM_JournalStart, largest_read, kLargestReadJournal)
 BENCHMARK_CAPTURE(BM_JournalStart, sparse_10GiB, kSparseJournal)
     ->Iterations(1)
     ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalStartCuttingATornTail, game, kGameJournal)->UseRealTime();
+BENCHMARK_CAPTURE(BM_JournalStartCuttingATornTail, largest_read, kLargestReadJournal)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_JournalCancel, game, kGameJournal)->UseRealTime();
