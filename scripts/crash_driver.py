@@ -1531,8 +1531,12 @@ def faults_full_disk(program_dir, work, refs, rows):
     program_bytes = sum(-(-os.path.getsize(os.path.join(program_dir, n)) // page) * page
                         for n in ["orvane"] + PICTURES)
     size = program_bytes + len(before) + 64 * page
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%d,mode=755" % size, "tmpfs", mount],
-                   check=True, timeout=STEP_SECONDS)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%d,mode=755" % size, "tmpfs",
+                              mount], capture_output=True, text=True, timeout=STEP_SECONDS)
+    if mounted.returncode != 0:
+        rows.add(scenario, "-", "-", ["mount -t tmpfs: %s" % mounted.stderr.strip()], mount)
+        os.rmdir(mount)
+        return
     game = None
     try:
         folder = fresh_folder(program_dir, mount)
@@ -1590,8 +1594,9 @@ def faults_full_disk(program_dir, work, refs, rows):
     finally:
         if game is not None:
             game.stop()
-        subprocess.run(["umount", mount], timeout=STEP_SECONDS)
-        os.rmdir(mount)
+        # The program's copy goes with the file system.
+        if subprocess.run(["umount", mount], timeout=STEP_SECONDS).returncode == 0:
+            os.rmdir(mount)
 
 
 def faults_lock_lost(program_dir, work, refs, rows):
