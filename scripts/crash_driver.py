@@ -1154,8 +1154,8 @@ def calls_on(out, folder):
             resumed = re.match(r"<\.\.\. \w+ resumed>(.*)", rest)
             if resumed:
                 rest = unfinished.pop(pid, "") + resumed.group(1)
-            call = re.match(r"(\w+)\(\d+<([^>]*)>.*\)\s+= (-?\d+)(?: (E[A-Z]+))?.*?( \(INJECTED\))?$",
-                            rest)
+            call = re.match(r"(\w+)\(\d+<([^>]*)>.*\)\s+= (-?\d+)(?: (E[A-Z]+))?"
+                            r".*?( \(INJECTED\))?$", rest)
             if not call:
                 continue
             name, path, result, error, injected = call.groups()
@@ -1261,7 +1261,7 @@ def fault_step(rows, game, scenario, fault, action, expected, message, inject=No
     return not problems
 
 
-def started_game(program_dir, folder, log, rows, scenario, after=()):
+def started_game(folder, log, rows, scenario, after=()):
     """A game started in `folder` with its board open, after the moves
     `after`; None (and a failed row) when that does not happen."""
     game = Game(folder, log)
@@ -1297,7 +1297,7 @@ def faults_folder_sync(program_dir, work, refs, rows):
     sync after their rename fails; the next drop syncs the folder first."""
     scenario = "1. folder sync fails"
     folder = fresh_folder(program_dir, work)
-    game = started_game(program_dir, folder, os.path.join(work, "faults-1.log"), rows, scenario,
+    game = started_game(folder, os.path.join(work, "faults-1.log"), rows, scenario,
                         ["Start Game", MOVES[0]])
     if game is None:
         return
@@ -1344,7 +1344,7 @@ def faults_record_sync(program_dir, work, refs, rows):
     read-only answers, then EIO): the move is refused, the journal as it was."""
     scenario = "2. record sync fails"
     folder = fresh_folder(program_dir, work)
-    game = started_game(program_dir, folder, os.path.join(work, "faults-2.log"), rows, scenario,
+    game = started_game(folder, os.path.join(work, "faults-2.log"), rows, scenario,
                         ["Start Game", MOVES[0]])
     if game is None:
         return
@@ -1404,7 +1404,7 @@ def faults_large_journal(program_dir, work, refs, rows):
     scenario = "3. journal of 10 GiB"
     folder = fresh_folder(program_dir, work)
     log = os.path.join(work, "faults-3.log")
-    game = started_game(program_dir, folder, log, rows, scenario, ["Start Game", MOVES[0]])
+    game = started_game(folder, log, rows, scenario, ["Start Game", MOVES[0]])
     if game is None:
         return
     game.stop()
@@ -1548,7 +1548,7 @@ def faults_full_disk(program_dir, work, refs, rows):
         for kill in (False, True):
             # The board plays only after Start Game; the journal is made the
             # one above after it, in place.
-            game = started_game(program_dir, folder, log, rows, scenario, ["Start Game"])
+            game = started_game(folder, log, rows, scenario, ["Start Game"])
             if game is None:
                 return
             with open(path, "wb") as f:
@@ -1605,7 +1605,7 @@ def faults_lock_lost(program_dir, work, refs, rows):
     scenario = "5. lock file removed"
     folder = fresh_folder(program_dir, work)
     lock = os.path.join(folder, LOCK)
-    first = started_game(program_dir, folder, os.path.join(work, "faults-5a.log"), rows, scenario,
+    first = started_game(folder, os.path.join(work, "faults-5a.log"), rows, scenario,
                          ["Start Game", MOVES[0]])
     if first is None:
         return
