@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Attacks the real game from outside, as an unlucky user would: hostile lock
 files, a kill at each system call that touches the journal's folder, kills at
-random moments, and a trace of what one move and one Start Game do on disk.
+random moments, a trace of what one move and one Start Game do on disk, and
+disk faults injected one at a time.
 
 Run by scripts/check-crashes, which starts the display. Every scenario plays
 on a fresh copy of the program folder (the game keeps LastMove.dat beside
 itself), drives the game with xdotool keys as a keyboard user would, and
-prints a table. Exits 1 when any row failed.
+prints a table. What the game told the player is read from its standard
+error, where every message box's text is one line. Exits 1 when any row
+failed.
 
-    crash_driver.py --program-dir DIR {locks|kills|random|trace} [--count N]
+    crash_driver.py --program-dir DIR {locks|kills|random|trace|faults} [--count N]
 
 Kills at a system call are made by this helper itself, as a ptrace tracer of
 the game's main thread (the thread that does all journal work): at the entry
@@ -21,7 +24,9 @@ fresh random name (LastMove.dat.new-<16 hex>) that no list can name ahead.
 """
 
 import argparse
+import contextlib
 import ctypes
+import errno
 import os
 import platform
 import random
@@ -73,15 +78,27 @@ def fresh_folder(program_dir, parent):
 def journal_facts(folder):
     """What the journal holds: lines, whether every line ends in CR LF,
     leftovers of Start Game beside it."""
-    path = os.path.join(folder, JOURNAL)
     leftovers = [n for n in os.listdir(folder) if FRESH.match(n)]
-    if not os.path.exists(path):
-        return {"exists": False, "lines": 0, "crlf": True, "leftovers": leftovers, "bytes": b""}
-    with open(path, "rb") as f:
-        data = f.read()
+    return facts_of(journal_bytes(folder), leftovers)
+
+
+def journal_bytes(folder):
+    """The journal's bytes, or None when there is none."""
+    try:
+        with open(os.path.join(folder, JOURNAL), "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def facts_of(data, leftovers=()):
+    if data is None:
+        return {"exists": False, "lines": 0, "crlf": True, "leftovers": list(leftovers),
+                "bytes": b""}
     lines = data.count(b"\n")
     crlf = data.count(b"\r\n") == lines and data.count(b"\r") == lines and data.endswith(b"\r\n")
-    return {"exists": True, "lines": lines, "crlf": crlf, "leftovers": leftovers, "bytes": data}
+    return {"exists": True, "lines": lines, "crlf": crlf, "leftovers": list(leftovers),
+            "bytes": data}
 
 
 def whole_journal_problem(facts, least=2 * RECORD_LINES):
@@ -145,9 +162,10 @@ def frame(pid):
 
 
 def close_box(wid):
-    """Enter closes a message box. Its text is not read: Qt copies a box's
-    text on Ctrl+C only on Windows, and no other way reaches it without an
-    accessibility bus."""
+    """Enter closes a message box. Its text is read from the game's standard
+    error stream instead (Game.messages): Qt copies a box's text on Ctrl+C
+    only on Windows, and no other way reaches it without an accessibility
+    bus."""
     xdotool("windowfocus", "--sync", wid)
     xdotool("key", "Return")
 
@@ -350,6 +368,10 @@ class Game:
     def __init__(self, folder, log, traced=None, user=None):
         self.folder = folder
         self.traced = traced
+        # The game's standard error goes to `log`; what it writes from here
+        # on is this run's.
+        self.log = log
+        self.log_read = os.path.getsize(log) if os.path.exists(log) else 0
         self.focus = "start"
         self.move_index = 0
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -392,6 +414,22 @@ class Game:
             pass
         return None
 
+    def messages(self):
+        """The messages the game showed since the last call: every message
+        box's text is one line on its standard error, "orvane: " and the
+        text, written before the box shows."""
+        try:
+            with open(self.log, "rb") as f:
+                f.seek(self.log_read)
+                data = f.read()
+        except OSError:
+            return []
+        # Only whole lines; a line still being written is read next time.
+        data = data[:data.rfind(b"\n") + 1]
+        self.log_read += len(data)
+        return [line[len(b"orvane: "):].decode("utf-8", "replace")
+                for line in data.split(b"\n") if line.startswith(b"orvane: ")]
+
     def alive(self):
         if self.traced is not None:
             return not self.traced.ended.is_set()
@@ -430,8 +468,9 @@ class Game:
             return None
         what = wait_until(seen, START_SECONDS)
         if what == "box":
+            text = " | ".join(self.messages())
             close_box(message_box(self.pid))
-            return ("box", "", self.exit_code(STEP_SECONDS))
+            return ("box", text, self.exit_code(STEP_SECONDS))
         return what or "hung"
 
     def keys(self, *names):
@@ -474,12 +513,14 @@ class Game:
                     and os.path.exists(path) and os.stat(path).st_ino != before)
         return bool(wait_until(done))
 
-    def play_move(self, wait=True):
-        """The next move of MOVES from the keyboard: True once its record is
-        in the journal."""
-        source, target = MOVES[self.move_index % len(MOVES)]
-        self.move_index += 1
-        before = journal_facts(self.folder)["lines"]
+    def play_move(self, wait=True, move=None):
+        """The next move of MOVES (or `move`) from the keyboard: True once its
+        record is in the journal."""
+        if move is None:
+            move = MOVES[self.move_index % len(MOVES)]
+            self.move_index += 1
+        source, target = move
+        before = journal_facts(self.folder)["lines"] if wait else None
         self.focus_on("board")
         # To cell 0 (arrows do not wrap), up and right to the piece, lift,
         # then on to the target and drop.
@@ -503,9 +544,10 @@ class Game:
         wid = wait_until(lambda: message_box(self.pid), box_wait)
         if not wid:
             return None
+        text = " | ".join(self.messages()) or "a message (no line on standard error)"
         close_box(wid)
         self.focus_frame()
-        return "a message"
+        return text
 
 
 def check_plays(folder, log, label):
@@ -901,23 +943,37 @@ TRACED_CALLS = "openat,write,writev,fsync,fdatasync,rename,renameat,renameat2,ft
                "unlink,unlinkat,flock,close"
 
 
-def traced_action(game, name, action, work):
-    """Runs `action` under strace attached to the running game; returns the
-    lines on the journal's folder."""
-    out = os.path.join(work, "trace-%s.txt" % name.replace(" ", "-"))
-    strace = subprocess.Popen(["strace", "-f", "-qq", "-y", "-e", "trace=" + TRACED_CALLS,
-                               "-o", out, "-p", str(game.pid)],
-                              stderr=subprocess.DEVNULL)
+@contextlib.contextmanager
+def attached_strace(game, options, out):
+    """strace with `options` attached to the running game (every thread)
+    for the length of the block, writing to `out`; detached after it."""
+    strace = subprocess.Popen(["strace", "-f", "-qq", "-y", *options, "-o", out,
+                               "-p", str(game.pid)], stderr=subprocess.DEVNULL)
 
     def attached():
         with open("/proc/%d/status" % game.pid) as f:
             return re.search(r"TracerPid:\s*[1-9]", f.read())
-    wait_until(attached, 10)
-    time.sleep(0.3)
-    ok = action()
-    time.sleep(0.3)
-    strace.send_signal(signal.SIGINT)
-    strace.wait(10)
+    try:
+        if not wait_until(attached, 10):
+            raise RuntimeError("strace did not attach to the game")
+        time.sleep(0.3)
+        yield
+    finally:
+        strace.send_signal(signal.SIGINT)
+        try:
+            strace.wait(10)
+        except subprocess.TimeoutExpired:
+            strace.kill()
+            strace.wait()
+
+
+def traced_action(game, name, action, work):
+    """Runs `action` under strace attached to the running game; returns the
+    lines on the journal's folder."""
+    out = os.path.join(work, "trace-%s.txt" % name.replace(" ", "-"))
+    with attached_strace(game, ["-e", "trace=" + TRACED_CALLS], out):
+        ok = action()
+        time.sleep(0.3)
     with open(out) as f:
         lines = [line.rstrip("\n") for line in f if game.folder + "/" in line
                  or "<%s>" % game.folder in line]
@@ -996,6 +1052,623 @@ def run_trace(program_dir, work):
         game.stop()
 
 
+# -- 5. Faults injected one at a time ------------------------------------------------
+
+# What the game says, word for word; {X} is the journal's path as the game
+# names it, {L} its lock file's.
+SAID = {
+    "start not durable":
+        "The new game was started and its journal {X} written, but the disk reported an error "
+        "while making it durable: Input/output error. If the computer loses power now, the "
+        "journal may come back as it was before this game.",
+    "move not durable":
+        "The move was made and recorded in the journal {X}, but the disk reported an error "
+        "while making it durable: Input/output error. If the computer loses power now, the "
+        "journal may lose this move.",
+    "folder not synced":
+        "The move could not be recorded in the journal {X}: its folder could not be synced "
+        "(Input/output error). The move was not made.",
+    "read-only":
+        "The move could not be recorded in the journal {X}: Read-only file system. The move "
+        "was not made.",
+    "I/O error":
+        "The move could not be recorded in the journal {X}: Input/output error. The move was "
+        "not made.",
+    "too large":
+        "The journal is too large to read. The file {X}: it holds 10737418241 bytes, and the "
+        "game reads journals of at most 134217728 bytes. No move was taken back.",
+    "not cut back":
+        "The move could not be recorded in the journal {X}: No space left on device; what was "
+        "written of the record could not be cut back (Input/output error), and the next move "
+        "will try that first. The move was not made.",
+    "held":
+        "Another copy of the game (process {N}) is already playing with the journal {X}. Two "
+        "copies cannot share one journal, so this copy will close.",
+    "lock taken":
+        "The move could not be recorded in the journal {X}: the journal's lock file {L} was "
+        "removed or replaced while this copy was playing, and another copy of the game holds "
+        "it now. The move was not made. To play on, close the game and start it again.",
+}
+
+# The calls whose order and results the rows show; strace lists them.
+SYNC_CALLS = "write,fsync,fdatasync,ftruncate"
+TEN_GIB = 10 << 30
+
+
+def said(key, folder, **more):
+    journal = os.path.join(folder, JOURNAL)
+    return SAID[key].format(X=journal, L=journal + ".lock", **more)
+
+
+class References:
+    """What the game writes with no fault, from one run of it: the seed
+    records of a game started on a fresh board, those of a game started
+    after MOVES[0], and the record of each of MOVES played in turn."""
+
+    def __init__(self, program_dir, work):
+        folder = fresh_folder(program_dir, work)
+        game = Game(folder, os.path.join(work, "references.log"))
+        try:
+            if game.start_up() != "frame":
+                raise RuntimeError("references: the game did not start")
+            game.open_board()
+            if not game.press_start_game():
+                raise RuntimeError("references: Start Game wrote no journal")
+            self.seeds = journal_bytes(folder)
+            if not game.play_move(move=MOVES[0]) or not game.press_start_game():
+                raise RuntimeError("references: a move and Start Game were not recorded")
+            self.seeds_after_move = journal_bytes(folder)
+            self.records = {}
+            for move in MOVES:
+                before = journal_bytes(folder)
+                if not game.play_move(move=move):
+                    raise RuntimeError("references: move %d-%d was not recorded" % move)
+                self.records[move] = journal_bytes(folder)[len(before):]
+            # A move taken back and made again is recorded again, byte for
+            # byte: the journal of the full disk repeats one record so.
+            said_instead = game.cancel_last_move()
+            if said_instead is not None:
+                raise RuntimeError("references: Cancel Last Move said: " + said_instead)
+            before = journal_bytes(folder)
+            if (not game.play_move(move=MOVES[-1])
+                    or journal_bytes(folder)[len(before):] != self.records[MOVES[-1]]):
+                raise RuntimeError("references: a move made again was recorded otherwise")
+        finally:
+            game.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def moves(self, *moves):
+        return b"".join(self.records[m] for m in moves)
+
+
+def calls_on(out, folder):
+    """strace's lines on the journal's folder, short: "fsync(<folder>)",
+    "write(LastMove.dat)=52", "fdatasync(LastMove.dat)=EIO injected"."""
+    calls, unfinished = [], {}
+    with open(out) as f:
+        for line in f:
+            pid, _, rest = line.rstrip("\n").partition(" ")
+            if rest.endswith("<unfinished ...>"):
+                unfinished[pid] = rest[:-len("<unfinished ...>")]
+                continue
+            resumed = re.match(r"<\.\.\. \w+ resumed>(.*)", rest)
+            if resumed:
+                rest = unfinished.pop(pid, "") + resumed.group(1)
+            call = re.match(r"(\w+)\(\d+<([^>]*)>.*\)\s+= (-?\d+)(?: (E[A-Z]+))?"
+                            r".*?( \(INJECTED\))?$", rest)
+            if not call:
+                continue
+            name, path, result, error, injected = call.groups()
+            if path != folder and os.path.dirname(path) != folder:
+                continue
+            text = "%s(%s)" % (name, FRESH.sub("LastMove.dat.new-*", short_name(path, folder)))
+            if error:
+                text += "=" + error
+            elif name == "write":
+                text += "=" + result
+            calls.append(text + (" injected" if injected else ""))
+    return calls
+
+
+class FaultRows:
+    """The part's table: a row per step, printed as it is done, with the
+    calls strace saw and the message the game showed below it."""
+
+    def __init__(self):
+        print("%-46s %-34s %-32s %s" % ("scenario: step", "fault", "journal before -> after",
+                                        "verdict"))
+
+    def add(self, scenario, fault, journal, problems, folder, calls=None, messages=None):
+        print("%-46s %-34s %-32s %s" % (scenario, fault, journal,
+                                        "ok" if not problems else "FAILED"))
+        if calls is not None:
+            print("    calls:   %s" % (" ".join(calls) or "(none)"))
+        if messages is not None:
+            shown = [m.replace(folder + "/", "<folder>/") for m in messages]
+            print("    message: %s" % (" | ".join('"%s"' % m for m in shown) or "(none)"))
+        for problem in problems:
+            print("    FAILED:  %s" % problem.replace(folder + "/", "<folder>/"))
+            fail("%s: %s" % (scenario, problem))
+
+
+def journal_change(before, after, expected):
+    """"24 -> 16 lines, bytes ok", and the problem when the bytes are not
+    the expected ones."""
+    text = "%s -> %s" % (describe(facts_of(before)), describe(facts_of(after)))
+    if after == expected:
+        return text + ", bytes ok", None
+    if expected is None or after is None:
+        return text, "journal: expected %s, saw %s" % (describe(facts_of(expected)),
+                                                       describe(facts_of(after)))
+    at = next((i for i, (a, b) in enumerate(zip(after, expected)) if a != b),
+              min(len(after), len(expected)))
+    return text, "journal: expected %d bytes (%s), saw %d bytes (%s); they differ from byte %d: " \
+        "expected %r, saw %r" % (len(expected), describe(facts_of(expected)), len(after),
+                                 describe(facts_of(after)), at, expected[at:at + 40],
+                                 after[at:at + 40])
+
+
+def settle(game, done, expect_box, seconds=STEP_SECONDS):
+    """Waits until `done()` or a message box, then a moment for a box that
+    comes late; closes the box. Returns the messages the game showed."""
+    if expect_box:
+        wait_until(lambda: message_box(game.pid) or not game.alive(), seconds)
+    else:
+        wait_until(lambda: message_box(game.pid) or done() or not game.alive(), seconds)
+        wait_until(lambda: message_box(game.pid), 0.4)
+    wid = message_box(game.pid)
+    messages = game.messages()
+    if wid:
+        close_box(wid)
+        wait_until(lambda: not message_box(game.pid), STEP_SECONDS)
+        game.focus_frame()
+    return messages
+
+
+def fault_step(rows, game, scenario, fault, action, expected, message, inject=None,
+               calls=None, work=None):
+    """Does `action` in `game`, under strace with `inject` (an -e inject=
+    rule) when given, and checks the journal's bytes against `expected` (None:
+    no journal), the messages against `message` (None: no message) and, when
+    `calls` is given, the calls on the journal's folder against it."""
+    folder = game.folder
+    before = journal_bytes(folder)
+    expected_messages = [message] if message else []
+    out = os.path.join(work, "fault-step.txt")
+    if os.path.exists(out):
+        os.remove(out)
+    traced = inject is not None or calls is not None
+    options = ["-e", "trace=" + SYNC_CALLS] + (["-e", inject] if inject else [])
+    problems = []
+    with (attached_strace(game, options, out) if traced else contextlib.nullcontext()):
+        action()
+        messages = settle(game, lambda: journal_bytes(folder) == expected, bool(message))
+    after = journal_bytes(folder)
+    journal, problem = journal_change(before, after, expected)
+    if problem:
+        problems.append(problem)
+    if messages != expected_messages:
+        problems.append("message: expected %s, saw %s" % (
+            " | ".join('"%s"' % m for m in expected_messages) or "none",
+            " | ".join('"%s"' % m for m in messages) or "none"))
+    seen_calls = calls_on(out, folder) if traced else None
+    if calls is not None and seen_calls != calls:
+        problems.append("calls: expected %s, saw %s" % (" ".join(calls),
+                                                        " ".join(seen_calls) or "none"))
+    if not game.alive():
+        problems.append("the game ended")
+    rows.add(scenario, fault, journal, problems, folder, seen_calls, messages)
+    return not problems
+
+
+def started_game(folder, log, rows, scenario, after=()):
+    """A game started in `folder` with its board open, after the moves
+    `after`; None (and a failed row) when that does not happen."""
+    game = Game(folder, log)
+    try:
+        started = game.start_up()
+        if started != "frame":
+            raise RuntimeError("start: %s" % (started,))
+        game.open_board()
+        for move in after:
+            if move == "Start Game":
+                if not game.press_start_game():
+                    raise RuntimeError("Start Game wrote no journal")
+            elif not game.play_move(move=move):
+                raise RuntimeError("move %d-%d was not recorded" % move)
+        return game
+    except RuntimeError as error:
+        rows.add(scenario, "-", "-", ["before the faults: %s" % error], folder)
+        game.stop()
+        return None
+
+
+def drop(game, move):
+    """The keys of `move`, sent to `game`'s window (another copy's may be in
+    front)."""
+    def keys():
+        game.focus_frame()
+        game.play_move(wait=False, move=move)
+    return keys
+
+
+def faults_folder_sync(program_dir, work, refs, rows):
+    """1. Start Game and a drop that made the journal finish when the folder
+    sync after their rename fails; the next drop syncs the folder first."""
+    scenario = "1. folder sync fails"
+    folder = fresh_folder(program_dir, work)
+    game = started_game(folder, os.path.join(work, "faults-1.log"), rows, scenario,
+                        ["Start Game", MOVES[0]])
+    if game is None:
+        return
+    eio = "inject=fsync:error=EIO:when=1"
+    m0, m1, m2, m3 = MOVES
+    try:
+        fault_step(rows, game, scenario + ": Start Game", "fsync EIO, 1st", game.press_start_game,
+                   refs.seeds_after_move, said("start not durable", folder), eio,
+                   ["write(LastMove.dat.new-*)=%d" % len(refs.seeds_after_move),
+                    "fdatasync(LastMove.dat.new-*)", "fsync(<folder>)=EIO injected"], work)
+        # The new game is on the board (the first move plays again), and the
+        # folder is synced before its record.
+        fault_step(rows, game, scenario + ": then a move", "none",
+                   drop(game, m0), refs.seeds_after_move + refs.moves(m0), None, None,
+                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m0]),
+                    "fdatasync(LastMove.dat)"], work)
+        os.remove(os.path.join(folder, JOURNAL))
+        fault_step(rows, game, scenario + ": drop, journal removed", "fsync EIO, 1st",
+                   drop(game, m1), refs.moves(m1), said("move not durable", folder), eio,
+                   ["write(LastMove.dat.new-*)=%d" % len(refs.records[m1]),
+                    "fdatasync(LastMove.dat.new-*)", "fsync(<folder>)=EIO injected"], work)
+        fault_step(rows, game, scenario + ": next drop", "fsync EIO, 1st", drop(game, m2),
+                   refs.moves(m1), said("folder not synced", folder), eio,
+                   ["fsync(<folder>)=EIO injected"], work)
+        # The refused move plays now, and only after the move that made the
+        # journal (which therefore shows).
+        fault_step(rows, game, scenario + ": the refused drop again", "none", drop(game, m2),
+                   refs.moves(m1, m2), None, None,
+                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m2]),
+                    "fdatasync(LastMove.dat)"], work)
+        fault_step(rows, game, scenario + ": a move after it", "none", drop(game, m3),
+                   refs.moves(m1, m2, m3), None, None,
+                   ["write(LastMove.dat)=%d" % len(refs.records[m3]), "fdatasync(LastMove.dat)"],
+                   work)
+    except RuntimeError as error:
+        rows.add(scenario, "-", "-", [str(error)], folder)
+    finally:
+        game.stop()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def faults_record_sync(program_dir, work, refs, rows):
+    """2. A record's sync fails (EROFS, as an ext4 put into emergency
+    read-only answers, then EIO): the move is refused, the journal as it was."""
+    scenario = "2. record sync fails"
+    folder = fresh_folder(program_dir, work)
+    game = started_game(folder, os.path.join(work, "faults-2.log"), rows, scenario,
+                        ["Start Game", MOVES[0]])
+    if game is None:
+        return
+    m0, m1 = MOVES[0], MOVES[1]
+    before = refs.seeds + refs.moves(m0)
+    record = len(refs.records[m1])
+    try:
+        for error, key in (("EROFS", "read-only"), ("EIO", "I/O error")):
+            fault_step(rows, game, scenario + ": drop (%s)" % error, "fdatasync %s, 1st" % error,
+                       drop(game, m1), before, said(key, folder),
+                       "inject=fdatasync:error=%s:when=1" % error,
+                       ["write(LastMove.dat)=%d" % record,
+                        "fdatasync(LastMove.dat)=%s injected" % error,
+                        "ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"], work)
+        # Refused, so the same move plays now.
+        fault_step(rows, game, scenario + ": the same drop again", "none", drop(game, m1),
+                   before + refs.moves(m1), None, work=work)
+    except RuntimeError as error:
+        rows.add(scenario, "-", "-", [str(error)], folder)
+    finally:
+        game.stop()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def make_large(path):
+    """The journal made 10 GiB long (a sparse file: NUL bytes that take no
+    room) and then one more byte, a line end, appended."""
+    subprocess.run(["truncate", "-s", str(TEN_GIB), path], check=True, timeout=STEP_SECONDS)
+    with open(path, "ab") as f:
+        f.write(b"\n")
+
+
+def big_journal(folder, head_length):
+    """What is checked of a journal too large to read whole: its size, its
+    change time, its first `head_length` bytes and its last 4 KiB."""
+    path = os.path.join(folder, JOURNAL)
+    status = os.stat(path)
+    with open(path, "rb") as f:
+        head = f.read(head_length)
+        f.seek(max(status.st_size - 4096, 0))
+        tail = f.read()
+    return {"size": status.st_size, "changed": status.st_mtime_ns, "head": head, "tail": tail}
+
+
+def timed_start(folder, log):
+    began = time.monotonic()
+    game = Game(folder, log)
+    return game, game.start_up(), time.monotonic() - began
+
+
+def faults_large_journal(program_dir, work, refs, rows):
+    """3. A journal of 10 GiB and a byte: a start does not read it and shows
+    its window as soon as with a normal journal, Cancel Last Move says it is
+    too large, and a drop appends to one (the board plays only after Start
+    Game, which replaces the journal: the drop's journal is made large while
+    the game plays)."""
+    scenario = "3. journal of 10 GiB"
+    folder = fresh_folder(program_dir, work)
+    log = os.path.join(work, "faults-3.log")
+    game = started_game(folder, log, rows, scenario, ["Start Game", MOVES[0]])
+    if game is None:
+        return
+    game.stop()
+    written = refs.seeds + refs.moves(MOVES[0])
+    path = os.path.join(folder, JOURNAL)
+    try:
+        problems = [] if journal_bytes(folder) == written else [
+            "the game's journal is not the seed records and one move"]
+        game, started, normal = timed_start(folder, log)
+        game.stop()
+        if started != "frame":
+            problems.append("start with its normal journal: %s" % (started,))
+        make_large(path)
+        made = big_journal(folder, len(written))
+        rows.add(scenario + ": made", "truncate -s 10G, + LF", "%d -> %d bytes" % (
+            len(written), made["size"]), problems, folder)
+
+        game, started, seconds = timed_start(folder, log)
+        problems = []
+        if started != "frame":
+            problems.append("start: %s" % (started,))
+        elif seconds > normal + 2.0:
+            problems.append("the window showed after %.2f s, %.2f s with the normal journal"
+                            % (seconds, normal))
+        messages = game.messages()
+        if messages:
+            problems.append("the start said: " + " | ".join(messages))
+        now = big_journal(folder, len(written))
+        if now != made:
+            problems.append("the start changed the journal (size %d, was %d)" % (
+                now["size"], made["size"]))
+        rows.add(scenario + ": start", "window in %.2f s (%.2f s)" % (seconds, normal),
+                 "%d bytes, unchanged" % now["size"] if now == made else "changed", problems,
+                 folder, messages=messages)
+        if started != "frame":
+            return
+        game.open_board()
+
+        game.focus_on("cancel")
+        game.keys("space")
+        messages = settle(game, lambda: False, True)
+        expected = [said("too large", folder)]
+        now = big_journal(folder, len(written))
+        problems = [] if messages == expected else [
+            "message: expected \"%s\", saw %s" % (expected[0], " | ".join(messages) or "none")]
+        if now != made:
+            problems.append("Cancel Last Move changed the journal")
+        rows.add(scenario + ": Cancel Last Move", "-",
+                 "%d bytes, unchanged" % now["size"] if now == made else "changed", problems,
+                 folder, messages=messages)
+
+        # Start Game replaces it (never read); its bytes are checked once it is small.
+        game.press_start_game(wait=False)
+        messages = settle(game, lambda: os.path.getsize(path) == len(refs.seeds), False)
+        text, problem = journal_change(None, journal_bytes(folder), refs.seeds)
+        rows.add(scenario + ": Start Game", "-", "%d bytes -> %s" % (made["size"], text.split(
+            " -> ")[1]), ([problem] if problem else []) + (
+                ["Start Game said: " + " | ".join(messages)] if messages else []),
+                 folder, messages=messages)
+        fault_step(rows, game, scenario + ": a move", "none", drop(game, MOVES[0]), written,
+                   None, work=work)
+
+        make_large(path)
+        made = big_journal(folder, len(written))
+        record = refs.records[MOVES[1]]
+        grown = made["size"] + len(record)
+        drop(game, MOVES[1])()
+        messages = settle(game, lambda: os.path.getsize(path) == grown, False)
+        now = big_journal(folder, len(written))
+        problems = [] if not messages else ["the drop said: " + " | ".join(messages)]
+        if (now["size"], now["head"], now["tail"]) != (grown, made["head"],
+                                                       (made["tail"] + record)[-4096:]):
+            problems.append("journal: expected %d bytes ending in the move's record, saw %d "
+                            "bytes ending in %r" % (grown, now["size"], now["tail"][-60:]))
+        rows.add(scenario + ": made so again, a drop", "truncate -s 10G, + LF",
+                 "%d -> %d bytes" % (made["size"], now["size"]), problems, folder,
+                 messages=messages)
+        print("    the start with the journal of 10 GiB: %.2f s to the window; with its normal "
+              "journal %.2f s" % (seconds, normal))
+    except (RuntimeError, subprocess.SubprocessError, OSError) as error:
+        rows.add(scenario, "-", "-", [str(error)], folder)
+    finally:
+        game.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def fill_disk(folder):
+    """Fills the file system of `folder` with one file, to the last block."""
+    path = os.path.join(folder, "filler")
+    with open(path, "wb", buffering=0) as f:
+        block = b"\0" * 4096
+        while True:
+            try:
+                if f.write(block) == 0:
+                    break
+            except OSError as error:
+                if error.errno != errno.ENOSPC:
+                    raise
+                break
+    return path
+
+
+def faults_full_disk(program_dir, work, refs, rows):
+    """4. A record cut short by a full disk that cannot be cut back (strace
+    fails the ftruncate): the move is refused and the next one cuts first; a
+    start with the cut record left mends it."""
+    scenario = "4. disk full, no cut back"
+    if os.geteuid() != 0:
+        rows.add(scenario, "-", "-", ["needs root: it mounts a small tmpfs (run as root)"], "")
+        return
+    page = os.sysconf("SC_PAGE_SIZE")
+    record = refs.records[MOVES[0]]
+    # The journal as the game leaves it when one move is made and taken back
+    # over and over, as many times as puts its end about half a record
+    # before the end of a block: the record's write then fills that block
+    # and stops there.
+    def room(k):
+        return page - (len(refs.seeds) + k * len(record)) % page
+    k = min((k for k in range(1, 2 * page) if 0 < room(k) < len(record)),
+            key=lambda k: (abs(room(k) - len(record) // 2), k))
+    before = refs.seeds + record * k
+    part = room(k)
+    mount = tempfile.mkdtemp(prefix="tmpfs.", dir=work)
+    program_bytes = sum(-(-os.path.getsize(os.path.join(program_dir, n)) // page) * page
+                        for n in ["orvane"] + PICTURES)
+    size = program_bytes + len(before) + 64 * page
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%d,mode=755" % size, "tmpfs",
+                              mount], capture_output=True, text=True, timeout=STEP_SECONDS)
+    if mounted.returncode != 0:
+        rows.add(scenario, "-", "-", ["mount -t tmpfs: %s" % mounted.stderr.strip()], mount)
+        os.rmdir(mount)
+        return
+    game = None
+    try:
+        folder = fresh_folder(program_dir, mount)
+        path = os.path.join(folder, JOURNAL)
+        log = os.path.join(work, "faults-4.log")
+        fault = "ENOSPC; ftruncate EIO"
+        expected_calls = ["write(LastMove.dat)=%d" % part, "write(LastMove.dat)=ENOSPC",
+                          "ftruncate(LastMove.dat)=EIO injected"]
+        for kill in (False, True):
+            # The board plays only after Start Game; the journal is made the
+            # one above after it, in place.
+            game = started_game(folder, log, rows, scenario, ["Start Game"])
+            if game is None:
+                return
+            with open(path, "wb") as f:
+                f.write(before)
+            filler = fill_disk(folder)
+            label = scenario + (": drop, then a kill" if kill else ": drop")
+            if not fault_step(rows, game, label, fault + " (tmpfs full)", drop(game, MOVES[0]),
+                              before + record[:part], said("not cut back", folder),
+                              "inject=ftruncate:error=EIO:when=1", expected_calls, work):
+                return
+            if kill:
+                game.stop()
+                os.remove(filler)
+                # The start cuts the torn record, and a move plays after it.
+                game = Game(folder, log)
+                started = game.start_up()
+                if started != "frame":
+                    rows.add(scenario + ": start after the kill", "-", "-",
+                             ["start: %s" % (started,)], folder)
+                    return
+                after = journal_bytes(folder)
+                text, problem = journal_change(before + record[:part], after, before)
+                messages = game.messages()
+                rows.add(scenario + ": start after the kill", "space freed", text,
+                         ([problem] if problem else []) + (
+                             ["the start said: " + " | ".join(messages)] if messages else []),
+                         folder, messages=messages)
+            else:
+                os.remove(filler)
+                fault_step(rows, game, scenario + ": space freed, drop again", "none",
+                           drop(game, MOVES[0]), before + record, None, None,
+                           ["ftruncate(LastMove.dat)", "write(LastMove.dat)=%d" % len(record),
+                            "fdatasync(LastMove.dat)"], work)
+                game.focus_on("cancel")
+                fault_step(rows, game, scenario + ": Cancel Last Move", "none",
+                           lambda: game.keys("space"), before + record, None, work=work)
+            game.stop()
+        print("    the journal before the drops: the seed records and %d records of one move, "
+              "%d bytes; the record's write put %d of its %d bytes" % (k, len(before), part,
+                                                                     len(record)))
+    except (RuntimeError, OSError) as error:
+        rows.add(scenario, "-", "-", [str(error)], mount)
+    finally:
+        if game is not None:
+            game.stop()
+        # The program's copy goes with the file system.
+        if subprocess.run(["umount", mount], timeout=STEP_SECONDS).returncode == 0:
+            os.rmdir(mount)
+
+
+def faults_lock_lost(program_dir, work, refs, rows):
+    """5. The lock file removed while a copy plays: taken again when nobody
+    holds it; refused when another copy took it meanwhile."""
+    scenario = "5. lock file removed"
+    folder = fresh_folder(program_dir, work)
+    lock = os.path.join(folder, LOCK)
+    first = started_game(folder, os.path.join(work, "faults-5a.log"), rows, scenario,
+                         ["Start Game", MOVES[0]])
+    if first is None:
+        return
+    second = None
+    m0, m1, m2 = MOVES[:3]
+    try:
+        os.remove(lock)
+        if fault_step(rows, first, scenario + ": a move", "rm LastMove.dat.lock", drop(first, m1),
+                      refs.seeds + refs.moves(m0, m1), None, work=work):
+            # The lock file is there again, locked by the first copy.
+            try:
+                with open(lock) as f:
+                    holder = f.read()
+            except OSError as error:
+                holder = str(error)
+            rows.add(scenario + ": the lock file after it", "-", "-",
+                     [] if holder == "%d\n" % first.pid else
+                     ["expected the lock file to name process %d, it holds %r" % (first.pid,
+                                                                                  holder)],
+                     folder)
+        journal = journal_bytes(folder)
+        second = Game(folder, os.path.join(work, "faults-5b.log"))
+        started = second.start_up()
+        problems = []
+        expected = said("held", folder, N=first.pid)
+        if not (isinstance(started, tuple) and started[1] == expected and started[2] == 1):
+            problems.append("second copy: expected refused with exit 1 and \"%s\", saw %s" % (
+                expected, started))
+        text, problem = journal_change(journal, journal_bytes(folder), journal)
+        rows.add(scenario + ": a second copy starts", "-", text,
+                 problems + ([problem] if problem else []), folder,
+                 messages=[started[1]] if isinstance(started, tuple) else [])
+        second.stop()
+
+        os.remove(lock)
+        second = Game(folder, os.path.join(work, "faults-5c.log"))
+        started = second.start_up()
+        text, problem = journal_change(journal, journal_bytes(folder), journal)
+        rows.add(scenario + ": again, a second copy", "rm LastMove.dat.lock", text,
+                 ([] if started == "frame" else ["the second copy: %s" % (started,)]) + (
+                     [problem] if problem else []), folder, messages=second.messages())
+        fault_step(rows, first, scenario + ": a move in the first", "the second holds the lock",
+                   drop(first, m2),
+                   journal, said("lock taken", folder), work=work)
+        if not second.alive():
+            rows.add(scenario + ": the second copy", "-", "-", ["it ended"], folder)
+    except RuntimeError as error:
+        rows.add(scenario, "-", "-", [str(error)], folder)
+    finally:
+        first.stop()
+        if second is not None:
+            second.stop()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def run_faults(program_dir, work):
+    refs = References(program_dir, work)
+    rows = FaultRows()
+    for scenario in (faults_folder_sync, faults_record_sync, faults_large_journal,
+                     faults_full_disk, faults_lock_lost):
+        scenario(program_dir, work, refs, rows)
+
+
 def make_template(program_dir, work):
     """A journal the game wrote itself: the seed records and one move."""
     folder = fresh_folder(program_dir, work)
@@ -1018,7 +1691,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--count", type=int, default=200)
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("what", choices=["locks", "kills", "random", "trace"])
+    parser.add_argument("what", choices=["locks", "kills", "random", "trace", "faults"])
     options = parser.parse_args()
     program_dir = os.path.realpath(options.program_dir)
     work = options.work
@@ -1031,8 +1704,10 @@ def main():
             seed = options.seed if options.seed is not None else random.randrange(1 << 30)
             print("seed %d (ORVANE_RANDOM_SEED=%d repeats it)" % (seed, seed))
             run_random(program_dir, work, options.count, seed)
-        else:
+        elif options.what == "trace":
             run_trace(program_dir, work)
+        else:
+            run_faults(program_dir, work)
     except RuntimeError as error:
         fail(str(error))
     if failures:
