@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/failure.h"
@@ -112,6 +113,66 @@ public:
     // is locked whatever it holds; anything else is refused as NotAFile, and
     // a lock another process holds as Busy.
     virtual Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) = 0;
+};
+
+// Files that hand every call on to other files: a layer over them (the lock
+// check, the busy cursor, a test's failing disk) overrides only what it adds.
+class ForwardingFile : public OpenFile {
+public:
+    explicit ForwardingFile(std::unique_ptr<OpenFile> file) : m_file(std::move(file)) {}
+    Result<FileFacts> facts() override { return m_file->facts(); }
+    Result<std::size_t> read(char* buffer, std::size_t size) override
+    {
+        return m_file->read(buffer, size);
+    }
+    Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
+    Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
+    Outcome truncate(std::int64_t length) override { return m_file->truncate(length); }
+    Outcome sync() override { return m_file->sync(); }
+
+protected:
+    // Closes the file below before the layer's destructor goes on.
+    void close() { m_file.reset(); }
+
+private:
+    std::unique_ptr<OpenFile> m_file;
+};
+
+class ForwardingFiles : public FileSystem {
+public:
+    explicit ForwardingFiles(FileSystem& files) : m_files(files) {}
+    Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
+                                           OpenMode mode) override
+    {
+        return m_files.open(path, mode);
+    }
+    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return m_files.rename(from, to);
+    }
+    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
+    Outcome syncFolder(const std::filesystem::path& folder) override
+    {
+        return m_files.syncFolder(folder);
+    }
+    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override
+    {
+        return m_files.resolve(path);
+    }
+    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
+    {
+        return m_files.list(folder);
+    }
+    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
+    {
+        return m_files.lock(path);
+    }
+
+protected:
+    FileSystem& files() const { return m_files; }
+
+private:
+    FileSystem& m_files;
 };
 
 }  // namespace orvane

@@ -54,7 +54,7 @@ int removeLeftoverJournals(FileSystem& files, const std::filesystem::path& journ
 // the new lock is let go and the write refused as LockLost. A copy whose
 // journal folder was moved away and made again by another copy writes nothing
 // into that copy's journal.
-class LockedJournalFiles final : public FileSystem {
+class LockedJournalFiles final : public ForwardingFiles {
 public:
     // `journal`: as the start found it (JournalStart::journal); `lock`: the
     // lock on its lock file.
@@ -65,10 +65,6 @@ public:
                                            OpenMode mode) override;
     Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Outcome remove(const std::filesystem::path& path) override;
-    Outcome syncFolder(const std::filesystem::path& folder) override;
-    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override;
-    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;
-    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 
 private:
     class NotingFile;
@@ -80,7 +76,6 @@ private:
     // Remembers the journal as this copy's last change left it.
     void noteJournal();
 
-    FileSystem& m_files;
     std::unique_ptr<FileLock> m_lock;
     std::filesystem::path m_journal;
     std::optional<JournalLook> m_left;       // nothing when it could not be looked at

@@ -10,45 +10,34 @@ namespace fs = std::filesystem;
 
 // A file opened for writing: once it is closed, the journal as it is then is
 // what this copy last left there.
-class LockedJournalFiles::NotingFile final : public OpenFile {
+class LockedJournalFiles::NotingFile final : public ForwardingFile {
 public:
     NotingFile(std::unique_ptr<OpenFile> file, LockedJournalFiles& owner)
-        : m_file(std::move(file)), m_owner(owner)
+        : ForwardingFile(std::move(file)), m_owner(owner)
     {
     }
     ~NotingFile() override
     {
-        m_file.reset();
+        close();
         m_owner.noteJournal();
     }
     NotingFile(const NotingFile&) = delete;
     NotingFile& operator=(const NotingFile&) = delete;
 
-    Result<FileFacts> facts() override { return m_file->facts(); }
-    Result<std::size_t> read(char* buffer, std::size_t size) override
-    {
-        return m_file->read(buffer, size);
-    }
-    Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
-    Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
-    Outcome truncate(std::int64_t length) override { return m_file->truncate(length); }
-    Outcome sync() override { return m_file->sync(); }
-
 private:
-    std::unique_ptr<OpenFile> m_file;
     LockedJournalFiles& m_owner;
 };
 
 LockedJournalFiles::LockedJournalFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
                                        fs::path journal)
-    : m_files(files), m_lock(std::move(lock)), m_journal(std::move(journal))
+    : ForwardingFiles(files), m_lock(std::move(lock)), m_journal(std::move(journal))
 {
     noteJournal();
 }
 
 std::optional<LockedJournalFiles::JournalLook> LockedJournalFiles::lookAtJournal()
 {
-    auto opened = m_files.open(m_journal, OpenMode::Read);
+    auto opened = files().open(m_journal, OpenMode::Read);
     if (!opened) {
         if (opened.failure().kind == Failure::Kind::Missing)
             return JournalLook();
@@ -87,7 +76,7 @@ Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
     const std::string what = "the journal's lock file " + displayName(lockFileOf(m_journal)) +
                              " was removed or replaced while this copy was playing";
     // Taken again only while nobody holds it.
-    auto again = m_files.lock(lockFileOf(m_journal));
+    auto again = files().lock(lockFileOf(m_journal));
     if (!again) {
         if (again.failure().kind == Failure::Kind::Busy)
             return lost(what + ", and another copy of the game holds it now");
@@ -110,10 +99,10 @@ Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
 Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path, OpenMode mode)
 {
     if (mode == OpenMode::Read)
-        return m_files.open(path, mode);
+        return files().open(path, mode);
     if (auto lost = stillOurs("open", path))
         return *lost;
-    auto opened = m_files.open(path, mode);
+    auto opened = files().open(path, mode);
     if (!opened)
         return opened;
     if (mode == OpenMode::CreateNew)
@@ -126,7 +115,7 @@ Outcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
 {
     if (auto lost = stillOurs("rename", from))
         return lost;
-    Outcome renamed = m_files.rename(from, to);
+    Outcome renamed = files().rename(from, to);
     if (!renamed)
         m_made.erase(from);
     noteJournal();
@@ -138,32 +127,12 @@ Outcome LockedJournalFiles::remove(const fs::path& path)
     // A file this copy made under a fresh name and never renamed is known to
     // nobody else: it goes even when the lock is lost.
     if (m_made.erase(path) != 0)
-        return m_files.remove(path);
+        return files().remove(path);
     if (auto lost = stillOurs("remove", path))
         return lost;
-    Outcome removed = m_files.remove(path);
+    Outcome removed = files().remove(path);
     noteJournal();
     return removed;
-}
-
-Outcome LockedJournalFiles::syncFolder(const fs::path& folder)
-{
-    return m_files.syncFolder(folder);
-}
-
-Result<fs::path> LockedJournalFiles::resolve(const fs::path& path)
-{
-    return m_files.resolve(path);
-}
-
-Result<std::vector<fs::path>> LockedJournalFiles::list(const fs::path& folder)
-{
-    return m_files.list(folder);
-}
-
-Result<std::unique_ptr<FileLock>> LockedJournalFiles::lock(const fs::path& path)
-{
-    return m_files.lock(path);
 }
 
 }  // namespace orvane

@@ -15,9 +15,9 @@ namespace orvane::test {
 
 enum class DiskCall { FileSync, FolderSync, CutBack, CreateNew, Rename };
 
-class FailingFiles final : public FileSystem {
+class FailingFiles final : public ForwardingFiles {
 public:
-    explicit FailingFiles(FileSystem& files) : m_files(files) {}
+    explicit FailingFiles(FileSystem& files) : ForwardingFiles(files) {}
 
     // The next `count` calls of that kind fail.
     void failNext(DiskCall call, int count = 1) { m_armed[call] = count; }
@@ -33,7 +33,7 @@ public:
             if (fails(DiskCall::CreateNew))
                 return ioError("open", path);
         }
-        auto opened = m_files.open(path, mode);
+        auto opened = ForwardingFiles::open(path, mode);
         if (!opened)
             return opened;
         return std::unique_ptr<OpenFile>(
@@ -44,60 +44,39 @@ public:
         runBefore(DiskCall::Rename);
         if (fails(DiskCall::Rename))
             return ioError("rename", from);
-        return m_files.rename(from, to);
+        return ForwardingFiles::rename(from, to);
     }
-    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
     Outcome syncFolder(const std::filesystem::path& folder) override
     {
         runBefore(DiskCall::FolderSync);
         if (fails(DiskCall::FolderSync))
             return ioError("sync", folder);
-        return m_files.syncFolder(folder);
-    }
-    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override
-    {
-        return m_files.resolve(path);
-    }
-    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
-    {
-        return m_files.list(folder);
-    }
-    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
-    {
-        return m_files.lock(path);
+        return ForwardingFiles::syncFolder(folder);
     }
 
 private:
-    class File final : public OpenFile {
+    class File final : public ForwardingFile {
     public:
         File(std::unique_ptr<OpenFile> file, FailingFiles& owner, std::filesystem::path path)
-            : m_file(std::move(file)), m_owner(owner), m_path(std::move(path))
+            : ForwardingFile(std::move(file)), m_owner(owner), m_path(std::move(path))
         {
         }
-        Result<FileFacts> facts() override { return m_file->facts(); }
-        Result<std::size_t> read(char* buffer, std::size_t size) override
-        {
-            return m_file->read(buffer, size);
-        }
-        Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
-        Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
         Outcome truncate(std::int64_t length) override
         {
             m_owner.runBefore(DiskCall::CutBack);
             if (m_owner.fails(DiskCall::CutBack))
                 return ioError("cut back", m_path);
-            return m_file->truncate(length);
+            return ForwardingFile::truncate(length);
         }
         Outcome sync() override
         {
             m_owner.runBefore(DiskCall::FileSync);
             if (m_owner.fails(DiskCall::FileSync))
                 return ioError("sync", m_path);
-            return m_file->sync();
+            return ForwardingFile::sync();
         }
 
     private:
-        std::unique_ptr<OpenFile> m_file;
         FailingFiles& m_owner;
         std::filesystem::path m_path;
     };
@@ -125,7 +104,6 @@ private:
         run();
     }
 
-    FileSystem& m_files;
     std::map<DiskCall, int> m_armed;
     std::map<DiskCall, std::function<void()>> m_before;
     int m_failed = 0;

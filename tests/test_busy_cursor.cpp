@@ -35,8 +35,10 @@ Cursor shownCursor()
 
 // The system's files, noting the cursor shown at every sync (the moment a
 // slow disk holds the player); the syncs fail when asked to.
-class CursorAtSync final : public FileSystem {
+class CursorAtSync final : public ForwardingFiles {
 public:
+    CursorAtSync() : ForwardingFiles(test::diskFiles()) {}
+
     std::vector<Cursor> cursors;
     bool syncsFail = false;
 
@@ -50,62 +52,37 @@ public:
 
     Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
     {
-        auto opened = m_files.open(path, mode);
+        auto opened = ForwardingFiles::open(path, mode);
         if (!opened)
             return opened;
         return std::unique_ptr<OpenFile>(
             std::make_unique<WatchedFile>(*this, path, std::move(opened.value())));
     }
-    Outcome rename(const fs::path& from, const fs::path& to) override
-    {
-        return m_files.rename(from, to);
-    }
-    Outcome remove(const fs::path& path) override { return m_files.remove(path); }
     Outcome syncFolder(const fs::path& folder) override
     {
         if (auto failed = sync(folder))
             return failed;
-        return m_files.syncFolder(folder);
-    }
-    Result<fs::path> resolve(const fs::path& path) override { return m_files.resolve(path); }
-    Result<std::vector<fs::path>> list(const fs::path& folder) override
-    {
-        return m_files.list(folder);
-    }
-    Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
-    {
-        return m_files.lock(path);
+        return ForwardingFiles::syncFolder(folder);
     }
 
 private:
-    class WatchedFile final : public OpenFile {
+    class WatchedFile final : public ForwardingFile {
     public:
         WatchedFile(CursorAtSync& owner, fs::path path, std::unique_ptr<OpenFile> file)
-            : m_owner(owner), m_path(std::move(path)), m_file(std::move(file))
+            : ForwardingFile(std::move(file)), m_owner(owner), m_path(std::move(path))
         {
         }
-        Result<FileFacts> facts() override { return m_file->facts(); }
-        Result<std::size_t> read(char* buffer, std::size_t size) override
-        {
-            return m_file->read(buffer, size);
-        }
-        Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
-        Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
-        Outcome truncate(std::int64_t length) override { return m_file->truncate(length); }
         Outcome sync() override
         {
             if (auto failed = m_owner.sync(m_path))
                 return failed;
-            return m_file->sync();
+            return ForwardingFile::sync();
         }
 
     private:
         CursorAtSync& m_owner;
         fs::path m_path;
-        std::unique_ptr<OpenFile> m_file;
     };
-
-    FileSystem& m_files = test::diskFiles();
 };
 
 // Each message box's text, with the cursor shown as it opens.

@@ -268,8 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// The journal's lock, lost while the game runs.
+// The journal's lock, lost while the game runs. On Windows the lock file is
+// held open without delete sharing: nobody can remove it while the game
+// runs, so it cannot be lost this way.
 
+#ifndef _WIN32
 class LostLock : public FailingDisk {
 protected:
     void SetUp() override
@@ -360,6 +363,8 @@ TEST_F(LostLock, StartGamesRenameIsRefusedWhenTheLockWasLostJustBefore)
     EXPECT_EQ(journal(), before);
     EXPECT_FALSE(leftoverBeside());
 }
+
+#endif
 
 // ---------------------------------------------------------------------------
 // A journal reached through links is the file the system opens; its lock

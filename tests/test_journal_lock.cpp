@@ -217,42 +217,23 @@ TEST(JournalPlace, ADataFolderWithNoRoomForTheNewJournalsNameIsRefusedAtStart)
 // The disk's files, but no new file can be made in one folder: a program's
 // folder that cannot be written, and whose entries can still be listed and
 // removed (which only root could see on a real disk).
-class NoNewFilesIn final : public FileSystem {
+class NoNewFilesIn final : public ForwardingFiles {
 public:
-    explicit NoNewFilesIn(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    explicit NoNewFilesIn(std::filesystem::path folder)
+        : ForwardingFiles(test::diskFiles()), m_folder(std::move(folder))
+    {
+    }
 
     Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
                                            OpenMode mode) override
     {
         if (mode == OpenMode::CreateNew && path.parent_path() == m_folder)
             return Failure{Failure::Kind::Other, "open", path, "Permission denied"};
-        return m_files.open(path, mode);
-    }
-    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
-    {
-        return m_files.rename(from, to);
-    }
-    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
-    Outcome syncFolder(const std::filesystem::path& folder) override
-    {
-        return m_files.syncFolder(folder);
-    }
-    Result<std::filesystem::path> resolve(const std::filesystem::path& path) override
-    {
-        return m_files.resolve(path);
-    }
-    Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
-    {
-        return m_files.list(folder);
-    }
-    Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
-    {
-        return m_files.lock(path);
+        return ForwardingFiles::open(path, mode);
     }
 
 private:
     std::filesystem::path m_folder;
-    FileSystem& m_files = test::diskFiles();
 };
 
 // A start killed between its probe's create and its removal leaves the probe

@@ -39,10 +39,10 @@ QString tallyText(double wins)
 // file or a folder: an open to write, a rename, a removal, a folder's sync.
 // A record's or a new journal's sync can take seconds on a slow disk. Reads
 // go straight through: Cancel Last Move only reads.
-class BusyWhileWriting final : public FileSystem {
+class BusyWhileWriting final : public ForwardingFiles {
 public:
-    BusyWhileWriting(FileSystem* files, std::function<void()> beforeWrite)
-        : m_files(files), m_beforeWrite(std::move(beforeWrite))
+    BusyWhileWriting(FileSystem& files, std::function<void()> beforeWrite)
+        : ForwardingFiles(files), m_beforeWrite(std::move(beforeWrite))
     {
     }
 
@@ -50,35 +50,25 @@ public:
     {
         if (mode != OpenMode::Read)
             m_beforeWrite();
-        return m_files->open(path, mode);
+        return ForwardingFiles::open(path, mode);
     }
     Outcome rename(const fs::path& from, const fs::path& to) override
     {
         m_beforeWrite();
-        return m_files->rename(from, to);
+        return ForwardingFiles::rename(from, to);
     }
     Outcome remove(const fs::path& path) override
     {
         m_beforeWrite();
-        return m_files->remove(path);
+        return ForwardingFiles::remove(path);
     }
     Outcome syncFolder(const fs::path& folder) override
     {
         m_beforeWrite();
-        return m_files->syncFolder(folder);
-    }
-    Result<fs::path> resolve(const fs::path& path) override { return m_files->resolve(path); }
-    Result<std::vector<fs::path>> list(const fs::path& folder) override
-    {
-        return m_files->list(folder);
-    }
-    Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
-    {
-        return m_files->lock(path);
+        return ForwardingFiles::syncFolder(folder);
     }
 
 private:
-    FileSystem* m_files;
     std::function<void()> m_beforeWrite;
 };
 
@@ -103,7 +93,7 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
       m_navigator(navigator),
       m_images(context.programFolder),
       m_journalWrites(
-          std::make_unique<BusyWhileWriting>(context.journalFiles, [this] { showBusy(); }))
+          std::make_unique<BusyWhileWriting>(*context.journalFiles, [this] { showBusy(); }))
 {
     setObjectName(QStringLiteral("boardWindow"));
     setWindowTitle(QStringLiteral("Playing Board"));
