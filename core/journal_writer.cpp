@@ -138,11 +138,13 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
     // An existing journal is appended to. A missing one is made whole with
     // its record, as Start Game makes a new one (where a link to no file yet
     // points), so a crash never leaves it empty or half written.
-    const fs::path target = realJournalPath(files, path);
+    // Where the journal really lies is asked only when it is needed: a drop
+    // that appends does not need it.
+    const auto target = [&] { return realJournalPath(files, path); };
     if (state.journalFolderUnsynced) {
         // A move shows only once it is on the disk, and the journal's own
         // name is not yet there.
-        if (Outcome failed = files.syncFolder(target.parent_path())) {
+        if (Outcome failed = files.syncFolder(target().parent_path())) {
             failed->reason = "its folder could not be synced (" + failed->reason + ")";
             return aboutJournal(*failed, path);
         }
@@ -151,7 +153,7 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
     auto opened = files.open(path, OpenMode::Append);
     if (!opened && opened.failure().kind == Failure::Kind::Missing) {
         state.journalCutBackTo.reset();  // no unfinished record is left to cut
-        if (auto failed = writeWhole(files, target, text, drawFromDevice)) {
+        if (auto failed = writeWhole(files, target(), text, drawFromDevice)) {
             state.journalFolderUnsynced = failed->kind == Failure::Kind::NotDurable;
             return aboutJournal(*failed, path);
         }
