@@ -36,10 +36,10 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
         return;
     }
     // Judged from the size alone: a sparse file costs its maker nothing.
-    m_size = facts.value().size;
-    if (m_size > kLargestJournal) {
+    const std::int64_t size = facts.value().size;
+    if (size > kLargestJournal) {
         m_error = readFailure(path, Failure::Kind::TooLarge,
-                              "it holds " + std::to_string(m_size) +
+                              "it holds " + std::to_string(size) +
                                   " bytes, and the game reads journals of at most " +
                                   std::to_string(kLargestJournal) + " bytes");
         return;

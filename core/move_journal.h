@@ -128,8 +128,6 @@ public:
     JournalReader(FileSystem& files, const std::filesystem::path& path);
 
     const Outcome& error() const { return m_error; }
-    // The journal's size when it was opened.
-    std::int64_t size() const { return m_size; }
     // Reads on as if the file ended at byte `end`.
     void stopAt(std::int64_t end) { m_stop = end; }
     bool atEnd();
@@ -157,7 +155,6 @@ private:
     std::int64_t m_bufferStart = 0;  // the file offset of m_buffer[0]
     bool m_atFileEnd = false;
     std::int64_t m_linesRead = 0;  // -1 once a seek makes it unknown
-    std::int64_t m_size = 0;
     std::int64_t m_stop = INT64_MAX;
     Outcome m_error;
     std::filesystem::path m_path;
