@@ -79,8 +79,14 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments)
     const QCommandLineOption version(
         QStringList{QStringLiteral("v"), QStringLiteral("version")},
         QStringLiteral("Show the program's name and version and end."));
+    const QCommandLineOption asPlayer(
+        QStringLiteral("start-as-player"),
+        QStringLiteral("Start the game as the user logged on to the desktop, without the "
+                       "administrator rights of the program that starts it (the Windows "
+                       "installer's last page does so)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(asPlayer);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -109,20 +115,21 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments)
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         answer.startGame = false;
-        answer.output = helpText(programName, {help, version});
+        answer.output = helpText(programName, {help, version, asPlayer});
     } else if (parser.isSet(version)) {
         answer.startGame = false;
         answer.output = versionText();
     }
+    answer.startAsPlayer = answer.startGame && parser.isSet(asPlayer);
     return answer;
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv)
+CommandLineAnswer answerCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer answer = answerCommandLine(arguments);
+    CommandLineAnswer answer = answerCommandLine(arguments);
     // An answer that does not reach its reader is an error: a full disk or a
     // closed output must not look like success.
     errno = 0;
@@ -133,12 +140,12 @@ std::optional<int> answerCommandLine(int argc, char** argv)
         const int error = errno != 0 ? errno : EIO;
         std::fprintf(stderr, "orvane: cannot write to standard output: %s\n",
                      std::generic_category().message(error).c_str());
-        return 1;
+        answer.startGame = false;
+        answer.exitCode = 1;
+        return answer;
     }
     std::fputs(answer.error.toLocal8Bit().constData(), stderr);
-    if (answer.startGame)
-        return std::nullopt;
-    return answer.exitCode;
+    return answer;
 }
 
 }  // namespace orvane

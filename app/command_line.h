@@ -10,18 +10,22 @@ namespace orvane {
 // exists: start the game, or answer and end.
 struct CommandLineAnswer {
     bool startGame = true;
+    // --start-as-player: the game is started for the player who is logged on,
+    // not with the rights of the program that started it (an installer's).
+    bool startAsPlayer = false;
     int exitCode = 0;
     QString output;  // for standard output (--help, --version)
     QString error;   // for standard error (an unknown option, a missing value)
 };
 
-// The program's options, --help and --version, beside Qt's own (-platform,
+// The program's options, --help, --version and --start-as-player, beside Qt's own (-platform,
 // -style, ...), which are accepted here and left for QApplication to read.
 // arguments[0] is the program's name.
 CommandLineAnswer answerCommandLine(const QStringList& arguments);
 
-// Reads argv without a QApplication (so without a display), prints the answer,
-// and returns the exit code when the run should end there.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// Reads argv without a QApplication (so without a display) and prints the
+// answer. The exit code when the run should end there; startGame and
+// startAsPlayer say how it goes on otherwise.
+CommandLineAnswer answerCommandLine(int argc, char** argv);
 
 }  // namespace orvane

@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "core/game_state.h"
 #include "core/journal_start.h"
 #include "core/messages.h"
 #include "platform/desktop_colours.h"
+#include "platform/desktop_session.h"
+#include "platform/link_opener.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 #include "platform/system_files.h"
@@ -14,12 +17,25 @@
 #include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
+#include "ui/running_copy.h"
 
 int main(int argc, char** argv)
 {
     // --help, --version and a mistyped option are answered without a display.
-    if (const std::optional<int> exitCode = orvane::answerCommandLine(argc, argv))
-        return *exitCode;
+    const orvane::CommandLineAnswer commandLine = orvane::answerCommandLine(argc, argv);
+    if (!commandLine.startGame)
+        return commandLine.exitCode;
+    // Started by an installer: the game is the player's, never the installer's.
+    if (commandLine.startAsPlayer) {
+        const auto started = orvane::startAsPlayer();
+        if (!started) {
+            std::fprintf(stderr, "orvane: the game could not be started for the player: %s\n",
+                         started.failure().reason.c_str());
+            return 1;
+        }
+        if (started.value() == orvane::PlayerStart::StartedElsewhere)
+            return 0;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
     orvane::installFontSubstitutions();
@@ -29,12 +45,14 @@ int main(int argc, char** argv)
     orvane::QtMessageSink messages;
     const std::unique_ptr<orvane::Registry> registry = orvane::systemRegistry();
     const std::unique_ptr<orvane::ProgramStarter> starter = orvane::systemProgramStarter();
+    const std::unique_ptr<orvane::LinkOpener> linkOpener = orvane::systemLinkOpener();
 
     orvane::AppContext context;
     context.state = &state;
     context.messages = &messages;
     context.systemRegistry = registry.get();
     context.starter = starter.get();
+    context.linkOpener = linkOpener.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
     context.programFolder =
         orvane::programFolderAtStart(orvane::programFolder(argc > 0 ? argv[0] : nullptr), messages);
@@ -50,15 +68,20 @@ int main(int argc, char** argv)
     else
         state.noJournalReason = journal.failure().reason;
 
-    // One copy of the game per journal: a second one says so and leaves the
-    // journal alone. The first mends what a crash left, and from then on
-    // writes only while the lock file at the journal is still its own.
+    // One copy of the game per journal: a second start brings the copy that
+    // plays with it to the front, or, where that copy cannot be reached, says
+    // so; either way it leaves the journal alone. The first mends what a
+    // crash left, and from then on writes only while the lock file at the
+    // journal is still its own.
     orvane::JournalStart start;
     std::unique_ptr<orvane::LockedJournalFiles> journalFiles;
     context.journalFiles = files.get();
     if (!state.journalPath.empty()) {
         start = orvane::startJournal(*files, state.journalPath);
         if (!start.lock) {
+            if (start.refusal->kind == orvane::Failure::Kind::Busy &&
+                orvane::askRunningCopyToComeForward(start.journal, start.refusal->holderProcess))
+                return 0;
             messages.showMessage(nullptr, QString::fromStdString(orvane::messageFor(
                                               orvane::PlayerAction::KeepJournal, *start.refusal)));
             return 1;
@@ -69,6 +92,10 @@ int main(int argc, char** argv)
     }
 
     orvane::MainFrame frame(context);
+    std::unique_ptr<orvane::RunningCopyServer> secondStarts;
+    if (journalFiles)
+        secondStarts = std::make_unique<orvane::RunningCopyServer>(
+            start.journal, [&frame] { frame.comeForward(); });
     frame.showMaximized();
     return app.exec();
 }

@@ -121,6 +121,9 @@ std::string messageFor(PlayerAction action, const Failure& failure)
             return readFailure(failure);
         case PlayerAction::KeepJournal:
             return lockRefusal(failure);
+        case PlayerAction::OpenLink:
+            return "The address " + displayName(failure.file) +
+                   " could not be opened: " + failure.reason + ".";
     }
     return failure.reason;
 }

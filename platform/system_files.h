@@ -26,7 +26,10 @@ std::unique_ptr<FileSystem> systemFiles();
 // tells, a failure says why.
 Result<std::filesystem::path> programFolder(const char* command);
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The running program's own file, absolute (GetModuleFileNameW).
+Result<std::filesystem::path> programFile();
+#else
 // The folder of the program file a command names, as a shell finds it: a
 // command with a "/" is taken against `currentFolder`; one without is looked
 // for in each absolute folder of `searchPath` (PATH, folders separated by

@@ -4,6 +4,7 @@
 #include "platform/reparse_tags.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
+#include "platform/system_reason.h"
 // After windows.h:
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -15,9 +16,7 @@ namespace orvane {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string systemReason(DWORD error)
+std::string systemReason(unsigned long error)
 {
     char* text = nullptr;
     const DWORD length = FormatMessageA(
@@ -33,6 +32,8 @@ std::string systemReason(DWORD error)
         reason.pop_back();
     return reason;
 }
+
+namespace {
 
 Failure notAFile(const char* action, const fs::path& file, FileKind kind)
 {
@@ -451,9 +452,7 @@ std::unique_ptr<FileSystem> systemFiles()
     return std::make_unique<WindowsFiles>();
 }
 
-// The system always knows the program's own file here: the command it was
-// started with is not needed.
-Result<fs::path> programFolder(const char*)
+Result<fs::path> programFile()
 {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
@@ -475,7 +474,17 @@ Result<fs::path> programFolder(const char*)
     if (!program.is_absolute())
         return Failure{Failure::Kind::Missing, "find", program,
                        "the system names the program's file by a relative path"};
-    return program.parent_path();
+    return program;
+}
+
+// The system always knows the program's own file here: the command it was
+// started with is not needed.
+Result<fs::path> programFolder(const char*)
+{
+    auto program = programFile();
+    if (!program)
+        return program.failure();
+    return program.value().parent_path();
 }
 
 fs::path userDataFolder()

@@ -43,11 +43,43 @@ bool deliverCellDrag(QWidget* target, int sourceCell)
     return deliverDrag(target, data.get());
 }
 
+namespace {
+
+class RecordedOpening final : public LinkOpening {
+public:
+    RecordedOpening(std::optional<Outcome> verdict, int answerAfter)
+        : m_verdict(std::move(verdict)), m_answerAfter(answerAfter)
+    {
+    }
+    std::optional<Outcome> verdict() override
+    {
+        if (m_asked++ < m_answerAfter)
+            return std::nullopt;
+        return m_verdict;
+    }
+
+private:
+    std::optional<Outcome> m_verdict;
+    int m_answerAfter;
+    int m_asked = 0;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<LinkOpening>> RecordingLinkOpener::open(const std::string& address)
+{
+    opened.push_back(address);
+    if (refusal)
+        return *refusal;
+    return std::unique_ptr<LinkOpening>(std::make_unique<RecordedOpening>(verdict, answerAfter));
+}
+
 TestApp::TestApp()
 {
     state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
     context.state = &state;
     context.messages = &messages;
+    context.linkOpener = &links;
     context.journalFiles = &test::diskFiles();
     context.programFolder = toPath(QCoreApplication::applicationDirPath());
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");

@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/game_state.h"
+#include "platform/link_opener.h"
 #include "ui/app_context.h"
 #include "ui/child_window.h"
 #include "ui/image_loader.h"
@@ -87,14 +91,30 @@ public:
     int beeps = 0;
 };
 
+// Stands in for the desktop's handler of web addresses: remembers every
+// address handed to it, and answers as told.
+class RecordingLinkOpener final : public LinkOpener {
+public:
+    Result<std::unique_ptr<LinkOpening>> open(const std::string& address) override;
+
+    std::vector<std::string> opened;
+    // Why the handler cannot be started; nothing when it starts.
+    Outcome refusal;
+    // The handler's verdict, given once it has been asked `answerAfter` times
+    // (nothing: it never gives one, as a browser that runs on).
+    std::optional<Outcome> verdict = Outcome();
+    int answerAfter = 0;
+};
+
 // A program's worth of shared state for one test: the state object, a
-// recording message sink, the images of the build's program folder, and a
-// journal in a temporary folder of its own.
+// recording message sink and link opener, the images of the build's program
+// folder, and a journal in a temporary folder of its own.
 struct TestApp {
     TestApp();
     QTemporaryDir journalFolder;
     GameState state;
     RecordingMessageSink messages;
+    RecordingLinkOpener links;
     AppContext context;
 };
 

@@ -111,7 +111,10 @@ check_options() {
   latin1="$work/$(printf 'caf\xe9')"
   mkdir -p "$latin1"
   cp "$program" "$latin1/orvane"
-  (cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" \
+  # The game's runtime folder (where it answers second starts) is not the
+  # folder it is started from.
+  mkdir "$work/start"
+  (cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" \
     XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$latin1/orvane" > "$work/out" 2>&1) &
   local latin1_pid=$! waited=0
   while [ ! -e "$latin1/LastMove.dat.lock" ] && [ $waited -lt 50 ] && kill -0 "$latin1_pid" 2> /dev/null; do
@@ -120,8 +123,8 @@ check_options() {
   done
   [ -e "$latin1/LastMove.dat.lock" ] ||
     fail "from a folder named caf\\xe9 the game did not keep its lock there: $(ls -A "$latin1" | tr '\n' ' ')"
-  [ -z "$(ls -A "$work/run" | grep -v -e '^runtime' || true)" ] ||
-    fail "from a folder named caf\\xe9 the game wrote into the folder it was started from: $(ls -A "$work/run")"
+  [ -z "$(ls -A "$work/start")" ] ||
+    fail "from a folder named caf\\xe9 the game wrote into the folder it was started from: $(ls -A "$work/start")"
   [ -z "$(ls -A "$work/data")" ] || fail "from a folder named caf\\xe9 the game used its data folder"
   pkill -P "$latin1_pid" 2> /dev/null || true
   kill "$latin1_pid" 2> /dev/null || true

@@ -35,13 +35,24 @@ protected:
         ASSERT_TRUE(QFile::exists(built));
         m_program = m_folder.filePath("orvane");
         ASSERT_TRUE(QFile::copy(built, m_program));
+        ASSERT_TRUE(privateFolder(m_runtime));
     }
 
-    std::unique_ptr<QProcess> start()
+    static bool privateFolder(const QTemporaryDir& folder)
+    {
+        return QFile::setPermissions(folder.path(),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    std::unique_ptr<QProcess> start(const QList<std::pair<QString, QString>>& settings = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The user's runtime folder, where a copy answers second starts.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        for (const auto& [name, value] : settings)
+            environment.insert(name, value);
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->start(m_program, {});
@@ -86,6 +97,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QTemporaryDir m_runtime;
     QString m_program;
 };
 
@@ -97,17 +109,38 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     EXPECT_EQ(testing::readAll(m_folder.filePath("LastMove.dat.lock")),
               QByteArray::number(first->processId()) + "\n");
 
-    // A second copy finds the journal held: it shows its box and leaves both
-    // the lock and the journal alone.
+    // A second copy finds the journal held: it brings the first to the front
+    // and ends without a word, leaving both the lock and the journal alone.
     const std::unique_ptr<QProcess> second = start();
-    second->waitForFinished(2000);
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->readAll(), QByteArray());
     EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
-    if (second->state() == QProcess::NotRunning) {
-        EXPECT_NE(second->exitCode(), 0);
-    }
-    second->kill();
-    second->waitForFinished(5000);
     EXPECT_FALSE(QFile::exists(m_folder.filePath("LastMove.dat")));
+
+    // One that cannot reach it (another user's runtime folder, as another
+    // user's copy would have) says who holds the journal, and its box waits
+    // for the player; it too leaves the lock alone.
+    QTemporaryDir otherRuntime;
+    ASSERT_TRUE(privateFolder(otherRuntime));
+    const std::unique_ptr<QProcess> stranger = start({{"XDG_RUNTIME_DIR", otherRuntime.path()}});
+    const QByteArray refusal = "orvane: Another copy of the game (process " +
+                               QByteArray::number(first->processId()) +
+                               ") is already playing with the journal ";
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains(refusal) && clock.elapsed() < 10000 &&
+           stranger->state() == QProcess::Running) {
+        stranger->waitForReadyRead(100);
+        said += stranger->readAll();
+    }
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    EXPECT_EQ(stranger->state(), QProcess::Running);
+    stranger->kill();
+    stranger->waitForFinished(5000);
+    EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
 
     // The first copy is killed: the system ends its lock with it, the lock
     // file stays, and the next copy starts and holds it.

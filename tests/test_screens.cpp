@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <filesystem>
 
 #include "tests/gui_test_support.h"
@@ -131,22 +129,13 @@ TEST_F(ScreensTest, DirectionsShowTheSixRules)
     EXPECT_TRUE(directions->findChild<QLabel*>("rules")->wordWrap());
 }
 
-// Stands in for the browser: remembers every address handed to it.
-class AddressCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
-
 struct LinkCase {
     WindowId window;
     QString address;
     QRect designPlace;
 };
 
-TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
+TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClickAndFromTheKeyboard)
 {
     m_app.context.moreSoftwareLink =
         QStringLiteral("https://orvane.example.org/a-rather-long/list/of/other/software");
@@ -156,8 +145,6 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
         {WindowId::InfoScreen, m_app.context.moreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
         {WindowId::AboutBox, m_app.context.publisherLink, TwipsRect(1560, 2400, 3135, 255)},
     };
-    AddressCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const LinkCase& row : cases) {
         frame.loadWindow(row.window);
         ChildWindow* window = frame.loadedWindow(row.window);
@@ -172,12 +159,69 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClick)
         EXPECT_TRUE(link->font().underline());
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 
-        catcher.opened.clear();
+        const std::string address = row.address.toStdString();
+        m_app.links.opened.clear();
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(row.address), QUrl(row.address)}));
+        EXPECT_EQ(m_app.links.opened, (std::vector<std::string>{address, address}));
+
+        // Tab reaches the link from the window's first control, and Enter,
+        // the keypad's Enter or Space opens it; Ctrl+Enter does not.
+        QApplication::setActiveWindow(&frame);
+        window->setFocus();
+        for (int tab = 0; tab < 4 && !link->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(link->hasFocus());
+        m_app.links.opened.clear();
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(m_app.links.opened, (std::vector<std::string>{address, address, address}));
+        EXPECT_TRUE(m_app.messages.messages.isEmpty());
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// A link the desktop cannot open says which address and why: at once when
+// the handler cannot start, and when it reports failure while the game goes
+// on; a handler that runs on without a verdict (a browser) says nothing.
+TEST_F(ScreensTest, ALinkThatCannotBeOpenedSaysWhichAddressAndWhy)
+{
+    const Failure noHandler{Failure::Kind::Other, "open", "https://orvane.example.org/",
+                            "xdg-open found no program on this desktop that opens web addresses"};
+    const QString expected = QStringLiteral(
+        "The address https://orvane.example.org/ could not be opened: xdg-open found no program "
+        "on this desktop that opens web addresses.");
+    const struct {
+        const char* name;
+        Outcome refusal;
+        std::optional<Outcome> verdict;
+        int answerAfter;
+        QStringList messages;
+    } cases[] = {
+        {"the handler cannot start", noHandler, Outcome(), 0, {expected}},
+        {"the handler fails at once", {}, Outcome(noHandler), 0, {expected}},
+        {"the handler fails a little later", {}, Outcome(noHandler), 5, {expected}},
+        {"the handler opens it", {}, Outcome(), 5, {}},
+        {"the handler runs on", {}, std::nullopt, 0, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        MainFrame frame(m_app.context);
+        frame.loadWindow(WindowId::AboutBox);
+        auto* link = frame.loadedWindow(WindowId::AboutBox)->findChild<QLabel*>("link");
+        ASSERT_NE(link, nullptr);
+        m_app.links.refusal = row.refusal;
+        m_app.links.verdict = row.verdict;
+        m_app.links.answerAfter = row.answerAfter;
+        m_app.messages.messages.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        if (!row.messages.isEmpty())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_app.messages.messages.isEmpty(); }, 3000));
+        else
+            QTest::qWait(1000);
+        EXPECT_EQ(m_app.messages.messages, row.messages);
+    }
 }
 
 // A Windows without its own fonts (a bare Wine prefix) shows everything in
@@ -216,5 +260,3 @@ TEST(ShippedFonts, StandInOnlyForASystemFontThatIsMissing)
 
 }  // namespace
 }  // namespace orvane
-
-#include "test_screens.moc"

@@ -50,11 +50,6 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     m_version = addLabel(this, "version", TwipsRect(1650, 780, 4095, 225));
     m_description = addLabel(this, "description", TwipsRect(1650, 1125, 2895, 1050));
     setTextColour(m_description, Qt::black);
-    m_link = new LinkLabel(this);
-    m_link->setObjectName("link");
-    m_link->setGeometry(TwipsRect(1560, 2400, 3135, 255));
-    m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_link->setWordWrap(true);
 
     // An etched separator: the grey line over the upper half of the white one.
     addLine(this, "separatorLight", 240, 5657, 2760, 2, Qt::white);
@@ -75,13 +70,21 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     m_ok->setAutoDefault(true);
     m_sysInfo->setAutoDefault(true);
     setFocusProxy(m_ok);
+    // Made after the buttons, so that Tab goes from OK to System Info and
+    // then to the link, the order in which the focus chain holds them.
+    m_link = new LinkLabel(this);
+    m_link->setObjectName("link");
+    m_link->setGeometry(TwipsRect(1560, 2400, 3135, 255));
+    m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_link->setWordWrap(true);
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         m_navigator.unloadWindow(WindowId::AboutBox);
         m_navigator.loadWindow(WindowId::WelcomeScreen);
     });
     connect(m_sysInfo, &QPushButton::clicked, this, &AboutBox::startSysInfo);
-    connect(m_link, &LinkLabel::clicked, this, [this] { openLink(m_link->text()); });
+    connect(m_link, &LinkLabel::clicked, this,
+            [this] { openLink(m_context, this, m_link->text()); });
 }
 
 void AboutBox::prepareToShow()

@@ -12,6 +12,7 @@ class FileSystem;
 class MessageSink;
 class Registry;
 class ProgramStarter;
+class LinkOpener;
 
 // The application title; every message box carries it.
 QString applicationTitle();
@@ -26,6 +27,7 @@ struct AppContext {
     MessageSink* messages = nullptr;
     Registry* systemRegistry = nullptr;
     ProgramStarter* starter = nullptr;
+    LinkOpener* linkOpener = nullptr;  // opens the screens' web addresses
     // The journal's files: the system's, guarded by this copy's journal lock.
     FileSystem* journalFiles = nullptr;
     // The folder that holds the program and its images, in the system's bytes.

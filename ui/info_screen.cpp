@@ -46,7 +46,8 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
              QStringLiteral("555-555-0142"))
         ->setFont(contact);
 
-    connect(m_link, &LinkLabel::clicked, this, [this] { openLink(m_link->text()); });
+    connect(m_link, &LinkLabel::clicked, this,
+            [this] { openLink(m_context, this, m_link->text()); });
 
     m_exit = new QAction(QStringLiteral("Exit"), this);
     m_exit->setObjectName("exitAction");

@@ -1,6 +1,7 @@
 #include "ui/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -64,6 +65,19 @@ MainFrame::~MainFrame()
     // The area announces a null active child while it is torn down, after
     // this body has run; the frame must not hear it then.
     disconnect(m_area, nullptr, this, nullptr);
+}
+
+void MainFrame::comeForward()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 ChildWindow* MainFrame::createWindow(WindowId id)

@@ -25,6 +25,11 @@ public:
     void loadWindow(WindowId id) override;
     void unloadWindow(WindowId id) override;
 
+    // Brings the frame to the front, restored if it was minimised, as a
+    // second start of the game asks: the box the player must answer first,
+    // when one is open, on top of it.
+    void comeForward();
+
     // The loaded window of that name, or null.
     ChildWindow* loadedWindow(WindowId id) const;
     QMdiArea* area() const { return m_area; }

@@ -1,14 +1,72 @@
 #include "ui/open_link.h"
 
-#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QUrl>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+#include <memory>
+
+#include "core/messages.h"
+#include "platform/link_opener.h"
+#include "ui/app_context.h"
+#include "ui/message_sink.h"
 
 namespace orvane {
 
-void openLink(const QString& text)
+namespace {
+
+// How often, and how long, a handler at work is looked at.
+constexpr int kLookEveryMs = 100;
+constexpr qint64 kLookForMs = 10000;
+
+void tell(MessageSink* messages, QWidget* window, const Failure& failure)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(text));
+    if (messages != nullptr)
+        messages->showMessage(window,
+                              QString::fromStdString(messageFor(PlayerAction::OpenLink, failure)));
+}
+
+}  // namespace
+
+void openLink(const AppContext& context, QWidget* window, const QString& address)
+{
+    if (context.linkOpener == nullptr)
+        return;
+    auto started = context.linkOpener->open(address.toStdString());
+    if (!started) {
+        tell(context.messages, window, started.failure());
+        return;
+    }
+    const std::shared_ptr<LinkOpening> opening = std::move(started.value());
+    if (const auto verdict = opening->verdict()) {
+        if (*verdict)
+            tell(context.messages, window, **verdict);
+        return;
+    }
+    // The handler's verdict comes while the game goes on; the watch ends with
+    // the window.
+    auto* watch = new QTimer(window);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    MessageSink* messages = context.messages;
+    QObject::connect(watch, &QTimer::timeout, window, [messages, window, watch, opening, clock] {
+        const auto verdict = opening->verdict();
+        if (!verdict && clock->elapsed() < kLookForMs)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        if (verdict && *verdict)
+            tell(messages, window, **verdict);
+    });
+    watch->start(kLookEveryMs);
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void LinkLabel::showAddress(const QString& address)
@@ -41,6 +99,37 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         Q_EMIT clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                event->accept();
+                Q_EMIT clicked();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's own focus frame, as around a focused button's caption.
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace orvane

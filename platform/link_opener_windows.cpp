@@ -1,0 +1,88 @@
+#include <windows.h>
+// After windows.h:
+#include <shellapi.h>
+
+#include "platform/link_opener.h"
+#include "platform/system_reason.h"
+
+namespace orvane {
+
+namespace {
+
+std::wstring wide(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length);
+    return result;
+}
+
+class Opened final : public LinkOpening {
+public:
+    std::optional<Outcome> verdict() override { return Outcome(); }
+};
+
+// The program the shell chose for web addresses, while it runs.
+class HandlerAtWork final : public LinkOpening {
+public:
+    HandlerAtWork(HANDLE process, std::string address)
+        : m_process(process), m_address(std::move(address))
+    {
+    }
+    HandlerAtWork(const HandlerAtWork&) = delete;
+    HandlerAtWork& operator=(const HandlerAtWork&) = delete;
+    ~HandlerAtWork() override { CloseHandle(m_process); }
+
+    std::optional<Outcome> verdict() override
+    {
+        if (WaitForSingleObject(m_process, 0) != WAIT_OBJECT_0)
+            return std::nullopt;
+        DWORD code = 0;
+        if (!GetExitCodeProcess(m_process, &code) || code == 0)
+            return Outcome();
+        return Outcome(Failure{Failure::Kind::Other, "open", m_address,
+                               "the program the system opens web addresses with ended with "
+                               "exit code " +
+                                   std::to_string(code)});
+    }
+
+private:
+    HANDLE m_process;
+    std::string m_address;
+};
+
+class ShellLinkOpener final : public LinkOpener {
+public:
+    Result<std::unique_ptr<LinkOpening>> open(const std::string& address) override
+    {
+        const std::wstring file = wide(address);
+        SHELLEXECUTEINFOW request{};
+        request.cbSize = sizeof(request);
+        // The game shows its own message; the shell waits for nothing of its own.
+        request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+        request.lpVerb = L"open";
+        request.lpFile = file.c_str();
+        request.nShow = SW_SHOWNORMAL;
+        if (!ShellExecuteExW(&request))
+            return Failure{Failure::Kind::Other, "open", address, systemReason(GetLastError())};
+        // A handler reached some other way (a running browser, a packaged
+        // program) has no process to follow: the shell's word is the verdict.
+        if (request.hProcess == nullptr)
+            return std::unique_ptr<LinkOpening>(std::make_unique<Opened>());
+        return std::unique_ptr<LinkOpening>(
+            std::make_unique<HandlerAtWork>(request.hProcess, address));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<LinkOpener> systemLinkOpener()
+{
+    return std::make_unique<ShellLinkOpener>();
+}
+
+}  // namespace orvane
