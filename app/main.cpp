@@ -38,7 +38,6 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
-    orvane::installFontSubstitutions();
 
     // Everything the windows share lives here, for the whole run.
     orvane::GameState state;

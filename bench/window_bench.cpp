@@ -17,7 +17,6 @@
 #include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/board_window.h"
-#include "ui/fonts.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
 #include "ui/paths.h"
@@ -209,7 +208,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_nextHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    orvane::installFontSubstitutions();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,8 @@
 // After windows.h:
 #include <shellapi.h>
 
+#include <filesystem>
+
 #include "platform/link_opener.h"
 #include "platform/system_reason.h"
 
@@ -45,12 +47,34 @@ public:
         if (!GetExitCodeProcess(m_process, &code) || code == 0)
             return Outcome();
         return Outcome(Failure{Failure::Kind::Other, "open", m_address,
-                               "the program the system opens web addresses with ended with "
-                               "exit code " +
-                                   std::to_string(code)});
+                               handlerWords() + " ended with exit code " + std::to_string(code)});
     }
 
 private:
+    // The handler, by its file's name where the system tells it.
+    std::string handlerWords() const
+    {
+        const std::string name = handlerName();
+        const std::string role = "the program the system opens web addresses with";
+        return name.empty() ? role : name + ", " + role + ",";
+    }
+
+    std::string handlerName() const
+    {
+        std::wstring name(MAX_PATH, L'\0');
+        DWORD size = static_cast<DWORD>(name.size());
+        if (!QueryFullProcessImageNameW(m_process, 0, name.data(), &size))
+            return {};
+        name.resize(size);
+        const std::wstring file = std::filesystem::path(name).filename().wstring();
+        const int length = WideCharToMultiByte(
+            CP_UTF8, 0, file.data(), static_cast<int>(file.size()), nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<std::size_t>(length), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, file.data(), static_cast<int>(file.size()), text.data(),
+                            length, nullptr, nullptr);
+        return text;
+    }
+
     HANDLE m_process;
     std::string m_address;
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +11,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    orvane::installFontSubstitutions();
     return RUN_ALL_TESTS();
 }
