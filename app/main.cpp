@@ -3,9 +3,11 @@
 
 #include "app/command_line.h"
 #include "core/game_state.h"
+#include "core/journal_format.h"
 #include "core/journal_start.h"
+#include "core/lock_guarded_files.h"
 #include "core/messages.h"
-#include "platform/desktop_colours.h"
+#include "platform/desktop_colors.h"
 #include "platform/desktop_session.h"
 #include "platform/link_opener.h"
 #include "platform/program_starter.h"
@@ -53,11 +55,12 @@ int main(int argc, char** argv)
     context.starter = starter.get();
     context.linkOpener = linkOpener.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
+    context.files = files.get();
     context.programFolder =
         orvane::programFolderAtStart(orvane::programFolder(argc > 0 ? argv[0] : nullptr), messages);
     orvane::registerShippedFonts(context.programFolder);
-    if (const auto colour = orvane::workAreaColour())
-        context.workAreaColour = QColor(colour->red, colour->green, colour->blue);
+    if (const auto color = orvane::workAreaColor())
+        context.workAreaColor = QColor(color->red, color->green, color->blue);
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
     const auto journal =
@@ -72,21 +75,24 @@ int main(int argc, char** argv)
     // so; either way it leaves the journal alone. The first mends what a
     // crash left, and from then on writes only while the lock file at the
     // journal is still its own.
-    orvane::JournalStart start;
-    std::unique_ptr<orvane::LockedJournalFiles> journalFiles;
+    std::filesystem::path journalAsOpened;
+    std::unique_ptr<orvane::LockGuardedFiles> journalFiles;
     context.journalFiles = files.get();
     if (!state.journalPath.empty()) {
-        start = orvane::startJournal(*files, state.journalPath);
-        if (!start.lock) {
-            if (start.refusal->kind == orvane::Failure::Kind::Busy &&
-                orvane::askRunningCopyToComeForward(start.journal, start.refusal->holderProcess))
+        auto start = orvane::startJournal(*files, state.journalPath);
+        if (!start) {
+            const orvane::Failure& refusal = start.failure();
+            if (refusal.kind == orvane::Failure::Kind::Busy &&
+                orvane::askRunningCopyToComeForward(orvane::journalOfLock(refusal.file),
+                                                    refusal.holderProcess))
                 return 0;
             messages.showMessage(nullptr, QString::fromStdString(orvane::messageFor(
-                                              orvane::PlayerAction::KeepJournal, *start.refusal)));
+                                              orvane::PlayerAction::KeepJournal, refusal)));
             return 1;
         }
-        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, std::move(start.lock),
-                                                                    start.journal);
+        journalAsOpened = start.value().journal;
+        journalFiles = std::make_unique<orvane::LockGuardedFiles>(
+            *files, std::move(start.value().lock), journalAsOpened);
         context.journalFiles = journalFiles.get();
     }
 
@@ -94,7 +100,7 @@ int main(int argc, char** argv)
     std::unique_ptr<orvane::RunningCopyServer> secondStarts;
     if (journalFiles)
         secondStarts = std::make_unique<orvane::RunningCopyServer>(
-            start.journal, [&frame] { frame.comeForward(); });
+            journalAsOpened, [&frame] { frame.comeForward(); });
     frame.showMaximized();
     return app.exec();
 }

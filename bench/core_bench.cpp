@@ -24,8 +24,10 @@
 #include "core/cancel_last_move.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
 #include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_writer.h"
 #include "tests/disk_files.h"
 #include "tests/recording_view.h"
 

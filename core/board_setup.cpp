@@ -2,7 +2,9 @@
 
 #include "core/board_view.h"
 #include "core/game_state.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "core/pieces.h"
 
 namespace orvane {
@@ -50,14 +52,14 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     // replaced before anything here changes. Once the new journal is in
     // place the new game has begun, even if the disk could not make it
     // durable: the board follows, and the player is told.
-    Outcome notDurable = resetJournal(state, files);
-    if (notDurable && notDurable->kind != Failure::Kind::NotDurable) {
-        view.reportFailure(PlayerAction::StartGame, *notDurable);
+    const Result<> reset = resetJournal(state, files);
+    if (!reset) {
+        view.reportFailure(PlayerAction::StartGame, reset.failure());
         return false;
     }
     state.cancelMemory = {};
     state.journalCutBackTo.reset();
-    state.journalFolderUnsynced = notDurable.has_value();
+    state.journalFolderUnsynced = reset.notDurable().has_value();
     view.setStatusLine("");
 
     SquareTable& t = state.table;
@@ -81,8 +83,8 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     }
     t.pieceCode[66] = CellValue::fromText("10");
     t.squareColor[66] = CellValue::fromNumber(kColorR);
-    if (notDurable)
-        view.reportFailure(PlayerAction::StartGame, *notDurable);
+    if (reset.notDurable())
+        view.reportNotDurable(PlayerAction::StartGame, *reset.notDurable());
     return true;
 }
 

@@ -10,7 +10,7 @@ class FileSystem;
 // table and every board cell is hidden.
 void loadBoard(GameState& state, BoardView& view);
 
-// Start Game: a fresh journal with its two seed records, then the starting
+// Start Game: a new journal with its two seed records, then the starting
 // position in the table and on screen. When the journal cannot be replaced the
 // view is told why and the board, the table and the old journal stay as they
 // were; the result is then false.

@@ -30,6 +30,9 @@ public:
     // `action` did not happen because of `failure`: the window words it
     // (messageFor) and shows it as a message box.
     virtual void reportFailure(PlayerAction action, const Failure& failure) = 0;
+    // `action` happened, but the disk reported `why` while making it durable:
+    // the window words it (notDurableMessage) and shows it as a message box.
+    virtual void reportNotDurable(PlayerAction action, const Failure& why) = 0;
 };
 
 }  // namespace orvane

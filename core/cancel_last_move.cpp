@@ -6,7 +6,9 @@
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "core/game_texts.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "core/pieces.h"
 #include "core/record_checks.h"
 
@@ -74,15 +76,16 @@ void restore(GameState& state, BoardView& view, const MoveRecord& record)
 
 void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 {
-    if (auto none = noJournalPlace(state)) {
-        view.reportFailure(PlayerAction::TakeBackMove, *none);
+    if (Result<> place = journalPlace(state); !place) {
+        view.reportFailure(PlayerAction::TakeBackMove, place.failure());
         return;
     }
-    const JournalTail tail = readJournalTail(files, state.journalPath, 2 * kRecordFields);
-    if (tail.error) {
-        view.reportFailure(PlayerAction::TakeBackMove, *tail.error);
+    const auto read = readJournalTail(files, state.journalPath, 2 * kRecordFields);
+    if (!read) {
+        view.reportFailure(PlayerAction::TakeBackMove, read.failure());
         return;
     }
+    const JournalTail& tail = read.value();
     if (tail.count < kFewestToCancel) {
         view.messageBox(kCancelNotPossible);
         return;
@@ -91,7 +94,7 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
         view.reportFailure(PlayerAction::TakeBackMove, failure);
     };
     if (tail.count % kRecordFields != 0) {
-        damaged(Failure{Failure::Kind::Damaged, "check", state.journalPath,
+        damaged(Failure{Failure::Kind::Damaged, Failure::Action::Check, state.journalPath,
                         "it holds " + std::to_string(tail.count) +
                             " values, which is no whole number of moves"});
         return;
@@ -102,13 +105,13 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 
     const bool pair = takesBackAPair(state.cancelMemory, tail.count, previous, last);
 
-    if (auto fault = recordFault(last, state.journalPath)) {
-        damaged(*fault);
+    if (Result<> checked = checkRecord(last, state.journalPath); !checked) {
+        damaged(checked.failure());
         return;
     }
     if (pair) {
-        if (auto fault = recordFault(previous, state.journalPath)) {
-            damaged(*fault);
+        if (Result<> checked = checkRecord(previous, state.journalPath); !checked) {
+            damaged(checked.failure());
             return;
         }
     }

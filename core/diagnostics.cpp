@@ -1,6 +1,8 @@
 #include "core/diagnostics.h"
 
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 
 namespace orvane {
 
@@ -49,7 +51,7 @@ JournalDump journalDumpText(FileSystem& files, const std::filesystem::path& jour
                      line + kCrLf + signedField(record[4]) + kCrLf + record[5].textOrEmpty() +
                      kCrLf + signedField(record[6]) + kCrLf + signedField(record[7]) + kCrLf + line;
     }
-    dump.error = reader.error();
+    dump.read = reader.status();
     return dump;
 }
 

@@ -13,8 +13,8 @@ namespace orvane {
 std::string matrixText(const SquareTable& table, const std::string& timeOfDay);
 
 struct JournalDump {
-    std::string text;  // what moveTrace shows
-    Outcome error;     // the journal could not be read
+    std::string text;  // what moveTrace shows: the records read
+    Result<> read;     // whether the journal was read to its end, or why not
 };
 // The journal dump: every whole record of the journal, ten lines each.
 JournalDump journalDumpText(FileSystem& files, const std::filesystem::path& journal);

@@ -9,10 +9,14 @@
 
 namespace orvane {
 
+// What an open file is, read from the open file itself (never from its name,
+// which may name something else by then).
+enum class FileKind { Regular, Folder, Pipe, Device, Other };
+
 // The one shape of "this did not happen, and here is why", carried by every
 // layer: what was tried, on which file (or key), and why. Nothing on the way
 // makes a sentence of it: each window turns it into the words a player reads
-// in one place (core/messages.h for the board and the journal).
+// in one place (core/messages.h for the board, the journal and the links).
 struct Failure {
     enum class Kind {
         Missing,      // nothing has the name (or its folder is missing)
@@ -26,16 +30,60 @@ struct Failure {
         TooLarge,     // the file is larger than the game ever reads
         NoLocking,    // the file system cannot lock files at all
         InUse,        // another program (not a copy of the game) has the file open
-        NotDurable,   // it happened, but the disk reported an error while making it durable
         Other,        // the system's reason says what
     };
+    // What was tried.
+    enum class Action {
+        Open,
+        Look,  // at what was opened: its kind, size and identity
+        Read,
+        Seek,
+        Write,
+        Truncate,
+        Sync,
+        SyncFolder,
+        Rename,
+        Remove,
+        List,
+        Resolve,
+        Lock,
+        Check,   // the game's own checks of what it read
+        Find,    // the program's folder, a tool, a place for the journal
+        Start,   // another program
+        Choose,  // where the journal goes
+    };
     Kind kind = Kind::Other;
-    std::string action;  // "open", "write", "sync", "read", "check", ...
+    Action action = Action::Open;
     std::filesystem::path file;
     std::string reason;  // the system's words, or ours where the system's say little
+    // NotAFile: what stands where the file should be.
+    std::optional<FileKind> found = std::nullopt;
     // Busy: the process that holds the lock, where its lock file tells.
     std::optional<std::int64_t> holderProcess = std::nullopt;
 };
+
+// Why a file of this kind cannot serve where a file must be.
+inline const char* notAFileReason(FileKind kind)
+{
+    switch (kind) {
+        case FileKind::Folder:
+            return "it is a folder, not a file";
+        case FileKind::Pipe:
+            return "it is a pipe or socket, not a file";
+        case FileKind::Device:
+            return "it is a device, not a file";
+        default:
+            return "it is not a regular file";
+    }
+}
+
+// Something of `kind` stands where a file must be.
+inline Failure notAFile(Failure::Action action, std::filesystem::path file, FileKind kind)
+{
+    Failure failure{Failure::Kind::NotAFile, action, std::move(file), notAFileReason(kind)};
+    failure.found = kind;
+    return failure;
+}
 
 // A path as messages show it: UTF-8 where the system's names are, the
 // system's own bytes otherwise.
@@ -45,12 +93,9 @@ inline std::string displayName(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
-// Nothing when the operation happened.
-using Outcome = std::optional<Failure>;
-
-// A value, or why there is none.
-template <class T>
-class Result {
+// A value, or why there is none: true when there is one.
+template <class T = void>
+class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(Failure failure) : m_value(std::move(failure)) {}
@@ -61,9 +106,47 @@ public:
     const T& value() const { return std::get<0>(m_value); }
     T* operator->() { return &value(); }
     const Failure& failure() const { return std::get<1>(m_value); }
+    // The value, or `fallback` where there is none: the caller says so.
+    T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
 
 private:
     std::variant<T, Failure> m_value;
 };
+
+// Done, or why not: true when it was done. An action that replaces a file
+// may also be done but not durable: it happened, and every reader sees it,
+// but the disk reported an error while making it last through a power cut;
+// the caller goes on as after success and tells the player exactly that.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Failure failure) : m_failure(std::move(failure)) {}
+
+    static Result notDurable(Failure why)
+    {
+        Result done;
+        done.m_notDurable = std::move(why);
+        return done;
+    }
+
+    bool ok() const { return !m_failure.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const Failure& failure() const { return *m_failure; }
+    // When done but not durable: why.
+    const std::optional<Failure>& notDurable() const { return m_notDurable; }
+
+private:
+    std::optional<Failure> m_failure;
+    std::optional<Failure> m_notDurable;
+};
+
+// A call whose failure changes nothing the caller does (a clean-up that the
+// next start repeats, a sync after a cut back that the next write syncs
+// again): said so where it is made.
+template <class T>
+void bestEffort(const Result<T>&)
+{
+}
 
 }  // namespace orvane

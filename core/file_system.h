@@ -22,10 +22,6 @@
 
 namespace orvane {
 
-// What an open file is, read from the open file itself (never from its name,
-// which may name something else by then).
-enum class FileKind { Regular, Folder, Pipe, Device, Other };
-
 // Which file it is: the device and the file's number on it (on Windows, the
 // volume's serial number and the file index).
 struct FileIdentity {
@@ -33,21 +29,6 @@ struct FileIdentity {
     std::uint64_t index = 0;
     bool operator==(const FileIdentity&) const = default;
 };
-
-// Why a file of this kind cannot serve where a file must be.
-inline const char* notAFileReason(FileKind kind)
-{
-    switch (kind) {
-        case FileKind::Folder:
-            return "it is a folder, not a file";
-        case FileKind::Pipe:
-            return "it is a pipe or socket, not a file";
-        case FileKind::Device:
-            return "it is a device, not a file";
-        default:
-            return "it is not a regular file";
-    }
-}
 
 struct FileFacts {
     FileKind kind = FileKind::Other;
@@ -72,12 +53,12 @@ public:
     virtual Result<FileFacts> facts() = 0;
     // Up to `size` bytes from the current position; 0 at the end.
     virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
-    virtual Outcome seek(std::int64_t offset) = 0;
+    virtual Result<> seek(std::int64_t offset) = 0;
     // All of `bytes`, over as many writes as the system needs.
-    virtual Outcome writeAll(std::string_view bytes) = 0;
-    virtual Outcome truncate(std::int64_t length) = 0;
+    virtual Result<> writeAll(std::string_view bytes) = 0;
+    virtual Result<> truncate(std::int64_t length) = 0;
     // The file's content reaches the disk: after a power cut it is there.
-    virtual Outcome sync() = 0;
+    virtual Result<> sync() = 0;
 };
 
 // A lock on a lock file, held until it is destroyed or the process ends,
@@ -96,10 +77,10 @@ public:
     virtual Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
                                                    OpenMode mode) = 0;
     // Replaces `to` by `from` in one step.
-    virtual Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual Outcome remove(const std::filesystem::path& path) = 0;
+    virtual Result<> rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual Result<> remove(const std::filesystem::path& path) = 0;
     // The folder's entries (files made, renamed and removed) reach the disk.
-    virtual Outcome syncFolder(const std::filesystem::path& folder) = 0;
+    virtual Result<> syncFolder(const std::filesystem::path& folder) = 0;
     // The file the system opens for `path`: absolute, with every link on the
     // way followed as the system follows it, its last link included. Where
     // nothing has the last name (or a link's target) yet, the place where it
@@ -125,10 +106,10 @@ public:
     {
         return m_file->read(buffer, size);
     }
-    Outcome seek(std::int64_t offset) override { return m_file->seek(offset); }
-    Outcome writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
-    Outcome truncate(std::int64_t length) override { return m_file->truncate(length); }
-    Outcome sync() override { return m_file->sync(); }
+    Result<> seek(std::int64_t offset) override { return m_file->seek(offset); }
+    Result<> writeAll(std::string_view bytes) override { return m_file->writeAll(bytes); }
+    Result<> truncate(std::int64_t length) override { return m_file->truncate(length); }
+    Result<> sync() override { return m_file->sync(); }
 
 protected:
     // Closes the file below before the layer's destructor goes on.
@@ -146,12 +127,12 @@ public:
     {
         return m_files.open(path, mode);
     }
-    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    Result<> rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         return m_files.rename(from, to);
     }
-    Outcome remove(const std::filesystem::path& path) override { return m_files.remove(path); }
-    Outcome syncFolder(const std::filesystem::path& folder) override
+    Result<> remove(const std::filesystem::path& path) override { return m_files.remove(path); }
+    Result<> syncFolder(const std::filesystem::path& folder) override
     {
         return m_files.syncFolder(folder);
     }

@@ -1,6 +1,6 @@
-#include <string>
+#include "core/journal_format.h"
 
-#include "core/move_journal.h"
+#include <string>
 
 namespace orvane {
 
@@ -13,10 +13,17 @@ fs::path lockFileOf(const fs::path& journal)
     return lock;
 }
 
+fs::path journalOfLock(const fs::path& lock)
+{
+    fs::path journal = lock;
+    journal.replace_extension();
+    return journal;
+}
+
 std::size_t longestJournalNameLength()
 {
-    return std::string(kJournalFileName).size() + std::string(kFreshJournalInfix).size() +
-           kFreshJournalDigits;
+    return std::string(kJournalFileName).size() + std::string(kNewJournalInfix).size() +
+           kNewJournalDigits;
 }
 
 std::string encodeJournalValue(const CellValue& value)
@@ -60,14 +67,14 @@ MoveRecord recordOf(const SquareTable& table, const CellValue& first, const Cell
             to,    table.imageName[t], table.squareColor[t], table.pieceCode[t]};
 }
 
-Outcome noJournalPlace(const GameState& state)
+Result<> journalPlace(const GameState& state)
 {
     if (!state.journalPath.empty())
-        return std::nullopt;
+        return {};
     const std::string reason = state.noJournalReason.empty()
                                    ? "no folder was chosen for the journal"
                                    : state.noJournalReason;
-    return Failure{Failure::Kind::NoPlace, "choose", {}, reason};
+    return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, reason};
 }
 
 }  // namespace orvane

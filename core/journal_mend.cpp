@@ -2,12 +2,14 @@
 // it was being appended, at the very end of a journal this game wrote. The
 // record checks judge every value, and the reader's line scanner finds every
 // line; nothing here restates either.
+#include "core/journal_mend.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
 #include "core/pieces.h"
 #include "core/record_checks.h"
 
@@ -26,7 +28,7 @@ bool isWrittenLine(std::string_view text, std::vector<CellValue>& fields)
     if (encodeJournalValue(value) != text)
         return false;
     fields.push_back(std::move(value));
-    if (recordPrefixFault(fields, {})) {
+    if (!checkRecordPrefix(fields, {})) {
         fields.pop_back();
         return false;
     }
@@ -63,7 +65,7 @@ bool isCutLine(std::string_view fragment, std::vector<CellValue> fields)
         if (fragment.size() > line.size())
             continue;
         fields.push_back(value);
-        const bool accepted = !recordPrefixFault(fields, {});
+        const bool accepted = checkRecordPrefix(fields, {}).ok();
         fields.pop_back();
         if (!accepted)
             continue;
@@ -80,26 +82,39 @@ bool isCutLine(std::string_view fragment, std::vector<CellValue> fields)
     return false;
 }
 
+// `size` bytes from `offset`, read whole.
+Result<std::string> readBytes(OpenFile& file, const fs::path& journal, std::int64_t offset,
+                              std::size_t size)
+{
+    if (Result<> sought = file.seek(offset); !sought)
+        return sought.failure();
+    std::string bytes(size, '\0');
+    for (std::size_t filled = 0; filled < size;) {
+        const auto got = file.read(bytes.data() + filled, size - filled);
+        if (!got)
+            return got.failure();
+        if (got.value() == 0)
+            return Failure{Failure::Kind::Other, Failure::Action::Read, journal,
+                           "it changed while being read"};
+        filled += got.value();
+    }
+    return bytes;
+}
+
 // Where the NUL bytes at the very end of the file begin (its size when it ends
 // in something else): a power cut can leave a block of them where an append
 // was under way.
-std::optional<std::int64_t> endBeforeNuls(OpenFile& file, std::int64_t size)
+Result<std::int64_t> endBeforeNuls(OpenFile& file, const fs::path& journal, std::int64_t size)
 {
-    std::vector<char> buffer(kJournalReadChunk);
     std::int64_t end = size;
     while (end > 0) {
         const std::int64_t from =
-            std::max<std::int64_t>(0, end - static_cast<std::int64_t>(buffer.size()));
-        if (file.seek(from))
-            return std::nullopt;
+            std::max<std::int64_t>(0, end - static_cast<std::int64_t>(kJournalReadChunk));
         const auto wanted = static_cast<std::size_t>(end - from);
-        std::size_t filled = 0;
-        while (filled < wanted) {
-            const auto got = file.read(buffer.data() + filled, wanted - filled);
-            if (!got || got.value() == 0)
-                return std::nullopt;
-            filled += got.value();
-        }
+        const auto read = readBytes(file, journal, from, wanted);
+        if (!read)
+            return read.failure();
+        const std::string& buffer = read.value();
         for (std::size_t i = wanted; i > 0; --i)
             if (buffer[i - 1] != '\0')
                 return from + static_cast<std::int64_t>(i);
@@ -110,8 +125,7 @@ std::optional<std::int64_t> endBeforeNuls(OpenFile& file, std::int64_t size)
 
 // Where the last whole record ends (after a multiple of eight lines ending in
 // an LF), found by the reader's scanner over the first `end` bytes.
-std::optional<std::int64_t> lastRecordEnd(FileSystem& files, const fs::path& journal,
-                                          std::int64_t end)
+Result<std::int64_t> lastRecordEnd(FileSystem& files, const fs::path& journal, std::int64_t end)
 {
     JournalReader reader(files, journal);
     reader.stopAt(end);
@@ -122,8 +136,8 @@ std::optional<std::int64_t> lastRecordEnd(FileSystem& files, const fs::path& jou
         if ((line.end == LineEnd::CrLf || line.end == LineEnd::Lf) &&
             ++endedLines % kRecordFields == 0)
             recordEnd = line.next;
-    if (reader.error())
-        return std::nullopt;
+    if (Result<> read = reader.status(); !read)
+        return read.failure();
     return recordEnd;
 }
 
@@ -141,7 +155,7 @@ bool readsAsWholeRecord(FileSystem& files, const fs::path& journal, std::int64_t
             return false;
         value = reader.next();
     }
-    return reader.atEnd() && !reader.error() && !recordFault(record, journal);
+    return reader.atEnd() && reader.status() && checkRecord(record, journal);
 }
 
 // Whether the first `end` bytes are whole records as this game writes them,
@@ -176,10 +190,10 @@ bool isGameJournal(FileSystem& files, const fs::path& journal, std::int64_t end)
             continue;
         }
         if (field + 1 == kRecordFields && !(recordIndex == 0 && seeded) &&
-            recordFault(record, journal))
+            !checkRecord(record, journal))
             return false;
     }
-    if (reader.error() || index % kRecordFields != 0)
+    if (!reader.status() || index % kRecordFields != 0)
         return false;
     return index >= (seeded ? 2 : 1) * kRecordFields;
 }
@@ -203,51 +217,56 @@ bool isTornRecord(std::string_view tail)
     return fields.size() < kRecordFields && isCutLine(tail.substr(position), fields);
 }
 
-bool mendTornTail(FileSystem& files, const fs::path& journal)
+Result<bool> mendTornTail(FileSystem& files, const fs::path& journal)
 {
     auto opened = files.open(journal, OpenMode::Read);
     if (!opened)
-        return false;
+        return opened.failure().kind == Failure::Kind::Missing ? Result<bool>(false)
+                                                               : opened.failure();
     const auto facts = opened.value()->facts();
-    if (!facts || facts.value().kind != FileKind::Regular)
+    if (!facts)
+        return facts.failure();
+    if (facts.value().kind != FileKind::Regular)
         return false;
     // Past the largest journal the game reads, nothing is read: the file is
     // left as it is, whatever it holds.
     const std::int64_t size = facts.value().size;
     if (size == 0 || size > kLargestJournal)
         return false;
-    const auto contentEnd = endBeforeNuls(*opened.value(), size);
+    const auto contentEnd = endBeforeNuls(*opened.value(), journal, size);
     if (!contentEnd)
-        return false;
-    const auto recordEnd = lastRecordEnd(files, journal, *contentEnd);
-    if (!recordEnd || (*recordEnd == *contentEnd && *contentEnd == size))
-        return false;  // unreadable, damaged, or whole
+        return contentEnd.failure();
+    const auto recordEnd = lastRecordEnd(files, journal, contentEnd.value());
+    if (!recordEnd)
+        return recordEnd.failure().kind == Failure::Kind::Damaged ? Result<bool>(false)
+                                                                  : recordEnd.failure();
+    if (recordEnd.value() == contentEnd.value() && contentEnd.value() == size)
+        return false;  // whole
 
     // Fewer than eight lines of at most the longest length can follow.
-    const std::int64_t tailLength = *contentEnd - *recordEnd;
+    const std::int64_t tailLength = contentEnd.value() - recordEnd.value();
     if (tailLength > kRecordFields * static_cast<std::int64_t>(kLongestJournalLine + 2))
         return false;
-    std::string tail(static_cast<std::size_t>(tailLength), '\0');
-    if (opened.value()->seek(*recordEnd))
-        return false;
-    for (std::size_t filled = 0; filled < tail.size();) {
-        const auto got = opened.value()->read(tail.data() + filled, tail.size() - filled);
-        if (!got || got.value() == 0)
-            return false;
-        filled += got.value();
-    }
+    const auto tail = readBytes(*opened.value(), journal, recordEnd.value(),
+                                static_cast<std::size_t>(tailLength));
+    if (!tail)
+        return tail.failure();
     opened.value().reset();
-    if (!isTornRecord(tail))
+    if (!isTornRecord(tail.value()))
         return false;
-    if (*contentEnd == size && readsAsWholeRecord(files, journal, *recordEnd))
+    if (contentEnd.value() == size && readsAsWholeRecord(files, journal, recordEnd.value()))
         return false;
-    if (!isGameJournal(files, journal, *recordEnd))
+    if (!isGameJournal(files, journal, recordEnd.value()))
         return false;
 
     auto writable = files.open(journal, OpenMode::Append);
     if (!writable)
-        return false;
-    return !writable.value()->truncate(*recordEnd) && !writable.value()->sync();
+        return writable.failure();
+    if (Result<> cut = writable.value()->truncate(recordEnd.value()); !cut)
+        return cut.failure();
+    if (Result<> synced = writable.value()->sync(); !synced)
+        return synced.failure();
+    return true;
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
+#include "core/journal_reader.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "core/move_journal.h"
 
 namespace orvane {
 
@@ -12,7 +12,15 @@ namespace {
 // What the reader found, about the journal it reads.
 Failure readFailure(const fs::path& journal, Failure::Kind kind, std::string reason)
 {
-    return Failure{kind, "read", journal, std::move(reason)};
+    return Failure{kind, Failure::Action::Read, journal, std::move(reason)};
+}
+
+// The same for a failure below, told about the journal.
+Failure readFailure(const fs::path& journal, Failure below)
+{
+    below.action = Failure::Action::Read;
+    below.file = journal;
+    return below;
 }
 
 }  // namespace
@@ -23,16 +31,16 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
     if (!opened) {
         // A missing journal holds no values.
         if (opened.failure().kind != Failure::Kind::Missing)
-            m_error = readFailure(path, opened.failure().kind, opened.failure().reason);
+            m_error = readFailure(path, opened.failure());
         return;
     }
     const auto facts = opened.value()->facts();
     if (!facts) {
-        m_error = readFailure(path, facts.failure().kind, facts.failure().reason);
+        m_error = readFailure(path, facts.failure());
         return;
     }
     if (facts.value().kind != FileKind::Regular) {
-        m_error = readFailure(path, Failure::Kind::NotAFile, notAFileReason(facts.value().kind));
+        m_error = notAFile(Failure::Action::Read, path, facts.value().kind);
         return;
     }
     // Judged from the size alone: a sparse file costs its maker nothing.
@@ -46,6 +54,13 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
     }
     m_file = std::move(opened.value());
     m_buffer.resize(kJournalReadChunk);
+}
+
+Result<> JournalReader::status() const
+{
+    if (m_error)
+        return *m_error;
+    return {};
 }
 
 bool JournalReader::fill()
@@ -63,7 +78,7 @@ bool JournalReader::fill()
         std::min<std::int64_t>(static_cast<std::int64_t>(m_buffer.size()), m_stop - m_bufferStart));
     const auto got = m_file->read(m_buffer.data(), wanted);
     if (!got) {
-        m_error = readFailure(m_path, got.failure().kind, got.failure().reason);
+        m_error = readFailure(m_path, got.failure());
         return false;
     }
     m_end = got.value();
@@ -181,8 +196,8 @@ bool JournalReader::seekToByte(std::int64_t offset)
 {
     if (!m_file || m_error)
         return false;
-    if (auto failed = m_file->seek(offset)) {
-        m_error = readFailure(m_path, failed->kind, failed->reason);
+    if (Result<> sought = m_file->seek(offset); !sought) {
+        m_error = readFailure(m_path, sought.failure());
         return false;
     }
     m_bufferStart = offset;
@@ -193,7 +208,7 @@ bool JournalReader::seekToByte(std::int64_t offset)
     return true;
 }
 
-JournalTail readJournalTail(FileSystem& files, const fs::path& path, int wanted)
+Result<JournalTail> readJournalTail(FileSystem& files, const fs::path& path, int wanted)
 {
     JournalTail tail;
     if (wanted <= 0)
@@ -203,25 +218,23 @@ JournalTail readJournalTail(FileSystem& files, const fs::path& path, int wanted)
     JournalReader reader(files, path);
     std::vector<std::int64_t> starts(static_cast<std::size_t>(wanted));
     tail.count = reader.countToEnd(starts);
-    if (reader.error()) {
-        tail.error = reader.error();
-        tail.count = 0;
-        return tail;
-    }
+    if (Result<> read = reader.status(); !read)
+        return read.failure();
     const std::int64_t keep = std::min<std::int64_t>(tail.count, wanted);
     if (keep == 0)
         return tail;
     const std::int64_t firstKept = tail.count - keep;
     if (!reader.seekToByte(starts[static_cast<std::size_t>(firstKept % wanted)])) {
-        tail.error = reader.error();
-        return tail;
+        if (Result<> read = reader.status(); !read)
+            return read.failure();
+        return readFailure(path, Failure::Kind::Other, "it changed while being read");
     }
     for (std::int64_t i = 0; i < keep && !reader.atEnd(); ++i)
         tail.last.push_back(reader.next());
-    if (reader.error())
-        tail.error = reader.error();
-    else if (static_cast<std::int64_t>(tail.last.size()) != keep)
-        tail.error = readFailure(path, Failure::Kind::Other, "it changed while being read");
+    if (Result<> read = reader.status(); !read)
+        return read.failure();
+    if (static_cast<std::int64_t>(tail.last.size()) != keep)
+        return readFailure(path, Failure::Kind::Other, "it changed while being read");
     return tail;
 }
 

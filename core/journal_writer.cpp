@@ -1,6 +1,8 @@
+#include "core/journal_writer.h"
+
 #include <random>
 
-#include "core/move_journal.h"
+#include "core/journal_reader.h"
 
 namespace orvane {
 
@@ -8,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFreshNameTries = 16;
+constexpr int kNewNameTries = 16;
 
 std::uint64_t drawFromDevice()
 {
@@ -17,30 +19,30 @@ std::uint64_t drawFromDevice()
 }
 
 // "LastMove.dat.new-" and 16 hex digits, beside `target`.
-fs::path freshName(const fs::path& target, std::uint64_t random)
+fs::path newNameBeside(const fs::path& target, std::uint64_t random)
 {
     static const char* const kDigits = "0123456789abcdef";
-    std::string suffix = kFreshJournalInfix;
-    for (int shift = 4 * (kFreshJournalDigits - 1); shift >= 0; shift -= 4)
+    std::string suffix = kNewJournalInfix;
+    for (int shift = 4 * (kNewJournalDigits - 1); shift >= 0; shift -= 4)
         suffix += kDigits[(random >> shift) & 0xf];
-    fs::path fresh = target;
-    fresh += suffix;
-    return fresh;
+    fs::path made = target;
+    made += suffix;
+    return made;
 }
 
-// Why an opened file cannot be written as a journal, or nothing. Folders,
-// pipes and sockets are refused; devices are written as they are (a full
-// disk shows itself there).
-std::optional<std::string> notAJournal(FileKind kind)
+// Whether an opened file can be written as a journal. Folders, pipes and
+// sockets are refused; devices are written as they are (a full disk shows
+// itself there).
+Result<> writableAsJournal(FileKind kind, const fs::path& journal)
 {
     if (kind == FileKind::Folder || kind == FileKind::Pipe)
-        return std::string(notAFileReason(kind));
-    return std::nullopt;
+        return notAFile(Failure::Action::Write, journal, kind);
+    return {};
 }
 
 // The seed records straight onto a device that stands in the journal's place:
 // it has no old contents to keep.
-Outcome writeDevice(FileSystem& files, const fs::path& target, const std::string& text)
+Result<> writeDevice(FileSystem& files, const fs::path& target, const std::string& text)
 {
     auto opened = files.open(target, OpenMode::Write);
     if (!opened)
@@ -49,46 +51,46 @@ Outcome writeDevice(FileSystem& files, const fs::path& target, const std::string
     if (!facts)
         return facts.failure();
     if (facts.value().kind != FileKind::Device)
-        return Failure{Failure::Kind::Other, "write", target, "it changed while being written"};
+        return Failure{Failure::Kind::Other, Failure::Action::Write, target,
+                       "it changed while being written"};
     return opened.value()->writeAll(text);
 }
 
 // Puts `text` in `target`'s place whole or not at all: written beside it under
-// a fresh name, synced, renamed over it, and the folder synced. A failure or a
+// a new name, synced, renamed over it, and the folder synced. A failure or a
 // crash at any step leaves what stood there before, or nothing when nothing
 // did, and nothing planted beside it is ever written through.
-Outcome writeWhole(FileSystem& files, const fs::path& target, const std::string& text,
-                   const RandomDraw& draw)
+Result<> replaceWhole(FileSystem& files, const fs::path& target, const std::string& text,
+                      const RandomDraw& draw)
 {
-    fs::path fresh = freshName(target, draw());
-    auto created = files.open(fresh, OpenMode::CreateNew);
+    fs::path made = newNameBeside(target, draw());
+    auto created = files.open(made, OpenMode::CreateNew);
     for (int attempt = 1;
-         attempt < kFreshNameTries && !created && created.failure().kind == Failure::Kind::Exists;
+         attempt < kNewNameTries && !created && created.failure().kind == Failure::Kind::Exists;
          ++attempt) {
-        fresh = freshName(target, draw());
-        created = files.open(fresh, OpenMode::CreateNew);
+        made = newNameBeside(target, draw());
+        created = files.open(made, OpenMode::CreateNew);
     }
     if (!created)
         return created.failure();
-    Outcome failed = created.value()->writeAll(text);
-    if (!failed)
-        failed = created.value()->sync();
+    Result<> written = created.value()->writeAll(text);
+    if (written)
+        written = created.value()->sync();
     created.value().reset();
-    if (!failed)
-        failed = files.rename(fresh, target);
-    if (failed) {
-        files.remove(fresh);
-        return failed;
+    if (written)
+        written = files.rename(made, target);
+    if (!written) {
+        // Nobody else knows the name; the next start removes it otherwise.
+        bestEffort(files.remove(made));
+        return written;
     }
     // Renamed: from here every reader sees the new file, so the change has
     // happened. A folder sync that fails now leaves it in place, but perhaps
     // not on the disk after a power cut; the caller finishes the action and
     // says exactly that.
-    if (Outcome unsynced = files.syncFolder(target.parent_path())) {
-        unsynced->kind = Failure::Kind::NotDurable;
-        return unsynced;
-    }
-    return std::nullopt;
+    if (Result<> synced = files.syncFolder(target.parent_path()); !synced)
+        return Result<>::notDurable(synced.failure());
+    return {};
 }
 
 // What must come before a record appended to a regular journal of `size`
@@ -101,7 +103,7 @@ std::string lineEndBefore(FileSystem& files, const fs::path& journal, std::int64
         return {};
     auto opened = files.open(journal, OpenMode::Read);
     char last = '\n';
-    if (!opened || opened.value()->seek(size - 1))
+    if (!opened || !opened.value()->seek(size - 1))
         return {};
     const auto got = opened.value()->read(&last, 1);
     if (!got || got.value() != 1 || last == '\n')
@@ -110,27 +112,34 @@ std::string lineEndBefore(FileSystem& files, const fs::path& journal, std::int64
 }
 
 // A failure on the way, told about the journal the player knows: the new
-// journal's fresh name or a link's target mean nothing to a player.
+// journal's made name or a link's target mean nothing to a player.
 Failure aboutJournal(Failure failure, const fs::path& journal)
 {
     failure.file = journal;
     return failure;
 }
 
+// The same for a change that was made but is not durable.
+Result<> aboutJournal(Result<> done, const fs::path& journal)
+{
+    if (!done)
+        return aboutJournal(done.failure(), journal);
+    if (done.notDurable())
+        return Result<>::notDurable(aboutJournal(*done.notDurable(), journal));
+    return done;
+}
+
 }  // namespace
 
 fs::path realJournalPath(FileSystem& files, const fs::path& journal)
 {
-    // As the system follows it, so a link to where no file is yet names that
-    // place. Where even that cannot be told, the open that follows says why.
-    auto resolved = files.resolve(journal);
-    return resolved ? resolved.value() : journal;
+    return files.resolve(journal).valueOr(journal);
 }
 
-Outcome saveLastMove(GameState& state, FileSystem& files)
+Result<> saveLastMove(GameState& state, FileSystem& files)
 {
-    if (auto none = noJournalPlace(state))
-        return none;
+    if (Result<> place = journalPlace(state); !place)
+        return place;
     const fs::path& path = state.journalPath;
     std::string text =
         encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
@@ -144,20 +153,19 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
     if (state.journalFolderUnsynced) {
         // A move shows only once it is on the disk, and the journal's own
         // name is not yet there.
-        if (Outcome failed = files.syncFolder(target().parent_path())) {
-            failed->reason = "its folder could not be synced (" + failed->reason + ")";
-            return aboutJournal(*failed, path);
+        if (Result<> synced = files.syncFolder(target().parent_path()); !synced) {
+            Failure failed = synced.failure();
+            failed.reason = "its folder could not be synced (" + failed.reason + ")";
+            return aboutJournal(failed, path);
         }
         state.journalFolderUnsynced = false;
     }
     auto opened = files.open(path, OpenMode::Append);
     if (!opened && opened.failure().kind == Failure::Kind::Missing) {
         state.journalCutBackTo.reset();  // no unfinished record is left to cut
-        if (auto failed = writeWhole(files, target(), text, drawFromDevice)) {
-            state.journalFolderUnsynced = failed->kind == Failure::Kind::NotDurable;
-            return aboutJournal(*failed, path);
-        }
-        return std::nullopt;
+        const Result<> made = replaceWhole(files, target(), text, drawFromDevice);
+        state.journalFolderUnsynced = made && made.notDurable();
+        return aboutJournal(made, path);
     }
     if (!opened)
         return aboutJournal(opened.failure(), path);
@@ -165,8 +173,8 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
     const auto facts = file.facts();
     if (!facts)
         return aboutJournal(facts.failure(), path);
-    if (auto reason = notAJournal(facts.value().kind))
-        return Failure{Failure::Kind::NotAFile, "write", path, *reason};
+    if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
+        return writable;
 
     const bool regular = facts.value().kind == FileKind::Regular;
     std::int64_t size = facts.value().size;
@@ -175,10 +183,11 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
         // may follow it until it is cut back. The new record's sync makes the
         // cut durable with it.
         if (*state.journalCutBackTo <= size) {
-            if (Outcome failed = file.truncate(*state.journalCutBackTo)) {
-                failed->reason = "an unfinished record at its end could not be cut back (" +
-                                 failed->reason + ")";
-                return aboutJournal(*failed, path);
+            if (Result<> cut = file.truncate(*state.journalCutBackTo); !cut) {
+                Failure failed = cut.failure();
+                failed.reason =
+                    "an unfinished record at its end could not be cut back (" + failed.reason + ")";
+                return aboutJournal(failed, path);
             }
             size = *state.journalCutBackTo;
         }
@@ -188,36 +197,38 @@ Outcome saveLastMove(GameState& state, FileSystem& files)
         text = lineEndBefore(files, path, size) + text;
 
     // The record counts once it is on the disk.
-    Outcome failed = file.writeAll(text);
-    if (!failed && regular)
-        failed = file.sync();
-    if (!failed)
-        return std::nullopt;
+    Result<> written = file.writeAll(text);
+    if (written && regular)
+        written = file.sync();
+    if (written)
+        return {};
 
     // A regular journal is cut back to its old length. When even that fails,
     // the game remembers where the last whole record ends, and every later
     // drop cuts back there first.
+    Failure failed = written.failure();
     if (regular) {
-        if (Outcome notCut = file.truncate(size)) {
+        if (Result<> cut = file.truncate(size); !cut) {
             state.journalCutBackTo = size;
-            failed->reason += "; what was written of the record could not be cut back (" +
-                              notCut->reason + "), and the next move will try that first";
+            failed.reason += "; what was written of the record could not be cut back (" +
+                             cut.failure().reason + "), and the next move will try that first";
         } else {
-            file.sync();
+            // The next record's sync makes the cut durable if this one cannot.
+            bestEffort(file.sync());
         }
     }
-    return aboutJournal(*failed, path);
+    return aboutJournal(failed, path);
 }
 
-Outcome resetJournal(const GameState& state, FileSystem& files)
+Result<> resetJournal(const GameState& state, FileSystem& files)
 {
     return resetJournal(state, files, drawFromDevice);
 }
 
-Outcome resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw)
+Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw)
 {
-    if (auto none = noJournalPlace(state))
-        return none;
+    if (Result<> place = journalPlace(state); !place)
+        return place;
     const fs::path& path = state.journalPath;
     const MoveRecord seed =
         recordOf(state.table, CellValue::fromNumber(kSeedCell), state.fromSquare, state.toSquare);
@@ -229,21 +240,16 @@ Outcome resetJournal(const GameState& state, FileSystem& files, const RandomDraw
         const auto facts = now.value()->facts();
         now.value().reset();
         if (facts) {
-            if (auto reason = notAJournal(facts.value().kind))
-                return Failure{Failure::Kind::NotAFile, "write", path, *reason};
-            if (facts.value().kind == FileKind::Device) {
-                if (auto failed = writeDevice(files, target, text))
-                    return aboutJournal(*failed, path);
-                return std::nullopt;
-            }
+            if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
+                return writable;
+            if (facts.value().kind == FileKind::Device)
+                return aboutJournal(writeDevice(files, target, text), path);
         }
     } else if (now.failure().kind == Failure::Kind::NotAFile) {
         return aboutJournal(now.failure(), path);
     }
 
-    if (auto failed = writeWhole(files, target, text, draw))
-        return aboutJournal(*failed, path);
-    return std::nullopt;
+    return aboutJournal(replaceWhole(files, target, text, draw), path);
 }
 
 }  // namespace orvane

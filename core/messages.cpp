@@ -88,22 +88,10 @@ std::string messageFor(PlayerAction action, const Failure& failure)
     const bool nowhere = failure.kind == Failure::Kind::NoPlace;
     switch (action) {
         case PlayerAction::MakeMove:
-            if (failure.kind == Failure::Kind::NotDurable)
-                return "The move was made and recorded in the journal " +
-                       displayName(failure.file) +
-                       ", but the disk reported an error while making it durable: " +
-                       failure.reason +
-                       ". If the computer loses power now, the journal may lose this move.";
             return (nowhere ? noPlace(failure)
                             : aboutFile("The move could not be recorded in the journal", failure)) +
                    " The move was not made." + afterLockLost(failure);
         case PlayerAction::StartGame:
-            if (failure.kind == Failure::Kind::NotDurable)
-                return "The new game was started and its journal " + displayName(failure.file) +
-                       " written, but the disk reported an error while making it durable: " +
-                       failure.reason +
-                       ". If the computer loses power now, the journal may come back as it was "
-                       "before this game.";
             return (nowhere ? noPlace(failure)
                             : aboutFile("A new game could not be started: the journal could not "
                                         "be written",
@@ -113,7 +101,7 @@ std::string messageFor(PlayerAction action, const Failure& failure)
             if (nowhere)
                 return noPlace(failure) + " No move was taken back.";
             // What Cancel Last Move's own checks found wrong with the records.
-            if (failure.kind == Failure::Kind::Damaged && failure.action == "check")
+            if (failure.kind == Failure::Kind::Damaged && failure.action == Failure::Action::Check)
                 return aboutFile("The journal is damaged and no move was taken back. The file",
                                  failure);
             return readFailure(failure) + " No move was taken back.";
@@ -126,6 +114,24 @@ std::string messageFor(PlayerAction action, const Failure& failure)
                    " could not be opened: " + failure.reason + ".";
     }
     return failure.reason;
+}
+
+std::string pictureMessage(const std::string& storedName, const Failure& failure)
+{
+    return "The picture file " + storedName + " could not be shown: " + failure.reason + ".";
+}
+
+std::string notDurableMessage(PlayerAction action, const Failure& why)
+{
+    const std::string reported =
+        ", but the disk reported an error while making it durable: " + why.reason + ".";
+    if (action == PlayerAction::StartGame)
+        return "The new game was started and its journal " + displayName(why.file) + " written" +
+               reported +
+               " If the computer loses power now, the journal may come back as it was before "
+               "this game.";
+    return "The move was made and recorded in the journal " + displayName(why.file) + reported +
+           " If the computer loses power now, the journal may lose this move.";
 }
 
 }  // namespace orvane

@@ -20,4 +20,12 @@ enum class PlayerAction {
 // place where the game's messages about its journal and its links are worded.
 std::string messageFor(PlayerAction action, const Failure& failure);
 
+// The sentence a player reads when `action` (a move or Start Game) happened,
+// but the disk reported `why` while making it durable.
+std::string notDurableMessage(PlayerAction action, const Failure& why);
+
+// The sentence a player reads when the board could not show the picture the
+// game stores as `storedName`.
+std::string pictureMessage(const std::string& storedName, const Failure& failure);
+
 }  // namespace orvane

@@ -2,7 +2,9 @@
 
 #include "core/board_view.h"
 #include "core/game_state.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "core/pieces.h"
 
 namespace orvane {
@@ -56,9 +58,9 @@ bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const M
     // The record describes both cells as they were, so it goes first; a move
     // that cannot be recorded could not be taken back and is not made. One
     // that is recorded but perhaps not durable is made, and the player told.
-    Outcome notDurable = saveLastMove(state, files);
-    if (notDurable && notDurable->kind != Failure::Kind::NotDurable) {
-        view.reportFailure(PlayerAction::MakeMove, *notDurable);
+    const Result<> saved = saveLastMove(state, files);
+    if (!saved) {
+        view.reportFailure(PlayerAction::MakeMove, saved.failure());
         return false;
     }
     const int from = cellIndexOf(state.fromSquare);
@@ -76,8 +78,8 @@ bool applyMoveRule(GameState& state, BoardView& view, FileSystem& files, const M
         view.setMoveTrace(emptyImage + "    " + moverImage);
     view.loadCellPicture(from, emptyImage);
     view.loadCellPicture(to, moverImage);
-    if (notDurable)
-        view.reportFailure(PlayerAction::MakeMove, *notDurable);
+    if (saved.notDurable())
+        view.reportNotDurable(PlayerAction::MakeMove, *saved.notDurable());
     return true;
 }
 

@@ -33,101 +33,113 @@ std::optional<std::int64_t> writtenNumber(const CellValue& value)
     return value.asNumber();
 }
 
-// What is wrong with the first `present` fields (0 to 4) of one half of a
-// record (a cell and its three entries), or nothing. Each check runs once the
-// fields it reads are there, in the same order as for a whole half, so a half
-// that a later field could still make right is not called wrong early.
-std::optional<std::string> halfFault(const CellValue* fields, int present)
+// What a check found wrong in `journal`.
+Failure damaged(const std::filesystem::path& journal, std::string reason)
 {
+    return Failure{Failure::Kind::Damaged, Failure::Action::Check, journal, std::move(reason)};
+}
+
+// Whether the first `present` fields (0 to 4) of one half of a record (a cell
+// and its three entries) are right so far. Each check runs once the fields it
+// reads are there, in the same order as for a whole half, so a half that a
+// later field could still make right is not called wrong early.
+Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::path& journal)
+{
+    const auto wrong = [&](std::string reason) { return damaged(journal, std::move(reason)); };
     if (present < 1)
-        return std::nullopt;
+        return {};
     const CellValue& cellField = fields[0];
     const auto cell = writtenNumber(cellField);
     if (!cell || *cell < 0 || *cell >= kBoardCells)
-        return quoted(cellField) + " is not a cell number of the board";
+        return wrong(quoted(cellField) + " is not a cell number of the board");
     const int n = static_cast<int>(*cell);
     if (present < 2)
-        return std::nullopt;
+        return {};
 
     const CellValue& imageField = fields[1];
     const Picture* picture = pictureNamed(imageField.textOrEmpty());
     if (!imageField.isText() || !picture)
-        return quoted(imageField) + " is not one of the game's pictures";
-    const auto pictureOfOtherColour = [&] {
-        return quoted(imageField) + " is not a picture of cell " + std::to_string(n) + "'s colour";
+        return wrong(quoted(imageField) + " is not one of the game's pictures");
+    const auto pictureOfOtherColor = [&] {
+        return wrong(quoted(imageField) + " is not a picture of cell " + std::to_string(n) +
+                     "'s colour");
     };
     if (present < 3) {
         if (picture->squareColor != colorOf(n))
-            return pictureOfOtherColour();
-        return std::nullopt;
+            return pictureOfOtherColor();
+        return {};
     }
 
     const CellValue& colorField = fields[2];
     const auto color = writtenNumber(colorField);
     if (!color || (*color != kColorB && *color != kColorR))
-        return quoted(colorField) + " is not a square colour";
+        return wrong(quoted(colorField) + " is not a square colour");
     if (*color != colorOf(n))
-        return "cell " + std::to_string(n) + " has the square colour " +
-               std::to_string(colorOf(n)) + ", not " + std::to_string(*color);
+        return wrong("cell " + std::to_string(n) + " has the square colour " +
+                     std::to_string(colorOf(n)) + ", not " + std::to_string(*color));
     if (picture->squareColor != colorOf(n))
-        return pictureOfOtherColour();
+        return pictureOfOtherColor();
     if (present < 4)
-        return std::nullopt;
+        return {};
 
     const CellValue& codeField = fields[3];
     const auto code = writtenNumber(codeField);
     if (!code)
-        return quoted(codeField) + " is not a piece code";
+        return wrong(quoted(codeField) + " is not a piece code");
     if (*code != picture->pieceCode)
-        return "the piece code " + std::to_string(*code) + " is not the code of " +
-               quoted(imageField);
-    return std::nullopt;
+        return wrong("the piece code " + std::to_string(*code) + " is not the code of " +
+                     quoted(imageField));
+    return {};
 }
 
-// What is wrong with the two halves together (each already right on its
-// own), as far as `present` fields go: a drop moves a piece, onto another
-// cell of its own square colour, that is empty or holds an opposing piece.
-std::optional<std::string> moveFault(std::span<const CellValue> fields, int present)
+// Whether the two halves together (each already right on its own), as far
+// as `present` fields go, make a move the game makes: a drop moves a piece,
+// onto another cell of its own square colour, that is empty or holds an
+// opposing piece.
+Result<> checkMove(std::span<const CellValue> fields, int present,
+                   const std::filesystem::path& journal)
 {
+    const auto wrong = [&](std::string reason) { return damaged(journal, std::move(reason)); };
     if (present < 4)
-        return std::nullopt;
+        return {};
     const Picture* mover = pictureNamed(fields[1].textOrEmpty());
     if (mover->pieceCode == kEmpty)
-        return "cell " + std::to_string(fields[0].asNumber()) +
-               " holds no piece, and a move moves one";
+        return wrong("cell " + std::to_string(fields[0].asNumber()) +
+                     " holds no piece, and a move moves one");
     if (present < 5)
-        return std::nullopt;
+        return {};
     const std::int64_t from = fields[0].asNumber();
     const std::int64_t to = fields[4].asNumber();
     if (from == to)
-        return "a move from cell " + std::to_string(from) + " onto itself";
+        return wrong("a move from cell " + std::to_string(from) + " onto itself");
     if (colorOf(static_cast<int>(from)) != colorOf(static_cast<int>(to)))
-        return "cells " + std::to_string(from) + " and " + std::to_string(to) +
-               " are of different square colours, and a piece keeps to its colour";
+        return wrong("cells " + std::to_string(from) + " and " + std::to_string(to) +
+                     " are of different square colours, and a piece keeps to its colour");
     if (present < 6)
-        return std::nullopt;
+        return {};
     const Picture* target = pictureNamed(fields[5].textOrEmpty());
     if (target->pieceCode != kEmpty && target->side == mover->side)
-        return "cell " + std::to_string(to) + " holds a piece of the moving side";
-    return std::nullopt;
+        return wrong("cell " + std::to_string(to) + " holds a piece of the moving side");
+    return {};
 }
 
 }  // namespace
 
-Outcome recordPrefixFault(std::span<const CellValue> fields, const std::filesystem::path& journal)
+Result<> checkRecordPrefix(std::span<const CellValue> fields, const std::filesystem::path& journal)
 {
     const int present = static_cast<int>(std::min<std::size_t>(fields.size(), kRecordFields));
-    for (int half : {0, 4})
-        if (auto fault = halfFault(fields.data() + half, std::clamp(present - half, 0, 4)))
-            return Failure{Failure::Kind::Damaged, "check", journal, *fault};
-    if (auto fault = moveFault(fields, present))
-        return Failure{Failure::Kind::Damaged, "check", journal, *fault};
-    return std::nullopt;
+    for (int half : {0, 4}) {
+        if (Result<> right =
+                checkHalf(fields.data() + half, std::clamp(present - half, 0, 4), journal);
+            !right)
+            return right;
+    }
+    return checkMove(fields, present, journal);
 }
 
-Outcome recordFault(const MoveRecord& record, const std::filesystem::path& journal)
+Result<> checkRecord(const MoveRecord& record, const std::filesystem::path& journal)
 {
-    return recordPrefixFault(record, journal);
+    return checkRecordPrefix(record, journal);
 }
 
 }  // namespace orvane

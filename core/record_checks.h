@@ -4,23 +4,22 @@
 #include <span>
 
 #include "core/failure.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
 
 namespace orvane {
 
-// What is wrong with a record of `journal` about to be restored (a Damaged
-// failure), or nothing. The record is checked whole, half by half: each half
-// must describe a board square as the game leaves one (its own colour, one of
-// the pictures of that colour, and the piece code of that picture), so a
-// hand-edited journal cannot set a table entry the game would never set, and
-// names from the journal reach the screen only when they are the names of the
-// ten pictures. The halves must also make a move the game makes: a piece,
-// onto another cell of its square colour, empty or holding an opposing piece.
-Outcome recordFault(const MoveRecord& record, const std::filesystem::path& journal);
+// Whether a record of `journal` about to be restored is one the game writes,
+// or what is wrong with it (a Damaged failure). The record is checked whole, half by half: each
+// half must describe a board square as the game leaves one (its own colour, one of the pictures of
+// that colour, and the piece code of that picture), so a hand-edited journal cannot set a table
+// entry the game would never set, and names from the journal reach the screen only when they are
+// the names of the ten pictures. The halves must also make a move the game makes: a piece, onto
+// another cell of its square colour, empty or holding an opposing piece.
+Result<> checkRecord(const MoveRecord& record, const std::filesystem::path& journal);
 
 // The same for the first fields of a record, as a crash may leave them: every
-// check whose fields are all there. Nothing means some record the game could
+// check whose fields are all there. Passing means some record the game could
 // write begins with these values.
-Outcome recordPrefixFault(std::span<const CellValue> fields, const std::filesystem::path& journal);
+Result<> checkRecordPrefix(std::span<const CellValue> fields, const std::filesystem::path& journal);
 
 }  // namespace orvane

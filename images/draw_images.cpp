@@ -55,7 +55,7 @@ double coverage(int x, int y, double cx, double cy, double radius)
 
 // The disc's own colour at a pixel: lit from the top left, a darker rim at the
 // edge and a shallow groove ring like a turned wooden piece.
-QColor discColour(const Palette& p, int x, int y)
+QColor discColor(const Palette& p, int x, int y)
 {
     const double dx = x + 0.5 - kCentre;
     const double dy = y + 0.5 - kCentre;
@@ -77,7 +77,7 @@ void drawDisc(QImage& image, const QColor& square, const Palette& p)
             const double shadow = coverage(x, y, kCentre + 1.0, kCentre + 1.5, kRadius);
             const QColor ground = mix(square, Qt::black, shadow * 0.45);
             const double cover = coverage(x, y, kCentre, kCentre, kRadius);
-            image.setPixelColor(x, y, mix(ground, discColour(p, x, y), cover));
+            image.setPixelColor(x, y, mix(ground, discColor(p, x, y), cover));
         }
     }
 }
@@ -105,10 +105,10 @@ void drawKing(QImage& image, const Palette& p)
         plot(image, kLeft + 2 + (y - kMiddle), y, p.mark);
 }
 
-QImage drawSquare(const QColor& colour)
+QImage drawSquare(const QColor& color)
 {
     QImage image(kSize, kSize, QImage::Format_RGB888);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 

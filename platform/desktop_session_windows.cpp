@@ -67,7 +67,7 @@ bool isElevated()
 
 Failure shellRefused(const std::filesystem::path& program, const char* step, HRESULT result)
 {
-    return Failure{Failure::Kind::Other, "start", program,
+    return Failure{Failure::Kind::Other, Failure::Action::Start, program,
                    std::string("the desktop's shell could not ") + step + " (" +
                        systemReason(static_cast<unsigned long>(result)) + ")"};
 }
@@ -75,7 +75,7 @@ Failure shellRefused(const std::filesystem::path& program, const char* step, HRE
 // The desktop's shell, which runs as the player, opens the program: its
 // automation object (IShellDispatch2) is reached through the folder view of
 // the desktop window, as the shell's own documentation shows.
-Outcome openThroughDesktopShell(const std::filesystem::path& program)
+Result<> openThroughDesktopShell(const std::filesystem::path& program)
 {
     Com<IShellWindows> windows;
     HRESULT result = CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER,
@@ -133,7 +133,7 @@ Outcome openThroughDesktopShell(const std::filesystem::path& program)
     result = shell->ShellExecute(file.get(), arguments, directory, operation, show);
     if (FAILED(result))
         return shellRefused(program, "start it", result);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -150,10 +150,10 @@ Result<PlayerStart> startAsPlayer()
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     if (FAILED(com))
         return shellRefused(program, "be reached", com);
-    const Outcome refused = openThroughDesktopShell(program);
+    const Result<> opened = openThroughDesktopShell(program);
     CoUninitialize();
-    if (refused)
-        return *refused;
+    if (!opened)
+        return opened.failure();
     return PlayerStart::StartedElsewhere;
 }
 

@@ -14,11 +14,11 @@ class LinkOpening {
 public:
     virtual ~LinkOpening() = default;
 
-    // Nothing while the handler is still at work; then its verdict: nothing
-    // when it opened the address, else why not. A handler that runs on (a
+    // Nothing while the handler is still at work; then its verdict: done when
+    // it opened the address, else why not. A handler that runs on (a
     // browser that became the handler's own process) simply never answers;
     // dropping the opening then forgets it without waiting.
-    virtual std::optional<Outcome> verdict() = 0;
+    virtual std::optional<Result<>> verdict() = 0;
 };
 
 // Opens web addresses with the desktop's own handler: the shell on Windows,

@@ -51,7 +51,7 @@ public:
         }).detach();
     }
 
-    std::optional<Outcome> verdict() override
+    std::optional<Result<>> verdict() override
     {
         if (m_child <= 0)
             return m_verdict;
@@ -64,9 +64,9 @@ public:
             return std::nullopt;
         m_child = 0;
         if (ended < 0)
-            m_verdict = Outcome();  // collected elsewhere: nothing to tell
+            m_verdict = Result<>();  // collected elsewhere: nothing to tell
         else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            m_verdict = Outcome();
+            m_verdict = Result<>();
         else if (WIFEXITED(status))
             m_verdict = fail(openerVerdict(WEXITSTATUS(status)));
         else
@@ -76,14 +76,14 @@ public:
     }
 
 private:
-    Outcome fail(std::string reason) const
+    Result<> fail(std::string reason) const
     {
-        return Failure{Failure::Kind::Other, "open", m_address, std::move(reason)};
+        return Failure{Failure::Kind::Other, Failure::Action::Open, m_address, std::move(reason)};
     }
 
     pid_t m_child;
     std::string m_address;
-    Outcome m_verdict;
+    std::optional<Result<>> m_verdict;
 };
 
 class DesktopLinkOpener final : public LinkOpener {
@@ -108,7 +108,7 @@ public:
         const int error = posix_spawnp(&child, kOpener, nullptr, &attributes, arguments, environ);
         posix_spawnattr_destroy(&attributes);
         if (error != 0)
-            return Failure{Failure::Kind::Other, "open", address,
+            return Failure{Failure::Kind::Other, Failure::Action::Open, address,
                            std::string("xdg-open, which opens web addresses on this desktop, could "
                                        "not be started (") +
                                std::strerror(error) + ")"};

@@ -25,7 +25,7 @@ std::wstring wide(const std::string& text)
 
 class Opened final : public LinkOpening {
 public:
-    std::optional<Outcome> verdict() override { return Outcome(); }
+    std::optional<Result<>> verdict() override { return Result<>(); }
 };
 
 // The program the shell chose for web addresses, while it runs.
@@ -39,15 +39,15 @@ public:
     HandlerAtWork& operator=(const HandlerAtWork&) = delete;
     ~HandlerAtWork() override { CloseHandle(m_process); }
 
-    std::optional<Outcome> verdict() override
+    std::optional<Result<>> verdict() override
     {
         if (WaitForSingleObject(m_process, 0) != WAIT_OBJECT_0)
             return std::nullopt;
         DWORD code = 0;
         if (!GetExitCodeProcess(m_process, &code) || code == 0)
-            return Outcome();
-        return Outcome(Failure{Failure::Kind::Other, "open", m_address,
-                               handlerWords() + " ended with exit code " + std::to_string(code)});
+            return Result<>();
+        return Result<>(Failure{Failure::Kind::Other, Failure::Action::Open, m_address,
+                                handlerWords() + " ended with exit code " + std::to_string(code)});
     }
 
 private:
@@ -92,7 +92,8 @@ public:
         request.lpFile = file.c_str();
         request.nShow = SW_SHOWNORMAL;
         if (!ShellExecuteExW(&request))
-            return Failure{Failure::Kind::Other, "open", address, systemReason(GetLastError())};
+            return Failure{Failure::Kind::Other, Failure::Action::Open, address,
+                           systemReason(GetLastError())};
         // A handler reached some other way (a running browser, a packaged
         // program) has no process to follow: the shell's word is the verdict.
         if (request.hProcess == nullptr)

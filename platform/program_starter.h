@@ -15,7 +15,7 @@ public:
     // Starts the program at programPath in a normal window that takes the focus.
     // The path names the program itself: no shell reads it and it is not split
     // into arguments. Nothing when the program started, else why not.
-    virtual Outcome start(const std::string& programPath) = 0;
+    virtual Result<> start(const std::string& programPath) = 0;
 
     // Whether a normal file (not a folder) exists at path.
     virtual bool fileExists(const std::string& path) = 0;

@@ -15,7 +15,7 @@ Failure notResolved(const fs::path& path, std::error_code error)
 {
     return Failure{error == std::errc::no_such_file_or_directory ? Failure::Kind::Missing
                                                                  : Failure::Kind::Other,
-                   "resolve", path, error.message()};
+                   Failure::Action::Resolve, path, error.message()};
 }
 
 }  // namespace

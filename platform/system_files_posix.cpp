@@ -8,20 +8,17 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_failures.h"
 #include "platform/lock_holder.h"
 #include "platform/resolved_path.h"
 #include "platform/system_files.h"
+#include "platform/system_reason.h"
 
 namespace orvane {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string systemReason(int error)
-{
-    return std::generic_category().message(error);
-}
 
 FileKind kindOf(mode_t mode)
 {
@@ -36,43 +33,31 @@ FileKind kindOf(mode_t mode)
     return FileKind::Other;
 }
 
-Failure failure(const char* action, const fs::path& file, int error)
+Failure::Kind kindOfError(int error)
 {
-    Failure f;
-    f.action = action;
-    f.file = file;
-    f.reason = systemReason(error);
     switch (error) {
         case ENOENT:
-            f.kind = Failure::Kind::Missing;
-            if (const fs::path folder = file.parent_path(); !folder.empty()) {
-                struct stat status {};
-                if (::stat(folder.c_str(), &status) != 0 && errno == ENOENT)
-                    f.reason += " (the folder " + displayName(folder) + " does not exist)";
-            }
-            break;
+            return Failure::Kind::Missing;
         case EEXIST:
-            f.kind = Failure::Kind::Exists;
-            break;
+            return Failure::Kind::Exists;
         case EISDIR:
-            f.kind = Failure::Kind::NotAFile;
-            f.reason = notAFileReason(FileKind::Folder);
-            break;
+            return Failure::Kind::NotAFile;
         case ENAMETOOLONG:
-            f.kind = Failure::Kind::NameTooLong;
-            break;
+            return Failure::Kind::NameTooLong;
         case EWOULDBLOCK:
-            f.kind = Failure::Kind::Busy;
-            break;
+            return Failure::Kind::Busy;
+        case ENOLCK:
+            // A file system that cannot lock at all: an NFS mount without its
+            // lock service, for one.
+            return Failure::Kind::NoLocking;
         default:
-            break;
+            return Failure::Kind::Other;
     }
-    return f;
 }
 
-Failure notAFile(const char* action, const fs::path& file, FileKind kind)
+Failure failure(Failure::Action action, const fs::path& file, int error)
 {
-    return {Failure::Kind::NotAFile, action, file, notAFileReason(kind)};
+    return systemFailure(action, file, kindOfError(error), systemReason(error));
 }
 
 int openRetrying(const fs::path& path, int flags, mode_t mode = 0)
@@ -114,7 +99,7 @@ public:
     {
         struct stat status {};
         if (::fstat(m_fd.get(), &status) != 0)
-            return failure("look at", m_path, errno);
+            return failure(Failure::Action::Look, m_path, errno);
         return FileFacts{kindOf(status.st_mode), static_cast<std::int64_t>(status.st_size),
                          identityOf(status),
                          static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
@@ -128,53 +113,53 @@ public:
             if (got >= 0)
                 return static_cast<std::size_t>(got);
             if (errno != EINTR)
-                return failure("read", m_path, errno);
+                return failure(Failure::Action::Read, m_path, errno);
         }
     }
 
-    Outcome seek(std::int64_t offset) override
+    Result<> seek(std::int64_t offset) override
     {
         if (::lseek(m_fd.get(), static_cast<off_t>(offset), SEEK_SET) < 0)
-            return failure("read", m_path, errno);
-        return std::nullopt;
+            return failure(Failure::Action::Read, m_path, errno);
+        return {};
     }
 
-    Outcome writeAll(std::string_view bytes) override
+    Result<> writeAll(std::string_view bytes) override
     {
         while (!bytes.empty()) {
             const ssize_t put = ::write(m_fd.get(), bytes.data(), bytes.size());
             if (put < 0) {
                 if (errno == EINTR)
                     continue;
-                return failure("write", m_path, errno);
+                return failure(Failure::Action::Write, m_path, errno);
             }
             if (put == 0)
-                return failure("write", m_path, EIO);
+                return failure(Failure::Action::Write, m_path, EIO);
             bytes.remove_prefix(static_cast<std::size_t>(put));
         }
-        return std::nullopt;
+        return {};
     }
 
-    Outcome truncate(std::int64_t length) override
+    Result<> truncate(std::int64_t length) override
     {
         int result = 0;
         do {
             result = ::ftruncate(m_fd.get(), static_cast<off_t>(length));
         } while (result != 0 && errno == EINTR);
         if (result != 0)
-            return failure("cut back", m_path, errno);
-        return std::nullopt;
+            return failure(Failure::Action::Truncate, m_path, errno);
+        return {};
     }
 
-    Outcome sync() override
+    Result<> sync() override
     {
         // Only a file holds what the game wrote: a device or a pipe in its
         // place is written as it is and never synced.
         struct stat status {};
         if (::fstat(m_fd.get(), &status) != 0)
-            return failure("sync", m_path, errno);
+            return failure(Failure::Action::Sync, m_path, errno);
         if (!S_ISREG(status.st_mode))
-            return std::nullopt;
+            return {};
             // Whatever the error, the write may not be on the disk: a file system
             // gone read-only after an I/O error answers EROFS. Never retried: a
             // second sync after a failed one may succeed with the data lost.
@@ -184,8 +169,8 @@ public:
         const int result = ::fsync(m_fd.get());
 #endif
         if (result != 0)
-            return failure("sync", m_path, errno);
-        return std::nullopt;
+            return failure(Failure::Action::Sync, m_path, errno);
+        return {};
     }
 
 private:
@@ -265,9 +250,9 @@ public:
             if (error == ENXIO || error == ENODEV || error == EOPNOTSUPP) {
                 struct stat status {};
                 if (::stat(path.c_str(), &status) == 0 && kindOf(status.st_mode) == FileKind::Pipe)
-                    return notAFile("open", path, FileKind::Pipe);
+                    return notAFile(Failure::Action::Open, path, FileKind::Pipe);
             }
-            return failure("open", path, error);
+            return failure(Failure::Action::Open, path, error);
         }
         // Opened without waiting; from here on, reads and writes of what is
         // not a pipe wait as usual.
@@ -277,118 +262,106 @@ public:
         return std::unique_ptr<OpenFile>(std::make_unique<PosixFile>(fd, path));
     }
 
-    Outcome rename(const fs::path& from, const fs::path& to) override
+    Result<> rename(const fs::path& from, const fs::path& to) override
     {
         if (::rename(from.c_str(), to.c_str()) != 0)
-            return failure("rename", from, errno);
-        return std::nullopt;
+            return failure(Failure::Action::Rename, from, errno);
+        return {};
     }
 
-    Outcome remove(const fs::path& path) override
+    Result<> remove(const fs::path& path) override
     {
         if (::unlink(path.c_str()) != 0)
-            return failure("remove", path, errno);
-        return std::nullopt;
+            return failure(Failure::Action::Remove, path, errno);
+        return {};
     }
 
-    Outcome syncFolder(const fs::path& folder) override
+    Result<> syncFolder(const fs::path& folder) override
     {
         const fs::path name = folder.empty() ? fs::path(".") : folder;
         Descriptor fd(openRetrying(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0)
-            return failure("sync", folder, errno);
+            return failure(Failure::Action::SyncFolder, folder, errno);
         // EINVAL is what fsync of a folder answers where the file system
         // does not implement it at all: nothing more can be done there. Every
         // other error fails, EROFS included: on a file system gone read-only
         // a rename just made may not be on the disk.
         if (::fsync(fd.get()) != 0 && errno != EINVAL)
-            return failure("sync", folder, errno);
-        return std::nullopt;
+            return failure(Failure::Action::SyncFolder, folder, errno);
+        return {};
     }
 
     Result<fs::path> resolve(const fs::path& path) override { return resolvedPath(path); }
 
     Result<std::vector<fs::path>> list(const fs::path& folder) override
     {
-        std::vector<fs::path> names;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            names.push_back(it->path().filename());
-        if (ec)
-            return Failure{ec == std::errc::no_such_file_or_directory ? Failure::Kind::Missing
-                                                                      : Failure::Kind::Other,
-                           "list", folder, ec.message()};
-        return names;
+        return listFolder(folder);
     }
 
     Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
     {
-        // Another copy may make or remove the file between two steps; a few
-        // rounds settle it.
-        for (int round = 0; round < 8; ++round) {
-            struct stat named {};
-            if (::lstat(path.c_str(), &named) == 0) {
-                if (S_ISLNK(named.st_mode)) {
-                    // Never followed: the link goes, and a file of our own takes its place.
-                    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-                        return failure("remove", path, errno);
-                    continue;
-                }
-                // Anything else than a file is not opened at all: opening a
-                // device may do something.
-                if (!S_ISREG(named.st_mode))
-                    return notAFile("lock", path, kindOf(named.st_mode));
-            } else if (errno != ENOENT) {
-                return failure("lock", path, errno);
-            }
+        return lockInRounds(path, [&]() -> LockRound { return lockRound(path); });
+    }
 
-            int fd = openRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            bool writable = fd >= 0;
-            if (fd < 0 && (errno == EACCES || errno == EROFS))  // a lock needs no writing
-                fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            if (fd < 0 && errno == ENOENT) {
-                fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-                writable = fd >= 0;
-                if (fd < 0 && errno == EEXIST)
-                    continue;
+private:
+    static LockRound lockRound(const fs::path& path)
+    {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0) {
+            if (S_ISLNK(named.st_mode)) {
+                // Never followed: the link goes, and a file of our own takes its place.
+                if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                    return failure(Failure::Action::Remove, path, errno);
+                return std::nullopt;
             }
-            if (fd < 0) {
-                if (errno == ELOOP)
-                    continue;  // a link appeared since the look
-                return failure("lock", path, errno);
-            }
-            Descriptor held(fd);
-            struct stat opened {};
-            if (::fstat(fd, &opened) != 0)
-                return failure("lock", path, errno);
-            if (!S_ISREG(opened.st_mode))
-                return notAFile("lock", path, kindOf(opened.st_mode));
-            int locked = 0;
-            do {
-                locked = ::flock(fd, LOCK_EX | LOCK_NB);
-            } while (locked != 0 && errno == EINTR);
-            if (locked != 0) {
-                const int error = errno;
-                Failure refused = failure("lock", path, error);
-                if (refused.kind == Failure::Kind::Busy)
-                    refused.holderProcess = holderNamedIn(fd);
-                // A file system that cannot lock at all: an NFS mount without
-                // its lock service, for one.
-                if (error == ENOLCK)
-                    refused.kind = Failure::Kind::NoLocking;
-                return refused;
-            }
-            // The name may have been given to another file between the open
-            // and the lock: only the file the name still names counts.
-            struct stat now {};
-            if (::stat(path.c_str(), &now) != 0 || identityOf(now) != identityOf(opened))
-                continue;
-            if (writable)
-                nameHolder(fd);
-            return std::unique_ptr<FileLock>(
-                std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
+            // Anything else than a file is not opened at all: opening a
+            // device may do something.
+            if (!S_ISREG(named.st_mode))
+                return notAFile(Failure::Action::Lock, path, kindOf(named.st_mode));
+        } else if (errno != ENOENT) {
+            return failure(Failure::Action::Lock, path, errno);
         }
-        return Failure{Failure::Kind::Other, "lock", path, "it kept changing while being locked"};
+
+        int fd = openRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        bool writable = fd >= 0;
+        if (fd < 0 && (errno == EACCES || errno == EROFS))  // a lock needs no writing
+            fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 && errno == ENOENT) {
+            fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            writable = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                return std::nullopt;
+        }
+        if (fd < 0) {
+            if (errno == ELOOP)
+                return std::nullopt;  // a link appeared since the look
+            return failure(Failure::Action::Lock, path, errno);
+        }
+        Descriptor held(fd);
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0)
+            return failure(Failure::Action::Lock, path, errno);
+        if (!S_ISREG(opened.st_mode))
+            return notAFile(Failure::Action::Lock, path, kindOf(opened.st_mode));
+        int locked = 0;
+        do {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            Failure refused = failure(Failure::Action::Lock, path, errno);
+            if (refused.kind == Failure::Kind::Busy)
+                refused.holderProcess = holderNamedIn(fd);
+            return refused;
+        }
+        // The name may have been given to another file between the open
+        // and the lock: only the file the name still names counts.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) != 0 || identityOf(now) != identityOf(opened))
+            return std::nullopt;
+        if (writable)
+            nameHolder(fd);
+        return Result<std::unique_ptr<FileLock>>(
+            std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
     }
 };
 
@@ -415,7 +388,8 @@ Result<fs::path> programFolderOfCommand(std::string_view command, std::string_vi
 {
     const std::string named(command);
     const auto notFound = [&](std::string reason) {
-        return Failure{Failure::Kind::Missing, "find", fs::path(named), std::move(reason)};
+        return Failure{Failure::Kind::Missing, Failure::Action::Find, fs::path(named),
+                       std::move(reason)};
     };
     if (named.empty())
         return notFound("the command it was started with is empty");
@@ -470,8 +444,10 @@ Result<fs::path> programFolder(const char* command)
     auto found = programFolderOfCommand(command ? command : "", searchPath ? searchPath : "",
                                         ec ? fs::path() : current);
     if (!found)
-        return Failure{
-            Failure::Kind::Missing, "find", {}, systemSays + ", and " + found.failure().reason};
+        return Failure{Failure::Kind::Missing,
+                       Failure::Action::Find,
+                       {},
+                       systemSays + ", and " + found.failure().reason};
     return found;
 }
 

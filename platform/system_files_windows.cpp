@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/file_failures.h"
 #include "platform/lock_holder.h"
 #include "platform/reparse_tags.h"
 #include "platform/resolved_path.h"
@@ -16,29 +17,7 @@ namespace orvane {
 
 namespace fs = std::filesystem;
 
-std::string systemReason(unsigned long error)
-{
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-        reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason =
-        length > 0 && text ? std::string(text, length) : "system error " + std::to_string(error);
-    if (text)
-        LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                               reason.back() == '.' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
 namespace {
-
-Failure notAFile(const char* action, const fs::path& file, FileKind kind)
-{
-    return {Failure::Kind::NotAFile, action, file, notAFileReason(kind)};
-}
 
 bool isFolder(const fs::path& path)
 {
@@ -46,45 +25,34 @@ bool isFolder(const fs::path& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-Failure failure(const char* action, const fs::path& file, DWORD error)
+Failure::Kind kindOfError(DWORD error, const fs::path& file)
 {
-    Failure f;
-    f.action = action;
-    f.file = file;
-    f.reason = systemReason(error);
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
-            f.kind = Failure::Kind::Missing;
-            break;
         case ERROR_PATH_NOT_FOUND:
-            f.kind = Failure::Kind::Missing;
-            if (const fs::path folder = file.parent_path(); !folder.empty() && !isFolder(folder))
-                f.reason += " (the folder " + displayName(folder) + " does not exist)";
-            break;
+            return Failure::Kind::Missing;
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
-            f.kind = Failure::Kind::Exists;
-            break;
+            return Failure::Kind::Exists;
         case ERROR_ACCESS_DENIED:
             // Opening a folder as a file is refused as a missing right.
-            if (isFolder(file))
-                return notAFile(action, file, FileKind::Folder);
-            break;
+            return isFolder(file) ? Failure::Kind::NotAFile : Failure::Kind::Other;
         case ERROR_FILENAME_EXCED_RANGE:
-            f.kind = Failure::Kind::NameTooLong;
-            break;
+            return Failure::Kind::NameTooLong;
         case ERROR_LOCK_VIOLATION:
-            f.kind = Failure::Kind::Busy;
-            break;
+            return Failure::Kind::Busy;
         case ERROR_SHARING_VIOLATION:
             // Every copy of the game opens its files sharing them with the
             // others: another program (a backup tool, a virus scanner) has it.
-            f.kind = Failure::Kind::InUse;
-            break;
+            return Failure::Kind::InUse;
         default:
-            break;
+            return Failure::Kind::Other;
     }
-    return f;
+}
+
+Failure failure(Failure::Action action, const fs::path& file, DWORD error)
+{
+    return systemFailure(action, file, kindOfError(error, file), systemReason(error));
 }
 
 class Handle {
@@ -153,7 +121,7 @@ public:
             if (!GetFileSizeEx(m_handle.get(), &size) ||
                 !identityOf(m_handle.get(), facts.identity) ||
                 !GetFileInformationByHandleEx(m_handle.get(), FileBasicInfo, &times, sizeof times))
-                return failure("look at", m_path, GetLastError());
+                return failure(Failure::Action::Look, m_path, GetLastError());
             facts.size = size.QuadPart;
             facts.changeTime = times.ChangeTime.QuadPart;  // in 100 ns
         }
@@ -168,59 +136,59 @@ public:
             const DWORD error = GetLastError();
             if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
                 return std::size_t{0};
-            return failure("read", m_path, error);
+            return failure(Failure::Action::Read, m_path, error);
         }
         return static_cast<std::size_t>(got);
     }
 
-    Outcome seek(std::int64_t offset) override
+    Result<> seek(std::int64_t offset) override
     {
         LARGE_INTEGER to{};
         to.QuadPart = offset;
         if (!SetFilePointerEx(m_handle.get(), to, nullptr, FILE_BEGIN))
-            return failure("read", m_path, GetLastError());
-        return std::nullopt;
+            return failure(Failure::Action::Read, m_path, GetLastError());
+        return {};
     }
 
-    Outcome writeAll(std::string_view bytes) override
+    Result<> writeAll(std::string_view bytes) override
     {
         if (m_appending) {
             LARGE_INTEGER none{};
             if (!SetFilePointerEx(m_handle.get(), none, nullptr, FILE_END))
-                return failure("write", m_path, GetLastError());
+                return failure(Failure::Action::Write, m_path, GetLastError());
         }
         while (!bytes.empty()) {
             const DWORD wanted =
                 bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
             DWORD put = 0;
             if (!WriteFile(m_handle.get(), bytes.data(), wanted, &put, nullptr))
-                return failure("write", m_path, GetLastError());
+                return failure(Failure::Action::Write, m_path, GetLastError());
             if (put == 0)
-                return failure("write", m_path, ERROR_WRITE_FAULT);
+                return failure(Failure::Action::Write, m_path, ERROR_WRITE_FAULT);
             bytes.remove_prefix(put);
         }
-        return std::nullopt;
+        return {};
     }
 
-    Outcome truncate(std::int64_t length) override
+    Result<> truncate(std::int64_t length) override
     {
         LARGE_INTEGER to{};
         to.QuadPart = length;
         if (!SetFilePointerEx(m_handle.get(), to, nullptr, FILE_BEGIN) ||
             !SetEndOfFile(m_handle.get()))
-            return failure("cut back", m_path, GetLastError());
-        return std::nullopt;
+            return failure(Failure::Action::Truncate, m_path, GetLastError());
+        return {};
     }
 
-    Outcome sync() override
+    Result<> sync() override
     {
         // Only a file holds what the game wrote: a device in its place is
         // written as it is and never synced.
         if (kindOf(m_handle.get()) != FileKind::Regular)
-            return std::nullopt;
+            return {};
         if (!FlushFileBuffers(m_handle.get()))
-            return failure("sync", m_path, GetLastError());
-        return std::nullopt;
+            return failure(Failure::Action::Sync, m_path, GetLastError());
+        return {};
     }
 
 private:
@@ -330,118 +298,115 @@ public:
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
-            return failure("open", path, GetLastError());
+            return failure(Failure::Action::Open, path, GetLastError());
         return std::unique_ptr<OpenFile>(
             std::make_unique<WindowsFile>(handle, path, mode == OpenMode::Append));
     }
 
-    Outcome rename(const fs::path& from, const fs::path& to) override
+    Result<> rename(const fs::path& from, const fs::path& to) override
     {
         if (!MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return failure("rename", from, GetLastError());
-        return std::nullopt;
+            return failure(Failure::Action::Rename, from, GetLastError());
+        return {};
     }
 
-    Outcome remove(const fs::path& path) override
+    Result<> remove(const fs::path& path) override
     {
         if (!DeleteFileW(path.c_str()))
-            return failure("remove", path, GetLastError());
-        return std::nullopt;
+            return failure(Failure::Action::Remove, path, GetLastError());
+        return {};
     }
 
     // The file system keeps its own entries in its log, and renames are
     // written through: there is no folder to sync.
-    Outcome syncFolder(const fs::path&) override { return std::nullopt; }
+    Result<> syncFolder(const fs::path&) override { return {}; }
 
     Result<fs::path> resolve(const fs::path& path) override { return resolvedPath(path); }
 
     Result<std::vector<fs::path>> list(const fs::path& folder) override
     {
-        std::vector<fs::path> names;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            names.push_back(it->path().filename());
-        if (ec)
-            return Failure{Failure::Kind::Other, "list", folder, ec.message()};
-        return names;
+        return listFolder(folder);
     }
 
     Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
     {
-        for (int round = 0; round < 8; ++round) {
-            const DWORD attributes = GetFileAttributesW(path.c_str());
-            if (attributes != INVALID_FILE_ATTRIBUTES) {
-                // Never followed: a link goes, and a file of our own takes its
-                // place. A cloud file's or any other reparse point stays.
-                if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLinkAt(path)) {
-                    const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-                                             ? RemoveDirectoryW(path.c_str())
-                                             : DeleteFileW(path.c_str());
-                    if (!removed)
-                        return failure("remove", path, GetLastError());
-                    continue;
-                }
-                if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-                    return notAFile("lock", path, FileKind::Folder);
+        return lockInRounds(path, [&]() -> LockRound { return lockRound(path); });
+    }
+
+private:
+    static LockRound lockRound(const fs::path& path)
+    {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            // Never followed: a link goes, and a file of our own takes its
+            // place. A cloud file's or any other reparse point stays.
+            if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLinkAt(path)) {
+                const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                         ? RemoveDirectoryW(path.c_str())
+                                         : DeleteFileW(path.c_str());
+                if (!removed)
+                    return failure(Failure::Action::Remove, path, GetLastError());
+                return std::nullopt;
             }
-            // Opened without delete sharing: while the game runs, nobody can
-            // remove or rename the lock file from under it.
-            const auto openLock = [&](DWORD access) {
-                return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-            };
-            HANDLE opened = openLock(GENERIC_READ | GENERIC_WRITE);
-            const bool writable = opened != INVALID_HANDLE_VALUE;
-            if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
-                !isFolder(path))
-                opened = openLock(GENERIC_READ);  // a lock needs no writing
-            if (opened == INVALID_HANDLE_VALUE)
-                return failure("lock", path, GetLastError());
-            Handle handle(opened);
-            // A link made since the look is not followed: it goes next round.
-            const std::optional<DWORD> tag = reparseTagOf(handle.get());
-            if (tag && isLinkReparseTag(*tag))
-                continue;
-            const FileKind kind = kindOf(handle.get());
-            if (kind != FileKind::Regular)
-                return notAFile("lock", path, kind);
-            OVERLAPPED where{};
-            where.OffsetHigh = kLockOffsetHigh;
-            if (!LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
-                            0, &where)) {
-                const DWORD error = GetLastError();
-                Failure refused = failure("lock", path, error);
-                switch (error) {
-                    case ERROR_LOCK_VIOLATION:  // another copy holds it
-                    case ERROR_IO_PENDING:
-                        refused.kind = Failure::Kind::Busy;
-                        refused.holderProcess = holderNamedIn(handle.get());
-                        break;
-                    // A file system without locks: a driver that has no lock
-                    // control answers an invalid function, a server that
-                    // refuses locks one not supported.
-                    case ERROR_NOT_SUPPORTED:
-                    case ERROR_INVALID_FUNCTION:
-                        refused.kind = Failure::Kind::NoLocking;
-                        break;
-                    default:
-                        break;
-                }
-                return refused;
-            }
-            FileIdentity identity;
-            if (!identityOf(handle.get(), identity))
-                return failure("lock", path, GetLastError());
-            // A file with a reparse point of its own (a cloud file) is
-            // locked as it is, but not written to.
-            if (writable && !tag)
-                nameHolder(handle.get());
-            return std::unique_ptr<FileLock>(
-                std::make_unique<WindowsLock>(handle.release(), path, identity));
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+                return notAFile(Failure::Action::Lock, path, FileKind::Folder);
         }
-        return Failure{Failure::Kind::Other, "lock", path, "it kept changing while being locked"};
+        // Opened without delete sharing: while the game runs, nobody can
+        // remove or rename the lock file from under it.
+        const auto openLock = [&](DWORD access) {
+            return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                               nullptr);
+        };
+        HANDLE opened = openLock(GENERIC_READ | GENERIC_WRITE);
+        const bool writable = opened != INVALID_HANDLE_VALUE;
+        if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
+            !isFolder(path))
+            opened = openLock(GENERIC_READ);  // a lock needs no writing
+        if (opened == INVALID_HANDLE_VALUE)
+            return failure(Failure::Action::Lock, path, GetLastError());
+        Handle handle(opened);
+        // A link made since the look is not followed: it goes next round.
+        const std::optional<DWORD> tag = reparseTagOf(handle.get());
+        if (tag && isLinkReparseTag(*tag))
+            return std::nullopt;
+        const FileKind kind = kindOf(handle.get());
+        if (kind != FileKind::Regular)
+            return notAFile(Failure::Action::Lock, path, kind);
+        OVERLAPPED where{};
+        where.OffsetHigh = kLockOffsetHigh;
+        if (!LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &where)) {
+            const DWORD error = GetLastError();
+            Failure refused = failure(Failure::Action::Lock, path, error);
+            switch (error) {
+                case ERROR_LOCK_VIOLATION:  // another copy holds it
+                case ERROR_IO_PENDING:
+                    refused.kind = Failure::Kind::Busy;
+                    refused.holderProcess = holderNamedIn(handle.get());
+                    break;
+                // A file system without locks: a driver that has no lock
+                // control answers an invalid function, a server that
+                // refuses locks one not supported.
+                case ERROR_NOT_SUPPORTED:
+                case ERROR_INVALID_FUNCTION:
+                    refused.kind = Failure::Kind::NoLocking;
+                    break;
+                default:
+                    break;
+            }
+            return refused;
+        }
+        FileIdentity identity;
+        if (!identityOf(handle.get(), identity))
+            return failure(Failure::Action::Lock, path, GetLastError());
+        // A file with a reparse point of its own (a cloud file) is
+        // locked as it is, but not written to.
+        if (writable && !tag)
+            nameHolder(handle.get());
+        return Result<std::unique_ptr<FileLock>>(
+            std::make_unique<WindowsLock>(handle.release(), path, identity));
     }
 };
 
@@ -460,7 +425,7 @@ Result<fs::path> programFile()
             GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
             return Failure{Failure::Kind::Missing,
-                           "find",
+                           Failure::Action::Find,
                            {},
                            "the system does not name the program's file (" +
                                systemReason(GetLastError()) + ")"};
@@ -472,7 +437,7 @@ Result<fs::path> programFile()
     }
     const fs::path program(name);
     if (!program.is_absolute())
-        return Failure{Failure::Kind::Missing, "find", program,
+        return Failure{Failure::Kind::Missing, Failure::Action::Find, program,
                        "the system names the program's file by a relative path"};
     return program;
 }

@@ -39,18 +39,21 @@ Result<std::string> getKeyValue(Registry& registry, std::uint32_t keyRoot,
     const std::filesystem::path name = keyName + "\\" + valueName;
     RegistryKey key = 0;
     if (registry.openKey(keyRoot, keyName, kKeyRead, key) != kRegSuccess)
-        return Failure{Failure::Kind::Missing, "open", name, "the key cannot be opened"};
+        return Failure{Failure::Kind::Missing, Failure::Action::Open, name,
+                       "the key cannot be opened"};
     OpenKeyGuard guard(registry, key);
 
     std::array<unsigned char, kValueBufferSize> buffer{};
     std::uint32_t type = 0;
     std::uint32_t size = kValueBufferSize;
     if (registry.queryValue(key, valueName, type, buffer.data(), size) != kRegSuccess)
-        return Failure{Failure::Kind::Missing, "read", name, "the value cannot be read"};
+        return Failure{Failure::Kind::Missing, Failure::Action::Read, name,
+                       "the value cannot be read"};
 
     const auto end = std::find(buffer.begin(), buffer.end(), 0);
     if (end == buffer.end())
-        return Failure{Failure::Kind::Damaged, "read", name, "the value has no terminating zero"};
+        return Failure{Failure::Kind::Damaged, Failure::Action::Read, name,
+                       "the value has no terminating zero"};
     if (type == kRegString)
         return std::string(buffer.begin(), end);
     if (type == kRegNumber)
@@ -58,25 +61,23 @@ Result<std::string> getKeyValue(Registry& registry, std::uint32_t keyRoot,
     return std::string();
 }
 
-void startSysInfo(Registry& registry, ProgramStarter& starter,
-                  const std::function<void(const std::string&)>& showMessage)
+Result<> startSysInfo(Registry& registry, ProgramStarter& starter)
 {
     const auto toolPath = getKeyValue(registry, kHkeyLocalMachine,
                                       "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH");
-    if (toolPath) {
-        if (!starter.start(toolPath.value()))
-            return;
-    } else if (toolPath.failure().kind == Failure::Kind::Missing) {
-        const auto folder = getKeyValue(registry, kHkeyLocalMachine,
-                                        "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO");
-        if (folder) {
-            const std::string program = folder.value() + "\\MSINFO32.EXE";
-            if (starter.fileExists(program) && !starter.start(program))
-                return;
-        }
-    }
-    // Every way of not finding the tool ends here, with one message.
-    showMessage(kSysInfoUnavailable);
+    if (toolPath)
+        return starter.start(toolPath.value());
+    if (toolPath.failure().kind != Failure::Kind::Missing)
+        return toolPath.failure();
+    const auto folder = getKeyValue(registry, kHkeyLocalMachine,
+                                    "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO");
+    if (!folder)
+        return folder.failure();
+    const std::string program = folder.value() + "\\MSINFO32.EXE";
+    if (!starter.fileExists(program))
+        return Failure{Failure::Kind::Missing, Failure::Action::Find, program,
+                       "the tool's folder holds no MSINFO32.EXE"};
+    return starter.start(program);
 }
 
 }  // namespace orvane

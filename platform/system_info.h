@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/failure.h"
@@ -21,9 +20,10 @@ inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavai
 Result<std::string> getKeyValue(Registry& registry, std::uint32_t keyRoot,
                                 const std::string& keyName, const std::string& valueName);
 
-// Starts the System Information tool found through the registry, or shows the
-// unavailable message exactly once.
-void startSysInfo(Registry& registry, ProgramStarter& starter,
-                  const std::function<void(const std::string&)>& showMessage);
+// Starts the System Information tool found through the registry: its PATH
+// value, or where it is missing, MSINFO32.EXE in the folder the MSINFO value
+// of its location key names. Every way of not starting it is a failure, on
+// which the about box shows kSysInfoUnavailable, once.
+Result<> startSysInfo(Registry& registry, ProgramStarter& starter);
 
 }  // namespace orvane

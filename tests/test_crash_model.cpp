@@ -28,7 +28,9 @@
 #include "core/cancel_last_move.h"
 #include "core/game_texts.h"
 #include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/crash_files.h"
 #include "tests/game_walk.h"
 #include "tests/recording_view.h"
@@ -126,7 +128,7 @@ bool notDurable(const RecordingView& view)
 
 bool isLeftover(const std::string& name)
 {
-    const std::string prefix = std::string(kJournalFileName) + kFreshJournalInfix;
+    const std::string prefix = std::string(kJournalFileName) + kNewJournalInfix;
     return name.rfind(prefix, 0) == 0;
 }
 

@@ -117,7 +117,7 @@ TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
     EXPECT_FALSE(dump.error);
 }
 
-TEST_F(Diagnostics, InspectorShowsNumberColourAndCodeOfTableCellsOnly)
+TEST_F(Diagnostics, InspectorShowsNumberColorAndCodeOfTableCellsOnly)
 {
     startFresh();
     EXPECT_EQ(inspectorText(state.table, 9), std::optional<std::string>(" 9    5    1"));

@@ -101,7 +101,7 @@ TEST(CellValue, CellIndexOfCountsUnsetAsCellZero)
         EXPECT_EQ(cellIndexOf(CellValue::fromNumber(n)), n) << n;
 }
 
-TEST(BoardGeometry, ColoursAlternateFromABSquareAtTheBottomLeft)
+TEST(BoardGeometry, ColorsAlternateFromABSquareAtTheBottomLeft)
 {
     struct Case {
         int cell;
@@ -170,7 +170,7 @@ TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)
         EXPECT_FALSE(view.visible[n].value_or(false)) << "hidden cell " << n << " shown";
 }
 
-TEST_F(BoardSetup, StartGameFillsTheSpareEntriesWithTextCodesAndNumberColours)
+TEST_F(BoardSetup, StartGameFillsTheSpareEntriesWithTextCodesAndNumberColors)
 {
     startFresh();
     for (int e : {64, 65, 67, 68, 69}) {

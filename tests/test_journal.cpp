@@ -10,7 +10,9 @@
 
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/core_fixture.h"
 #include "tests/disk_files.h"
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/core_fixture.h"
 
 namespace orvane::test {

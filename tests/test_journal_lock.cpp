@@ -15,7 +15,9 @@
 #include <optional>
 
 #include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/disk_files.h"
 #include "tests/file_bytes.h"
 #include "tests/gui_test_support.h"

@@ -9,7 +9,9 @@
 
 #include "core/cancel_last_move.h"
 #include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/core_fixture.h"
 #include "tests/disk_files.h"
 
@@ -118,7 +120,7 @@ std::vector<TailCase> tailCases()
         {"LfOnlyLinesBeforeTheTail",
          " 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n", torn, false},
         {"ACellOffTheBoard", journal, lines({" 70 ", "YellowB.bmp"}), false},
-        {"APictureOfTheOtherColour", journal, lines({" 54 ", "WhiteR.bmp"}), false},
+        {"APictureOfTheOtherColor", journal, lines({" 54 ", "WhiteR.bmp"}), false},
         {"TheWrongPieceCode", journal, lines({" 54 ", "WhiteB.bmp", " 5 ", " 1 "}), false},
         {"NumbersWithoutTheirSpaces", journal, lines({"54"}), false},
         {"LfOnlyLineEnds", journal, " 54 \nWhiteB.bmp\n", false},

@@ -279,17 +279,17 @@ QString workAreaPixel(MainFrame& frame)
     return frame.area()->viewport()->grab().toImage().pixelColor(2, 2).name();
 }
 
-TEST(WorkAreaColour, IsTheSystemsWhereItHasOneAndThePalettesElsewhere)
+TEST(WorkAreaColor, IsTheSystemsWhereItHasOneAndThePalettesElsewhere)
 {
-    testing::TestApp withColour;
-    withColour.context.workAreaColour = QColor(10, 120, 200);
-    MainFrame windows(withColour.context);
+    testing::TestApp withColor;
+    withColor.context.workAreaColor = QColor(10, 120, 200);
+    MainFrame windows(withColor.context);
     windows.resize(800, 600);
     windows.show();
     EXPECT_EQ(workAreaPixel(windows), QColor(10, 120, 200).name());
 
-    testing::TestApp withoutColour;
-    MainFrame desktop(withoutColour.context);
+    testing::TestApp withoutColor;
+    MainFrame desktop(withoutColor.context);
     desktop.resize(800, 600);
     desktop.show();
     EXPECT_EQ(workAreaPixel(desktop), desktop.area()->palette().color(QPalette::Dark).name());

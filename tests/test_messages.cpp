@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/messages.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "tests/recording_view.h"
 
 namespace orvane {

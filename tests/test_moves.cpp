@@ -490,10 +490,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, RefusedDrop,
     ::testing::Values(RefusalCase{"OwnMan", 9, 0}, RefusalCase{"OwnKing", 9, 27, kYellowKingOn27},
                       RefusalCase{"OwnManOnRSquares", 12, 8},
-                      RefusalCase{"OtherColourEmpty", 9, 17},
-                      RefusalCase{"OtherColourOccupiedByOpponent", 9, 49},
-                      RefusalCase{"KingOntoOtherColourEmpty", 27, 28, kYellowKingOn27},
-                      RefusalCase{"KingOntoOtherColourOpponent", 28, 54, kYellowKingOn28},
+                      RefusalCase{"OtherColorEmpty", 9, 17},
+                      RefusalCase{"OtherColorOccupiedByOpponent", 9, 49},
+                      RefusalCase{"KingOntoOtherColorEmpty", 27, 28, kYellowKingOn27},
+                      RefusalCase{"KingOntoOtherColorOpponent", 28, 54, kYellowKingOn28},
                       RefusalCase{"EmptyMoverOntoEmpty", 18, 27},
                       RefusalCase{"EmptyMoverOntoOpponent", 18, 54},
                       RefusalCase{"CellOnItself", 9, 9}, RefusalCase{"EmptyCellOnItself", 18, 18}),
@@ -574,7 +574,7 @@ TEST_F(PictureFailure, AMoveWhosePictureCannotBeLoadedIsStillMadeAndJournalled)
 
 using DropTrace = CoreTest;
 
-TEST_F(DropTrace, NamesBothCellsAndTheirColours)
+TEST_F(DropTrace, NamesBothCellsAndTheirColors)
 {
     struct Case {
         int from;
@@ -677,7 +677,7 @@ std::string farRowCellName(const ::testing::TestParamInfo<FarRowCell>& info)
 
 class CrowningOnTheFarRow : public CoreTest, public ::testing::WithParamInterface<FarRowCell> {};
 
-TEST_P(CrowningOnTheFarRow, TheNextDragFromHisColourCrownsHimAndDoesNothingElse)
+TEST_P(CrowningOnTheFarRow, TheNextDragFromHisColorCrownsHimAndDoesNothingElse)
 {
     const FarRowCell& c = GetParam();
     const int color = colorOf(c.cell);
@@ -715,7 +715,7 @@ TEST_P(CrowningOnTheFarRow, TheNextDragFromHisColourCrownsHimAndDoesNothingElse)
     EXPECT_EQ(state.toSquare, CellValue::fromNumber(step.to));
 }
 
-TEST_P(CrowningOnTheFarRow, ADragFromTheOtherColourMovesAndLeavesHimWaiting)
+TEST_P(CrowningOnTheFarRow, ADragFromTheOtherColorMovesAndLeavesHimWaiting)
 {
     const FarRowCell& c = GetParam();
     const int color = colorOf(c.cell);
@@ -743,7 +743,7 @@ TEST_P(CrowningOnTheFarRow, ADragFromTheOtherColourMovesAndLeavesHimWaiting)
 // A drag from one colour of squares onto the other moves nothing, yet it is
 // still a drag from its own colour: it crowns a man waiting on that colour,
 // and leaves one waiting on the other colour as he is.
-TEST_P(CrowningOnTheFarRow, ADragAcrossColoursCrownsByTheColourDraggedFrom)
+TEST_P(CrowningOnTheFarRow, ADragAcrossColorsCrownsByTheColorDraggedFrom)
 {
     const FarRowCell& c = GetParam();
     const int color = colorOf(c.cell);

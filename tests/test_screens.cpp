@@ -84,7 +84,7 @@ TEST_F(ScreensTest, LabelsShowTheirWholeTextInTheirFontsInsideTheirScreens)
     }
 }
 
-TEST_F(ScreensTest, ScreensHaveTheirCaptionsAndColours)
+TEST_F(ScreensTest, ScreensHaveTheirCaptionsAndColors)
 {
     const struct {
         WindowId window;

@@ -19,13 +19,13 @@ namespace {
 
 // A horizontal line from left to right (twips), drawn as a filled strip.
 QFrame* addLine(QWidget* window, const char* name, int left, int right, int top, int thickness,
-                const QColor& colour)
+                const QColor& color)
 {
     auto* line = new QFrame(window);
     line->setObjectName(name);
     const int x = twipsToPixels(left);
     line->setGeometry(x, twipsToPixels(top), twipsToPixels(right) - x, thickness);
-    fillBackground(line, colour);
+    fillBackground(line, color);
     return line;
 }
 
@@ -46,17 +46,17 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     fillBackground(icon, QColor(192, 192, 192));
 
     m_title = addLabel(this, "title", TwipsRect(1650, 240, 3135, 480));
-    setTextColour(m_title, Qt::black);
+    setTextColor(m_title, Qt::black);
     m_version = addLabel(this, "version", TwipsRect(1650, 780, 4095, 225));
     m_description = addLabel(this, "description", TwipsRect(1650, 1125, 2895, 1050));
-    setTextColour(m_description, Qt::black);
+    setTextColor(m_description, Qt::black);
 
     // An etched separator: the grey line over the upper half of the white one.
     addLine(this, "separatorLight", 240, 5657, 2760, 2, Qt::white);
     addLine(this, "separatorShadow", 225, 5657, 2760, 1, QColor(128, 128, 128));
 
     m_disclaimer = addLabel(this, "disclaimer", TwipsRect(255, 2880, 3870, 825));
-    setTextColour(m_disclaimer, Qt::black);
+    setTextColor(m_disclaimer, Qt::black);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName("okButton");
@@ -118,15 +118,11 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
 
 void AboutBox::startSysInfo()
 {
-    const auto show = [this](const std::string& text) {
-        if (m_context.messages != nullptr)
-            m_context.messages->showMessage(this, QString::fromStdString(text));
-    };
-    if (m_context.systemRegistry == nullptr || m_context.starter == nullptr) {
-        show(kSysInfoUnavailable);
-        return;
-    }
-    orvane::startSysInfo(*m_context.systemRegistry, *m_context.starter, show);
+    const bool started = m_context.systemRegistry != nullptr && m_context.starter != nullptr &&
+                         orvane::startSysInfo(*m_context.systemRegistry, *m_context.starter);
+    // Every way of not starting the tool says so with one message.
+    if (!started && m_context.messages != nullptr)
+        m_context.messages->showMessage(this, QString::fromLatin1(kSysInfoUnavailable));
 }
 
 }  // namespace orvane

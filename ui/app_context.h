@@ -30,11 +30,14 @@ struct AppContext {
     LinkOpener* linkOpener = nullptr;  // opens the screens' web addresses
     // The journal's files: the system's, guarded by this copy's journal lock.
     FileSystem* journalFiles = nullptr;
+    // The system's files, for what the game reads beside its journal (the
+    // board's pictures).
+    FileSystem* files = nullptr;
     // The folder that holds the program and its images, in the system's bytes.
     std::filesystem::path programFolder;
     // The system's colour behind the frame's child windows, where it has one
     // (Windows); otherwise the desktop palette's.
-    std::optional<QColor> workAreaColour;
+    std::optional<QColor> workAreaColor;
     QString moreSoftwareLink;  // opened by the general-information screen
     QString publisherLink;     // opened by the about box
 };

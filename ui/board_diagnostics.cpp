@@ -73,8 +73,8 @@ void BoardDiagnostics::onShowJournal()
 {
     const JournalDump dump = journalDumpText(*m_context.journalFiles, m_context.state->journalPath);
     setMoveTrace(dump.text);
-    if (dump.error)
-        m_view.reportFailure(PlayerAction::ShowJournal, *dump.error);
+    if (!dump.read)
+        m_view.reportFailure(PlayerAction::ShowJournal, dump.read.failure());
 }
 
 }  // namespace orvane

@@ -52,17 +52,17 @@ public:
             m_beforeWrite();
         return ForwardingFiles::open(path, mode);
     }
-    Outcome rename(const fs::path& from, const fs::path& to) override
+    Result<> rename(const fs::path& from, const fs::path& to) override
     {
         m_beforeWrite();
         return ForwardingFiles::rename(from, to);
     }
-    Outcome remove(const fs::path& path) override
+    Result<> remove(const fs::path& path) override
     {
         m_beforeWrite();
         return ForwardingFiles::remove(path);
     }
-    Outcome syncFolder(const fs::path& folder) override
+    Result<> syncFolder(const fs::path& folder) override
     {
         m_beforeWrite();
         return ForwardingFiles::syncFolder(folder);
@@ -91,7 +91,7 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
     : ChildWindow(parent),
       m_context(context),
       m_navigator(navigator),
-      m_images(context.programFolder),
+      m_images(*context.files, context.programFolder),
       m_journalWrites(
           std::make_unique<BusyWhileWriting>(*context.journalFiles, [this] { showBusy(); }))
 {
@@ -263,15 +263,13 @@ void BoardWindow::loadCellPicture(int n, const std::string& name)
 {
     if (n < 0 || n >= kPictureCells)
         return;
-    const ImageLoad load = m_images.load(name);
-    m_cells[n]->setPicture(load.picture);
+    const Result<QPixmap> picture = m_images.load(name);
+    m_cells[n]->setPicture(picture.valueOr(QPixmap()));
     if (n < kBoardCells)
         m_cells[n]->setAccessibleName(spokenCellName(n, name));
-    if (load.loaded())
+    if (picture)
         return;
-    const QString failure =
-        QStringLiteral("The picture file %1 could not be shown: %2.")
-            .arg(QString::fromStdString(name), QString::fromStdString(load.failure->reason));
+    const QString failure = QString::fromStdString(pictureMessage(name, picture.failure()));
     if (!m_pictureFailures.contains(failure))
         m_pictureFailures << failure;
 }
@@ -317,6 +315,11 @@ void BoardWindow::beep()
 void BoardWindow::reportFailure(PlayerAction action, const Failure& failure)
 {
     messageBox(messageFor(action, failure));
+}
+
+void BoardWindow::reportNotDurable(PlayerAction action, const Failure& why)
+{
+    messageBox(notDurableMessage(action, why));
 }
 
 // Every write of an event shows the busy cursor, however short: a write

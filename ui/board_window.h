@@ -68,6 +68,7 @@ public:
     void beep() override;
     void messageBox(const std::string& text) override;
     void reportFailure(PlayerAction action, const Failure& failure) override;
+    void reportNotDurable(PlayerAction action, const Failure& why) override;
 
 private:
     void buildCells();

@@ -12,15 +12,6 @@
 
 namespace orvane {
 
-// The outcome of loading one picture: the pixmap, or why there is none (its
-// reason in words a player can act on).
-struct ImageLoad {
-    QPixmap picture;
-    Outcome failure;  // nothing when the picture was loaded
-
-    bool loaded() const { return !failure; }
-};
-
 class MessageSink;
 
 // The program's folder for this run, where the pictures are: the folder
@@ -34,25 +25,39 @@ std::filesystem::path programFolderAtStart(const Result<std::filesystem::path>& 
 // are ever looked up, so a stored name never reaches any other file.
 class ImageLoader {
 public:
-    // Reads through the system's files. With no folder, or a relative one,
-    // nothing is ever read: the current folder is no program's folder.
-    explicit ImageLoader(std::filesystem::path folder);
+    // Reads through `files`. With no folder, or a relative one, nothing is
+    // ever read: the current folder is no program's folder.
+    ImageLoader(FileSystem& files, std::filesystem::path folder);
 
     // The file on disk for a stored name, matched without regard to letter
     // case, or why there is none.
     Result<std::filesystem::path> resolvePath(const std::string& storedName) const;
 
-    ImageLoad load(const std::string& storedName) const;
+    // The picture, or why there is none, in words a player can act on (the
+    // failure's kind, action and file are the file layer's, where reading
+    // failed there).
+    Result<QPixmap> load(const std::string& storedName) const;
 
 private:
+    // A picture's file, found and opened once.
+    struct Opened {
+        std::filesystem::path path;
+        std::unique_ptr<OpenFile> file;
+        FileFacts facts;
+    };
+    Result<Opened> open(const std::string& storedName) const;
+    // What stands at `path`, opened, or why it cannot be; nothing when it
+    // is a folder.
+    std::optional<Result<Opened>> openUnlessFolder(const std::filesystem::path& path) const;
+
     // The last picture decoded from each file, with the bytes it came from.
     // Every load still reads the file; the same bytes are not decoded again.
     struct Decoded {
         QByteArray bytes;
         QPixmap picture;
     };
+    FileSystem& m_files;
     std::filesystem::path m_folder;
-    std::unique_ptr<FileSystem> m_files;
     mutable QHash<QString, Decoded> m_decoded;
 };
 

@@ -7,7 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "core/move_journal.h"
+#include "core/journal_format.h"
+#include "core/journal_reader.h"
+#include "core/journal_writer.h"
 #include "ui/paths.h"
 
 namespace orvane {
@@ -23,7 +25,7 @@ bool isLowerHex(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-// Exactly the names whyNotWritable gives its probes.
+// Exactly the names checkWritable gives its probes.
 bool isProbeName(std::string_view name)
 {
     return name.size() == std::max(kProbePrefix.size(), longestJournalNameLength()) &&
@@ -33,8 +35,9 @@ bool isProbeName(std::string_view name)
 }
 
 // A start killed between a probe's create and its removal leaves the probe
-// behind; the next start that probes the folder removes it. A removal that
-// fails changes nothing: the probe then stays as it was.
+// behind; the next start that probes the folder removes it. A listing or a
+// removal that fails changes nothing: the probe then stays as it was, for a
+// later start.
 void removeLeftoverProbes(FileSystem& files, const fs::path& folder)
 {
     const auto names = files.list(folder);
@@ -42,18 +45,21 @@ void removeLeftoverProbes(FileSystem& files, const fs::path& folder)
         return;
     for (const fs::path& name : names.value())
         if (isProbeName(displayName(name)))
-            files.remove(folder / name);
+            bestEffort(files.remove(folder / name));
 }
 
 // Permission bits say little (root, network shares, read-only mounts): only a
 // real write tells. The probe has a name of its own, as long as the new
 // journal's, so a folder whose path leaves no room for that name is found
-// here; an existing journal is never touched. Empty when the folder can be
-// written, else the reason.
-std::string whyNotWritable(FileSystem& files, const fs::path& folder)
+// here; an existing journal is never touched. Whether the folder can be
+// written, or why not.
+Result<> checkWritable(FileSystem& files, const fs::path& folder)
 {
+    const auto cannot = [&](std::string reason) {
+        return Failure{Failure::Kind::Other, Failure::Action::Write, folder, std::move(reason)};
+    };
     if (folder.empty() || folder.is_relative())
-        return "it is not a folder the system names";
+        return cannot("it is not a folder the system names");
     removeLeftoverProbes(files, folder);
     std::random_device device;
     const std::string name(kProbePrefix);
@@ -66,19 +72,21 @@ std::string whyNotWritable(FileSystem& files, const fs::path& folder)
         if (!created) {
             if (created.failure().kind == Failure::Kind::Exists)
                 continue;
-            return created.failure().reason;
+            return created.failure();
         }
-        const Outcome written = created.value()->writeAll("probe");
+        const Result<> written = created.value()->writeAll("probe");
         created.value().reset();
-        files.remove(probe);
-        return written ? written->reason : std::string();
+        // A probe left behind is removed by the next start.
+        bestEffort(files.remove(probe));
+        return written;
     }
-    return "no free name for a new file could be found";
+    return cannot("no free name for a new file could be found");
 }
 
-std::string named(const fs::path& folder, const std::string& reason)
+// The folder and why it cannot be written, as the reason for no place names them.
+std::string named(const fs::path& folder, const Failure& why)
 {
-    return QDir::toNativeSeparators(toText(folder)).toStdString() + " (" + reason + ")";
+    return QDir::toNativeSeparators(toText(folder)).toStdString() + " (" + why.reason + ")";
 }
 
 }  // namespace
@@ -87,25 +95,25 @@ Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFo
                                     const fs::path& dataFolder)
 {
     const auto nowhere = [&](std::string reason) {
-        return Failure{Failure::Kind::NoPlace, "choose", programFolder, std::move(reason)};
+        return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, programFolder,
+                       std::move(reason)};
     };
-    const std::string programReason = whyNotWritable(files, programFolder);
-    if (programReason.empty())
+    const Result<> program = checkWritable(files, programFolder);
+    if (program)
         return programFolder / kJournalFileName;
     if (dataFolder.empty() || dataFolder.is_relative())
-        return nowhere("the program's folder " + named(programFolder, programReason) +
+        return nowhere("the program's folder " + named(programFolder, program.failure()) +
                        " cannot be written, and the system names no data folder for the game");
-    std::string dataReason;
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
-    if (ec)
-        dataReason = "it could not be made: " + ec.message();
-    else
-        dataReason = whyNotWritable(files, dataFolder);
-    if (dataReason.empty())
+    const Result<> data =
+        ec ? Result<>(Failure{Failure::Kind::Other, Failure::Action::Write, dataFolder,
+                              "it could not be made: " + ec.message()})
+           : checkWritable(files, dataFolder);
+    if (data)
         return dataFolder / kJournalFileName;
-    return nowhere("neither the program's folder " + named(programFolder, programReason) +
-                   " nor the data folder " + named(dataFolder, dataReason) + " can be written");
+    return nowhere("neither the program's folder " + named(programFolder, program.failure()) +
+                   " nor the data folder " + named(dataFolder, data.failure()) + " can be written");
 }
 
 }  // namespace orvane

@@ -35,8 +35,8 @@ MainFrame::MainFrame(const AppContext& context, QWidget* parent)
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // When a child closes, the one beneath it takes over.
     m_area->setActivationOrder(QMdiArea::StackingOrder);
-    if (context.workAreaColour)
-        m_area->setBackground(*context.workAreaColour);
+    if (context.workAreaColor)
+        m_area->setBackground(*context.workAreaColor);
     setCentralWidget(m_area);
 
     const auto addCommand = [this](const char* name, const QString& caption, auto handler) {

@@ -42,8 +42,8 @@ void openLink(const AppContext& context, QWidget* window, const QString& address
     }
     const std::shared_ptr<LinkOpening> opening = std::move(started.value());
     if (const auto verdict = opening->verdict()) {
-        if (*verdict)
-            tell(context.messages, window, **verdict);
+        if (!*verdict)
+            tell(context.messages, window, verdict->failure());
         return;
     }
     // The handler's verdict comes while the game goes on; the watch ends with
@@ -58,8 +58,8 @@ void openLink(const AppContext& context, QWidget* window, const QString& address
             return;
         watch->stop();
         watch->deleteLater();
-        if (verdict && *verdict)
-            tell(messages, window, **verdict);
+        if (verdict && !*verdict)
+            tell(messages, window, verdict->failure());
     });
     watch->start(kLookEveryMs);
 }

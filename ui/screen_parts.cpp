@@ -16,19 +16,19 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QS
     return label;
 }
 
-void fillBackground(QWidget* widget, const QColor& colour)
+void fillBackground(QWidget* widget, const QColor& color)
 {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    widget->setPalette(colours);
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::Window, color);
+    widget->setPalette(colors);
     widget->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+void setTextColor(QWidget* widget, const QColor& color)
 {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::WindowText, color);
+    widget->setPalette(colors);
 }
 
 }  // namespace orvane

@@ -16,8 +16,8 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QS
 
 // Fills a widget's background with one colour (the screens' white, the
 // welcome screen's pale cyan, the emblem's grey).
-void fillBackground(QWidget* widget, const QColor& colour);
+void fillBackground(QWidget* widget, const QColor& color);
 
-void setTextColour(QWidget* widget, const QColor& colour);
+void setTextColor(QWidget* widget, const QColor& color);
 
 }  // namespace orvane

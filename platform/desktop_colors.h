@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-struct RgbColour {
+struct RgbColor {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
@@ -15,6 +15,6 @@ struct RgbColour {
 // frame, where the system keeps one: on Windows the application workspace
 // colour of the player's colour scheme. Nothing elsewhere; the desktop's
 // palette then decides, as for every other colour.
-std::optional<RgbColour> workAreaColour();
+std::optional<RgbColor> workAreaColor();
 
 }  // namespace orvane

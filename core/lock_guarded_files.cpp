@@ -1,8 +1,9 @@
+#include "core/lock_guarded_files.h"
+
 #include <string>
 #include <utility>
 
-#include "core/journal_start.h"
-#include "core/move_journal.h"
+#include "core/journal_format.h"
 
 namespace orvane {
 
@@ -10,9 +11,9 @@ namespace fs = std::filesystem;
 
 // A file opened for writing: once it is closed, the journal as it is then is
 // what this copy last left there.
-class LockedJournalFiles::NotingFile final : public ForwardingFile {
+class LockGuardedFiles::NotingFile final : public ForwardingFile {
 public:
-    NotingFile(std::unique_ptr<OpenFile> file, LockedJournalFiles& owner)
+    NotingFile(std::unique_ptr<OpenFile> file, LockGuardedFiles& owner)
         : ForwardingFile(std::move(file)), m_owner(owner)
     {
     }
@@ -25,17 +26,17 @@ public:
     NotingFile& operator=(const NotingFile&) = delete;
 
 private:
-    LockedJournalFiles& m_owner;
+    LockGuardedFiles& m_owner;
 };
 
-LockedJournalFiles::LockedJournalFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
+LockGuardedFiles::LockGuardedFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
                                        fs::path journal)
     : ForwardingFiles(files), m_lock(std::move(lock)), m_journal(std::move(journal))
 {
     noteJournal();
 }
 
-std::optional<LockedJournalFiles::JournalLook> LockedJournalFiles::lookAtJournal()
+std::optional<LockGuardedFiles::JournalLook> LockGuardedFiles::lookAtJournal()
 {
     auto opened = files().open(m_journal, OpenMode::Read);
     if (!opened) {
@@ -49,7 +50,7 @@ std::optional<LockedJournalFiles::JournalLook> LockedJournalFiles::lookAtJournal
     return JournalLook(facts.value());
 }
 
-void LockedJournalFiles::noteJournal()
+void LockGuardedFiles::noteJournal()
 {
     m_left = lookAtJournal();
 }
@@ -66,10 +67,10 @@ bool sameJournal(const std::optional<FileFacts>& a, const std::optional<FileFact
 
 }  // namespace
 
-Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
+Result<> LockGuardedFiles::stillOurs(Failure::Action action, const fs::path& path)
 {
     if (m_lock->stillHeld())
-        return std::nullopt;
+        return {};
     const auto lost = [&](std::string reason) {
         return Failure{Failure::Kind::LockLost, action, path, std::move(reason)};
     };
@@ -88,7 +89,7 @@ Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
     const auto now = lookAtJournal();
     if (now && m_left && sameJournal(*now, *m_left)) {
         m_lock = std::move(again.value());
-        return std::nullopt;
+        return {};
     }
     again.value().reset();
     return lost(what +
@@ -96,12 +97,12 @@ Outcome LockedJournalFiles::stillOurs(const char* action, const fs::path& path)
                 "game may have played with it)");
 }
 
-Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path, OpenMode mode)
+Result<std::unique_ptr<OpenFile>> LockGuardedFiles::open(const fs::path& path, OpenMode mode)
 {
     if (mode == OpenMode::Read)
         return files().open(path, mode);
-    if (auto lost = stillOurs("open", path))
-        return *lost;
+    if (Result<> ours = stillOurs(Failure::Action::Open, path); !ours)
+        return ours.failure();
     auto opened = files().open(path, mode);
     if (!opened)
         return opened;
@@ -111,26 +112,26 @@ Result<std::unique_ptr<OpenFile>> LockedJournalFiles::open(const fs::path& path,
         std::make_unique<NotingFile>(std::move(opened.value()), *this));
 }
 
-Outcome LockedJournalFiles::rename(const fs::path& from, const fs::path& to)
+Result<> LockGuardedFiles::rename(const fs::path& from, const fs::path& to)
 {
-    if (auto lost = stillOurs("rename", from))
-        return lost;
-    Outcome renamed = files().rename(from, to);
-    if (!renamed)
+    if (Result<> ours = stillOurs(Failure::Action::Rename, from); !ours)
+        return ours;
+    Result<> renamed = files().rename(from, to);
+    if (renamed)
         m_made.erase(from);
     noteJournal();
     return renamed;
 }
 
-Outcome LockedJournalFiles::remove(const fs::path& path)
+Result<> LockGuardedFiles::remove(const fs::path& path)
 {
-    // A file this copy made under a fresh name and never renamed is known to
+    // A file this copy made under a new name and never renamed is known to
     // nobody else: it goes even when the lock is lost.
     if (m_made.erase(path) != 0)
         return files().remove(path);
-    if (auto lost = stillOurs("remove", path))
-        return lost;
-    Outcome removed = files().remove(path);
+    if (Result<> ours = stillOurs(Failure::Action::Remove, path); !ours)
+        return ours;
+    Result<> removed = files().remove(path);
     noteJournal();
     return removed;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "core/file_system.h"
+#include "core/game_state.h"
+#include "core/journal_format.h"
+
+namespace orvane {
+
+// Appends the record of fromSquare and toSquare, written whole and synced to
+// the disk before it returns: a move the players see is a move the journal
+// can take back. A last line without its line end is ended first, so the
+// record starts on a line of its own. On failure the file is cut back to its
+// old length and synced, and the result says why, naming the journal; when
+// the cut back fails too, state.journalCutBackTo keeps where the last whole
+// record ends, and the next call cuts back there first (refusing while that
+// fails). A missing journal is made whole with the record, as Start Game makes
+// a new one; a result done but not durable then means the record is in place
+// but the disk reported an error while making it durable.
+Result<> saveLastMove(GameState& state, FileSystem& files);
+
+// Replaces the journal by one holding the two seed records. On failure the old
+// journal is left as it was and the result says why; a result done but not
+// durable means the new journal is in place, but the disk reported an error
+// while making it durable (the folder's sync after the rename failed).
+//
+// The new journal is first written beside the old one under a name no one can
+// plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
+// only if nothing (not even a link) stands there yet; it is synced, renamed
+// over the journal, and the folder synced. A journal that is a link is
+// replaced where the link points; no other link is ever followed.
+using RandomDraw = std::function<std::uint64_t()>;
+Result<> resetJournal(const GameState& state, FileSystem& files);
+Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw);
+
+// Where the journal really lies: a journal that is a link names the place it
+// points to (as the system follows it, so a link to where no file is yet
+// names that place); any other, itself. Where even that cannot be told, the
+// journal's own name: the open that follows says why.
+std::filesystem::path realJournalPath(FileSystem& files, const std::filesystem::path& journal);
+
+}  // namespace orvane
