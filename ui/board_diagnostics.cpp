@@ -12,21 +12,20 @@
 
 namespace orvane {
 
-BoardDiagnostics::BoardDiagnostics(QWidget* window, const AppContext& context,
-                                   BoardSession& session, BoardView& view)
+BoardDiagnostics::BoardDiagnostics(const BoardControls& controls, QWidget* window,
+                                   const AppContext& context, BoardSession& session,
+                                   BoardView& view)
     : QObject(window),
       m_context(context),
       m_session(session),
       m_view(view),
-      m_moveTraceBox(window->findChild<QPlainTextEdit*>(QStringLiteral("moveTrace"))),
-      m_dropTraceBox(window->findChild<QPlainTextEdit*>(QStringLiteral("dropTrace")))
+      m_moveTraceBox(controls.moveTrace),
+      m_dropTraceBox(controls.dropTrace)
 {
     m_moveTraceBox->installEventFilter(this);
     m_dropTraceBox->installEventFilter(this);
-    connect(window->findChild<QPushButton*>(QStringLiteral("matrixButton")), &QPushButton::clicked,
-            this, &BoardDiagnostics::onShowMatrix);
-    connect(window->findChild<QPushButton*>(QStringLiteral("journalButton")), &QPushButton::clicked,
-            this, &BoardDiagnostics::onShowJournal);
+    connect(controls.matrixButton, &QPushButton::clicked, this, &BoardDiagnostics::onShowMatrix);
+    connect(controls.journalButton, &QPushButton::clicked, this, &BoardDiagnostics::onShowJournal);
 }
 
 // Laying out a box's text costs more than all the rest of a drop, and the

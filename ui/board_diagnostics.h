@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/app_context.h"
+#include "ui/board_layout.h"
 
 class QPlainTextEdit;
 
@@ -17,13 +18,13 @@ class BoardView;
 // into the move trace), the file button (the move journal into the move
 // trace), the square inspector (a cell's table entries in a message), and the
 // two trace boxes that show the move and drop traces. The buttons and boxes
-// are the window's own controls, found by name; this part answers them.
+// are the window's own controls; this part answers them.
 class BoardDiagnostics : public QObject {
     Q_OBJECT
 public:
-    // `view` is the window, which shows the messages.
-    BoardDiagnostics(QWidget* window, const AppContext& context, BoardSession& session,
-                     BoardView& view);
+    // `view` is the window, which shows the messages; `controls` are its own.
+    BoardDiagnostics(const BoardControls& controls, QWidget* window, const AppContext& context,
+                     BoardSession& session, BoardView& view);
 
     // The session keeps each trace; a trace box takes its text when it is shown.
     void setMoveTrace(const std::string& text);

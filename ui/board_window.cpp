@@ -99,12 +99,9 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
     setWindowTitle(QStringLiteral("Playing Board"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsToPixels(11355), twipsToPixels(8190));
-    buildBoardControls(this);
-    m_whiteTally = findChild<QLabel*>(QStringLiteral("whiteTally"));
-    m_yellowTally = findChild<QLabel*>(QStringLiteral("yellowTally"));
-    m_statusLine = findChild<QLabel*>(QStringLiteral("statusLine"));
-    m_diagnostics = new BoardDiagnostics(this, m_context, m_session, *this);
-    nameScoreBoard(this);
+    m_controls = buildBoardControls(this);
+    m_diagnostics = new BoardDiagnostics(m_controls, this, m_context, m_session, *this);
+    nameScoreBoard(m_controls);
     showTallies();
     connectButtons();
     buildCells();
@@ -137,19 +134,17 @@ auto BoardWindow::reportingPictureFailures(Work work)
 
 void BoardWindow::connectButtons()
 {
-    const std::pair<const char*, void (BoardWindow::*)()> clicks[] = {
-        {"startGameButton", &BoardWindow::onStartGame},
-        {"cancelLastMoveButton", &BoardWindow::onCancelLastMove},
-        {"resetCounterButton", &BoardWindow::onResetCounter},
+    const std::pair<QPushButton*, void (BoardWindow::*)()> clicks[] = {
+        {m_controls.startGameButton, &BoardWindow::onStartGame},
+        {m_controls.cancelLastMoveButton, &BoardWindow::onCancelLastMove},
+        {m_controls.resetCounterButton, &BoardWindow::onResetCounter},
     };
-    for (const auto& [name, handler] : clicks)
-        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                handler);
-    const std::pair<const char*, Side> wins[] = {{"whiteWinButton", Side::White},
-                                                 {"yellowWinButton", Side::Yellow}};
-    for (const auto& [name, side] : wins)
-        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                [this, side] { onWin(side); });
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QPushButton::clicked, this, handler);
+    const std::pair<QPushButton*, Side> wins[] = {{m_controls.whiteWinButton, Side::White},
+                                                  {m_controls.yellowWinButton, Side::Yellow}};
+    for (const auto& [button, side] : wins)
+        connect(button, &QPushButton::clicked, this, [this, side] { onWin(side); });
 }
 
 void BoardWindow::buildCells()
@@ -171,13 +166,11 @@ void BoardWindow::buildCells()
     // Tab visits Start Game, Cancel Last Move, the board (its cursor cell,
     // the only cell that takes the focus), the two Win buttons and Reset
     // Counter.
-    QList<QWidget*> order{findChild<QPushButton*>(QStringLiteral("startGameButton")),
-                          findChild<QPushButton*>(QStringLiteral("cancelLastMoveButton"))};
+    QList<QWidget*> order{m_controls.startGameButton, m_controls.cancelLastMoveButton};
     for (int n = 0; n < kBoardCells; ++n)
         order << m_cells[n];
-    order << findChild<QPushButton*>(QStringLiteral("whiteWinButton"))
-          << findChild<QPushButton*>(QStringLiteral("yellowWinButton"))
-          << findChild<QPushButton*>(QStringLiteral("resetCounterButton"));
+    order << m_controls.whiteWinButton << m_controls.yellowWinButton
+          << m_controls.resetCounterButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The window opens with the keyboard on Start Game, not on a Win button a
@@ -228,8 +221,8 @@ void BoardWindow::onCancelLastMove()
 
 void BoardWindow::showTallies()
 {
-    const std::pair<QLabel*, Side> tallies[] = {{m_whiteTally, Side::White},
-                                                {m_yellowTally, Side::Yellow}};
+    const std::pair<QLabel*, Side> tallies[] = {{m_controls.whiteTally, Side::White},
+                                                {m_controls.yellowTally, Side::Yellow}};
     for (const auto& [tally, side] : tallies) {
         const QString count = tallyText(m_session.wins(side));
         tally->setText(count);
@@ -302,7 +295,7 @@ void BoardWindow::setDropTrace(const std::string& text)
 
 void BoardWindow::setStatusLine(const std::string& text)
 {
-    m_statusLine->setText(QString::fromStdString(text));
+    m_controls.statusLine->setText(QString::fromStdString(text));
 }
 
 void BoardWindow::beep()

@@ -11,6 +11,7 @@
 #include "core/file_system.h"
 #include "core/game_state.h"
 #include "ui/app_context.h"
+#include "ui/board_layout.h"
 #include "ui/child_window.h"
 #include "ui/image_loader.h"
 
@@ -103,9 +104,7 @@ private:
     std::array<BoardCell*, kPictureCells> m_cells{};
     KeyboardPlay* m_keyboard = nullptr;
     BoardDiagnostics* m_diagnostics = nullptr;
-    QLabel* m_whiteTally = nullptr;
-    QLabel* m_yellowTally = nullptr;
-    QLabel* m_statusLine = nullptr;
+    BoardControls m_controls;
     QAction* m_directionsAction = nullptr;
     QAction* m_exitAction = nullptr;
     // The tallies and the traces; the trace boxes show the traces exactly as

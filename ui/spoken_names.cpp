@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <string>
 
+#include "ui/board_layout.h"
+
 namespace orvane {
 
 QString spokenCellName(int n, std::string_view imageName)
@@ -20,14 +22,11 @@ QString spokenTallyName(Side side, const QString& count)
     return QStringLiteral("%1 wins: %2").arg(name, count);
 }
 
-void nameScoreBoard(QWidget* window)
+void nameScoreBoard(const BoardControls& controls)
 {
-    window->findChild<QLabel*>(QStringLiteral("whiteCaption"))
-        ->setAccessibleName(QStringLiteral("White"));
-    window->findChild<QPushButton*>(QStringLiteral("whiteWinButton"))
-        ->setAccessibleName(QStringLiteral("Win for White"));
-    window->findChild<QPushButton*>(QStringLiteral("yellowWinButton"))
-        ->setAccessibleName(QStringLiteral("Win for Yellow"));
+    controls.whiteCaption->setAccessibleName(QStringLiteral("White"));
+    controls.whiteWinButton->setAccessibleName(QStringLiteral("Win for White"));
+    controls.yellowWinButton->setAccessibleName(QStringLiteral("Win for Yellow"));
 }
 
 }  // namespace orvane
