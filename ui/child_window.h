@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace orvane {
 // The program's child windows; each exists at most once. With the main frame
 // that holds them, they are the program's six windows.
 enum class WindowId { WelcomeScreen, BoardWindow, InfoScreen, DirectionsScreen, AboutBox };
+inline constexpr std::size_t kWindowCount = 5;  // one for each WindowId
+static_assert(static_cast<std::size_t>(WindowId::AboutBox) + 1 == kWindowCount);
 
 // How a window opens or closes another (the main frame implements it).
 class Navigator {

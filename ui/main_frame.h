@@ -47,7 +47,7 @@ private:
     QMdiArea* m_area = nullptr;
     QList<QAction*> m_frameActions;
     QString m_title;  // the frame's caption, merged with a maximised active child's
-    std::array<QPointer<ChildWindow>, 5> m_windows;
+    std::array<QPointer<ChildWindow>, kWindowCount> m_windows;
 };
 
 }  // namespace orvane
