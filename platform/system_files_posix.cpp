@@ -120,7 +120,7 @@ public:
     Result<> seek(std::int64_t offset) override
     {
         if (::lseek(m_fd.get(), static_cast<off_t>(offset), SEEK_SET) < 0)
-            return failure(Failure::Action::Read, m_path, errno);
+            return failure(Failure::Action::Seek, m_path, errno);
         return {};
     }
 

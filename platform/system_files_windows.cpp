@@ -146,7 +146,7 @@ public:
         LARGE_INTEGER to{};
         to.QuadPart = offset;
         if (!SetFilePointerEx(m_handle.get(), to, nullptr, FILE_BEGIN))
-            return failure(Failure::Action::Read, m_path, GetLastError());
+            return failure(Failure::Action::Seek, m_path, GetLastError());
         return {};
     }
 
