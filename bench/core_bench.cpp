@@ -54,7 +54,7 @@ private:
 // The recording view remembers every call; it forgets them now and then so a
 // long run measures the calls, not an ever larger list.
 void trim(NullView&) {}
-void trim(orvane::RecordingView& view)
+void trim(orvane::test::RecordingView& view)
 {
     if (view.loads.size() >= 4096)
         view.forgetCalls();
@@ -99,7 +99,7 @@ void BM_DropOrdinaryMove(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, NullView);
-BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, orvane::RecordingView);
+BENCHMARK_TEMPLATE(BM_DropOrdinaryMove, orvane::test::RecordingView);
 
 // The first drag of a capture, a Yellow man onto a White man (the rule that
 // also writes a trace), with the two cells put back outside the timing.
@@ -120,7 +120,7 @@ void BM_DropCapture(benchmark::State& bench)
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
-BENCHMARK_TEMPLATE(BM_DropCapture, orvane::RecordingView);
+BENCHMARK_TEMPLATE(BM_DropCapture, orvane::test::RecordingView);
 
 template <class view>
 void BM_StartGame(benchmark::State& bench)
@@ -132,7 +132,7 @@ void BM_StartGame(benchmark::State& bench)
     }
 }
 BENCHMARK_TEMPLATE(BM_StartGame, NullView);
-BENCHMARK_TEMPLATE(BM_StartGame, orvane::RecordingView);
+BENCHMARK_TEMPLATE(BM_StartGame, orvane::test::RecordingView);
 
 // Timed in real time: reading the journal is part of the wait. Memory that
 // does not grow with the journal shows as a peak that stays where it was
@@ -236,7 +236,7 @@ JournalSample makeGameJournal(const fs::path& journal)
 {
     orvane::GameState state;
     state.journalPath = journal;
-    orvane::RecordingView board;
+    orvane::test::RecordingView board;
     orvane::loadBoard(state, board);
     orvane::startGame(state, board, orvane::test::diskFiles());
     for (int move = 0; move < 100; ++move)
@@ -386,7 +386,7 @@ void BM_JournalCancel(benchmark::State& bench, JournalKind kind)
     if (sample == nullptr)
         return;
     orvane::GameState state;
-    orvane::RecordingView board;
+    orvane::test::RecordingView board;
     orvane::loadBoard(state, board);
     state.journalPath = sample->path;
     for (auto _ : bench) {

@@ -26,7 +26,7 @@
 #include "ui/image_loader.h"
 #include "ui/paths.h"
 
-namespace orvane::testing {
+namespace orvane::test {
 
 inline QString Q(std::string_view text)
 {
@@ -147,12 +147,12 @@ protected:
     }
     QImage picture(const std::string& name) const
     {
-        return ImageLoader(toPath(m_folder.path())).load(name).picture.toImage();
+        return ImageLoader(test::diskFiles(), toPath(m_folder.path())).load(name).value().toImage();
     }
 
     void expectCellsShowTheirNames() const
     {
-        testing::expectCellsShowTheirNames(*m_board, m_app.state, toPath(m_folder.path()));
+        test::expectCellsShowTheirNames(*m_board, m_app.state, toPath(m_folder.path()));
     }
 
     // A game still plays and cancels in this window.
@@ -169,11 +169,11 @@ protected:
         expectCellsShowTheirNames();
     }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     PictureFolder m_folder;
     NullNavigator m_navigator;
     QString m_journal;
     std::unique_ptr<BoardWindow> m_board;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Failure failure(Failure::Kind kind, const char* action, const fs::path& path, const char* reason)
+Failure failure(Failure::Kind kind, Failure::Action action, const fs::path& path,
+                const char* reason)
 {
     return Failure{kind, action, path, reason};
 }
@@ -169,7 +170,8 @@ public:
         std::size_t got = 0;
         if (m_mode != OpenMode::Read) {
             m_files.done("read " + name() + " (refused)", false);
-            return failure(Failure::Kind::Other, "read", m_path, "not opened for reading");
+            return failure(Failure::Kind::Other, Failure::Action::Read, m_path,
+                           "not opened for reading");
         }
         if (m_position < static_cast<std::int64_t>(bytes.size())) {
             got = std::min(size, bytes.size() - static_cast<std::size_t>(m_position));
@@ -180,18 +182,19 @@ public:
         return got;
     }
 
-    Outcome seek(std::int64_t offset) override
+    Result<> seek(std::int64_t offset) override
     {
         m_position = offset;
         m_files.done("seek " + name() + " to " + std::to_string(offset), false);
-        return std::nullopt;
+        return {};
     }
 
-    Outcome writeAll(std::string_view bytes) override
+    Result<> writeAll(std::string_view bytes) override
     {
         if (m_mode == OpenMode::Read) {
             m_files.done("writeAll " + name() + " (refused)", false);
-            return failure(Failure::Kind::Other, "write", m_path, "not opened for writing");
+            return failure(Failure::Kind::Other, Failure::Action::Write, m_path,
+                           "not opened for writing");
         }
         const std::int64_t at =
             m_mode == OpenMode::Append ? static_cast<std::int64_t>(content().size()) : m_position;
@@ -200,36 +203,39 @@ public:
         m_files.done("writeAll " + name() + " (" + std::to_string(bytes.size()) + " bytes at " +
                          std::to_string(at) + ")",
                      !bytes.empty());
-        return std::nullopt;
+        return {};
     }
 
-    Outcome truncate(std::int64_t length) override
+    Result<> truncate(std::int64_t length) override
     {
         if (m_mode == OpenMode::Read) {
             m_files.done("truncate " + name() + " (refused)", false);
-            return failure(Failure::Kind::Other, "truncate", m_path, "not opened for writing");
+            return failure(Failure::Kind::Other, Failure::Action::Truncate, m_path,
+                           "not opened for writing");
         }
         if (m_files.fails(FailedCall::CutBack)) {
             m_files.done("truncate " + name() + " (failed)", false);
-            return failure(Failure::Kind::Other, "cut back", m_path, "Input/output error");
+            return failure(Failure::Kind::Other, Failure::Action::Truncate, m_path,
+                           "Input/output error");
         }
         m_files.truncateTo(m_file, length);
         m_files.done("truncate " + name() + " to " + std::to_string(length), true);
-        return std::nullopt;
+        return {};
     }
 
-    Outcome sync() override
+    Result<> sync() override
     {
         if (m_files.fails(FailedCall::FileSync)) {
             m_files.done("sync " + name() + " (failed)", false);
-            return failure(Failure::Kind::Other, "sync", m_path, "Input/output error");
+            return failure(Failure::Kind::Other, Failure::Action::Sync, m_path,
+                           "Input/output error");
         }
         const bool ignored =
             (m_files.m_ignored == IgnoredSync::AppendedFiles && m_mode == OpenMode::Append) ||
             (m_files.m_ignored == IgnoredSync::CreatedFiles && m_mode == OpenMode::CreateNew);
         const bool changed = !ignored && m_files.syncFile(m_file);
         m_files.done("sync " + name() + (ignored ? " (ignored)" : ""), changed);
-        return std::nullopt;
+        return {};
     }
 
 private:
@@ -450,14 +456,16 @@ Result<std::unique_ptr<OpenFile>> CrashFiles::open(const fs::path& path, OpenMod
     FolderState* folder = folderOf(path);
     if (folder == nullptr) {
         done(what + " (no folder)", false);
-        return failure(Failure::Kind::Missing, "open", path, "its folder does not exist");
+        return failure(Failure::Kind::Missing, Failure::Action::Open, path,
+                       "its folder does not exist");
     }
     const std::string name = path.filename().string();
     const auto entry = folder->live.find(name);
     if (mode == OpenMode::CreateNew) {
         if (entry != folder->live.end()) {
             done(what + " (exists)", false);
-            return failure(Failure::Kind::Exists, "open", path, "the file already exists");
+            return failure(Failure::Kind::Exists, Failure::Action::Open, path,
+                           "the file already exists");
         }
         const int file = m_nextFile++;
         m_files[file];
@@ -468,62 +476,64 @@ Result<std::unique_ptr<OpenFile>> CrashFiles::open(const fs::path& path, OpenMod
     }
     if (entry == folder->live.end()) {
         done(what + " (missing)", false);
-        return failure(Failure::Kind::Missing, "open", path, "no such file");
+        return failure(Failure::Kind::Missing, Failure::Action::Open, path, "no such file");
     }
     auto opened = std::make_unique<CrashFile>(*this, entry->second, mode, path);
     done(what, false);
     return std::unique_ptr<OpenFile>(std::move(opened));
 }
 
-Outcome CrashFiles::rename(const fs::path& from, const fs::path& to)
+Result<> CrashFiles::rename(const fs::path& from, const fs::path& to)
 {
     const std::string what = "rename " + from.generic_string() + " to " + to.generic_string();
     FolderState* folder = folderOf(from);
     if (folder == nullptr || folder != folderOf(to)) {
         done(what + " (refused)", false);
-        return failure(Failure::Kind::Other, "rename", from,
+        return failure(Failure::Kind::Other, Failure::Action::Rename, from,
                        "these files rename only within one folder");
     }
     const auto entry = folder->live.find(from.filename().string());
     if (entry == folder->live.end()) {
         done(what + " (missing)", false);
-        return failure(Failure::Kind::Missing, "rename", from, "no such file");
+        return failure(Failure::Kind::Missing, Failure::Action::Rename, from, "no such file");
     }
     change(from.parent_path(), {FolderChange::Kind::Rename, from.filename().string(),
                                 to.filename().string(), entry->second});
     done(what, true);
-    return std::nullopt;
+    return {};
 }
 
-Outcome CrashFiles::remove(const fs::path& path)
+Result<> CrashFiles::remove(const fs::path& path)
 {
     const std::string what = "remove " + path.generic_string();
     FolderState* folder = folderOf(path);
     const std::string name = path.filename().string();
     if (folder == nullptr || folder->live.count(name) == 0) {
         done(what + " (missing)", false);
-        return failure(Failure::Kind::Missing, "remove", path, "no such file");
+        return failure(Failure::Kind::Missing, Failure::Action::Remove, path, "no such file");
     }
     change(path.parent_path(), {FolderChange::Kind::Remove, name, {}, folder->live.at(name)});
     done(what, true);
-    return std::nullopt;
+    return {};
 }
 
-Outcome CrashFiles::syncFolder(const fs::path& folder)
+Result<> CrashFiles::syncFolder(const fs::path& folder)
 {
     const std::string what = "syncFolder " + folder.generic_string();
     const auto found = m_folders.find(folder.lexically_normal());
     if (found == m_folders.end()) {
         done(what + " (missing)", false);
-        return failure(Failure::Kind::Missing, "sync", folder, "no such folder");
+        return failure(Failure::Kind::Missing, Failure::Action::SyncFolder, folder,
+                       "no such folder");
     }
     if (fails(FailedCall::FolderSync)) {
         done(what + " (failed)", false);
-        return failure(Failure::Kind::Other, "sync", folder, "Input/output error");
+        return failure(Failure::Kind::Other, Failure::Action::SyncFolder, folder,
+                       "Input/output error");
     }
     if (m_ignored == IgnoredSync::Folders) {
         done(what + " (ignored)", false);
-        return std::nullopt;
+        return {};
     }
     FolderState& state = found->second;
     const bool changed = !state.pending.empty();
@@ -531,7 +541,7 @@ Outcome CrashFiles::syncFolder(const fs::path& folder)
     state.pending.clear();
     forgetUnnamed();
     done(what, changed);
-    return std::nullopt;
+    return {};
 }
 
 Result<fs::path> CrashFiles::resolve(const fs::path& path)
@@ -545,7 +555,7 @@ Result<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)
     const std::string what = "list " + folder.generic_string();
     if (m_folders.count(folder.lexically_normal()) == 0) {
         done(what + " (missing)", false);
-        return failure(Failure::Kind::Missing, "list", folder, "no such folder");
+        return failure(Failure::Kind::Missing, Failure::Action::List, folder, "no such folder");
     }
     std::vector<fs::path> entries;
     for (const std::string& name : names(folder))
@@ -560,7 +570,8 @@ Result<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
     FolderState* folder = folderOf(path);
     if (folder == nullptr) {
         done(what + " (no folder)", false);
-        return failure(Failure::Kind::Missing, "lock", path, "its folder does not exist");
+        return failure(Failure::Kind::Missing, Failure::Action::Lock, path,
+                       "its folder does not exist");
     }
     const std::string name = path.filename().string();
     const auto entry = folder->live.find(name);
@@ -570,7 +581,7 @@ Result<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
         file = entry->second;
         if (m_process->locked.count(file) != 0) {
             done(what + " (busy)", false);
-            return failure(Failure::Kind::Busy, "lock", path, "the file is locked");
+            return failure(Failure::Kind::Busy, Failure::Action::Lock, path, "the file is locked");
         }
     } else {
         file = m_nextFile++;

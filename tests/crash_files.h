@@ -102,9 +102,9 @@ public:
 
     Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,
                                            OpenMode mode) override;
-    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    Outcome remove(const std::filesystem::path& path) override;
-    Outcome syncFolder(const std::filesystem::path& folder) override;
+    Result<> rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    Result<> remove(const std::filesystem::path& path) override;
+    Result<> syncFolder(const std::filesystem::path& folder) override;
     // No links here: every path names itself.
     Result<std::filesystem::path> resolve(const std::filesystem::path& path) override;
     Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;

@@ -31,7 +31,7 @@ public:
         if (mode == OpenMode::CreateNew) {
             runBefore(DiskCall::CreateNew);
             if (fails(DiskCall::CreateNew))
-                return ioError("open", path);
+                return ioError(Failure::Action::Open, path);
         }
         auto opened = ForwardingFiles::open(path, mode);
         if (!opened)
@@ -39,18 +39,18 @@ public:
         return std::unique_ptr<OpenFile>(
             std::make_unique<File>(std::move(opened.value()), *this, path));
     }
-    Outcome rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    Result<> rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         runBefore(DiskCall::Rename);
         if (fails(DiskCall::Rename))
-            return ioError("rename", from);
+            return ioError(Failure::Action::Rename, from);
         return ForwardingFiles::rename(from, to);
     }
-    Outcome syncFolder(const std::filesystem::path& folder) override
+    Result<> syncFolder(const std::filesystem::path& folder) override
     {
         runBefore(DiskCall::FolderSync);
         if (fails(DiskCall::FolderSync))
-            return ioError("sync", folder);
+            return ioError(Failure::Action::SyncFolder, folder);
         return ForwardingFiles::syncFolder(folder);
     }
 
@@ -61,18 +61,18 @@ private:
             : ForwardingFile(std::move(file)), m_owner(owner), m_path(std::move(path))
         {
         }
-        Outcome truncate(std::int64_t length) override
+        Result<> truncate(std::int64_t length) override
         {
             m_owner.runBefore(DiskCall::CutBack);
             if (m_owner.fails(DiskCall::CutBack))
-                return ioError("cut back", m_path);
+                return ioError(Failure::Action::Truncate, m_path);
             return ForwardingFile::truncate(length);
         }
-        Outcome sync() override
+        Result<> sync() override
         {
             m_owner.runBefore(DiskCall::FileSync);
             if (m_owner.fails(DiskCall::FileSync))
-                return ioError("sync", m_path);
+                return ioError(Failure::Action::Sync, m_path);
             return ForwardingFile::sync();
         }
 
@@ -81,7 +81,7 @@ private:
         std::filesystem::path m_path;
     };
 
-    static Failure ioError(const char* action, const std::filesystem::path& path)
+    static Failure ioError(Failure::Action action, const std::filesystem::path& path)
     {
         return Failure{Failure::Kind::Other, action, path, "Input/output error"};
     }

@@ -144,16 +144,16 @@ public:
         note(std::to_string(from) + "->" + std::to_string(to));
         const SquareTable before = m_state.table;
         handleDrop(m_state, m_view, *m_files, to, from);
-        if (m_faultsExpected && !m_view.failures.empty() &&
-            m_view.failures.back().second.kind != Failure::Kind::NotDurable)
+        if (m_faultsExpected && !m_view.failures.empty())
             return refusal(before);
         if (!m_view.messages.empty() &&
-            !(m_faultsExpected && m_view.failures.size() == m_view.messages.size()))
+            !(m_faultsExpected && m_view.notDurable.size() == m_view.messages.size()))
             return "a drop said: " + m_view.messages.back();
 
-        const JournalTail tail = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
-        if (tail.error)
-            return "the journal could not be read: " + tail.error->reason;
+        const auto read = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
+        if (!read)
+            return "the journal could not be read: " + read.failure().reason;
+        const JournalTail& tail = read.value();
         // A record the disk refused and the game could not cut back stays at
         // the end until the next drop that writes cuts it.
         const std::int64_t unfinished = m_state.journalCutBackTo ? kRecordFields : 0;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/disk_files.h"
+#include "tests/failure_output.h"
 #include "tests/file_bytes.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -21,7 +22,7 @@ void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace orvane::testing {
+namespace orvane::test {
 
 bool deliverDrag(QWidget* target, const QMimeData* data)
 {
@@ -47,11 +48,11 @@ namespace {
 
 class RecordedOpening final : public LinkOpening {
 public:
-    RecordedOpening(std::optional<Outcome> verdict, int answerAfter)
+    RecordedOpening(std::optional<Result<>> verdict, int answerAfter)
         : m_verdict(std::move(verdict)), m_answerAfter(answerAfter)
     {
     }
-    std::optional<Outcome> verdict() override
+    std::optional<Result<>> verdict() override
     {
         if (m_asked++ < m_answerAfter)
             return std::nullopt;
@@ -59,7 +60,7 @@ public:
     }
 
 private:
-    std::optional<Outcome> m_verdict;
+    std::optional<Result<>> m_verdict;
     int m_answerAfter;
     int m_asked = 0;
 };
@@ -81,6 +82,7 @@ TestApp::TestApp()
     context.messages = &messages;
     context.linkOpener = &links;
     context.journalFiles = &test::diskFiles();
+    context.files = &test::diskFiles();
     context.programFolder = toPath(QCoreApplication::applicationDirPath());
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
@@ -89,13 +91,13 @@ TestApp::TestApp()
 void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
                                const std::filesystem::path& programFolder)
 {
-    const ImageLoader images(programFolder);
+    const ImageLoader images(test::diskFiles(), programFolder);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const std::string name = state.table.imageName[cell].textOrEmpty();
         SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name);
-        const ImageLoad expected = images.load(name);
-        ASSERT_TRUE(expected.loaded());
-        EXPECT_EQ(board.cell(cell)->picture().toImage(), expected.picture.toImage());
+        const Result<QPixmap> expected = images.load(name);
+        ASSERT_TRUE(test::succeeded(expected));
+        EXPECT_EQ(board.cell(cell)->picture().toImage(), expected.value().toImage());
         EXPECT_TRUE(board.cell(cell)->isVisible());
     }
 }
@@ -110,4 +112,4 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return test::writeBytes(toPath(path), std::string_view(bytes.constData(), bytes.size()));
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test

@@ -15,6 +15,8 @@
 
 #include "core/game_state.h"
 #include "platform/link_opener.h"
+#include "tests/disk_files.h"
+#include "tests/failure_output.h"
 #include "ui/app_context.h"
 #include "ui/child_window.h"
 #include "ui/image_loader.h"
@@ -29,13 +31,7 @@ namespace orvane {
 class BoardWindow;
 }
 
-namespace orvane::testing {
-
-// Why a picture did not load, as the window words it; empty when it did.
-inline QString reasonOf(const ImageLoad& load)
-{
-    return load.failure ? QString::fromStdString(load.failure->reason) : QString();
-}
+namespace orvane::test {
 
 // The journal's place, or an empty path when there is none.
 inline std::filesystem::path placeOf(const Result<std::filesystem::path>& place)
@@ -99,10 +95,10 @@ public:
 
     std::vector<std::string> opened;
     // Why the handler cannot be started; nothing when it starts.
-    Outcome refusal;
+    std::optional<Failure> refusal;
     // The handler's verdict, given once it has been asked `answerAfter` times
     // (nothing: it never gives one, as a browser that runs on).
-    std::optional<Outcome> verdict = Outcome();
+    std::optional<Result<>> verdict = Result<>{};
     int answerAfter = 0;
 };
 
@@ -118,4 +114,4 @@ struct TestApp {
     AppContext context;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     }
     orvane::GameState state;
     state.journalPath = argv[1];
-    orvane::RecordingView view;
+    orvane::test::RecordingView view;
     orvane::loadBoard(state, view);
     view.forgetCalls();
 

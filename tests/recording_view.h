@@ -13,6 +13,7 @@
 #include "core/failure.h"
 #include "core/game_state.h"
 #include "core/game_texts.h"
+#include "tests/failure_output.h"
 
 namespace orvane {
 
@@ -27,12 +28,9 @@ inline void PrintTo(const CellValue& value, std::ostream* out)
         *out << '"' << value.asText() << '"';
 }
 
-// A failure as a test's output shows it: its kind, what was tried, the file, why.
-inline std::ostream& operator<<(std::ostream& out, const Failure& failure)
-{
-    return out << "Failure{kind " << static_cast<int>(failure.kind) << ", " << failure.action << " "
-               << failure.file << ": " << failure.reason << "}";
-}
+}  // namespace orvane
+
+namespace orvane::test {
 
 struct PictureLoad {
     int cell;
@@ -57,6 +55,8 @@ public:
     std::string dropTrace = kDropTraceInitialText;
     std::string statusLine;
     std::vector<std::pair<PlayerAction, Failure>> failures;  // every failure reported, in order
+    // Every action done but not durable, with why, in order.
+    std::vector<std::pair<PlayerAction, Failure>> notDurable;
     int beeps = 0;
     std::vector<std::string> messages;
     std::set<std::string> failingNames;  // names whose picture cannot be loaded
@@ -90,6 +90,11 @@ public:
         failures.push_back({action, failure});
         messages.push_back(messageFor(action, failure));
     }
+    void reportNotDurable(PlayerAction action, const Failure& why) override
+    {
+        notDurable.push_back({action, why});
+        messages.push_back(notDurableMessage(action, why));
+    }
 
     // The picture loads of one cell, in order.
     std::vector<std::string> loadsOf(int cell) const
@@ -110,7 +115,8 @@ public:
         beeps = 0;
         messages.clear();
         failures.clear();
+        notDurable.clear();
     }
 };
 
-}  // namespace orvane
+}  // namespace orvane::test

@@ -16,15 +16,15 @@
 #include "ui/main_frame.h"
 #include "ui/twips.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class RecordingStarter final : public ProgramStarter {
 public:
-    Outcome start(const std::string& programPath) override
+    Result<> start(const std::string& programPath) override
     {
         started.push_back(programPath);
-        return std::nullopt;
+        return {};
     }
     bool fileExists(const std::string& path) override { return files.count(path) != 0; }
     std::set<std::string> files;
@@ -60,7 +60,7 @@ protected:
         return window->findChild<QLabel*>(label)->text();
     }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     MemoryRegistry m_registry;
     RecordingStarter m_starter;
     std::unique_ptr<MainFrame> m_frame;
@@ -170,4 +170,4 @@ TEST_F(AboutTest, SystemInfoStartsTheToolOrSaysItIsUnavailable)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

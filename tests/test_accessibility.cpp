@@ -17,7 +17,7 @@
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 TEST(PieceDescriptionTest, SaysWhatStandsOnACellShowingAnImage)
@@ -71,7 +71,7 @@ protected:
     template <typename T>
     T* control(const char* name) const
     {
-        return testing::control<T>(*m_board, name);
+        return test::control<T>(*m_board, name);
     }
     QString cellName(int n) const { return accessibleName(m_board->cell(n)); }
     static QString expected(int n, const char* what)
@@ -79,8 +79,8 @@ protected:
         return QStringLiteral("Cell %1: %2").arg(n).arg(QString::fromLatin1(what));
     }
 
-    testing::TestApp m_app;
-    testing::NullNavigator m_navigator;
+    TestApp m_app;
+    NullNavigator m_navigator;
     std::unique_ptr<BoardWindow> m_board;
 };
 
@@ -199,9 +199,10 @@ QImage renderedAt(BoardCell* cell, qreal ratio)
 TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
 {
     click("startGameButton");
-    const QImage source = ImageLoader(m_app.context.programFolder)
+    const QImage source = ImageLoader(test::diskFiles(), m_app.context.programFolder)
                               .load("YellowB.bmp")
-                              .picture.toImage()
+                              .value()
+                              .toImage()
                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(source.size(), QSize(32, 32));
     BoardCell* cell = m_board->cell(9);
@@ -233,4 +234,4 @@ TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -24,7 +24,7 @@
 #include "ui/image_loader.h"
 #include "ui/paths.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class RecordingNavigator final : public Navigator {
@@ -34,8 +34,6 @@ public:
     std::vector<WindowId> loaded;
     std::vector<WindowId> unloaded;
 };
-
-using testing::deliverDrag;
 
 class BoardWindowTest : public ::testing::Test {
 protected:
@@ -55,13 +53,16 @@ protected:
     template <typename T>
     T* control(const char* name) const
     {
-        return testing::control<T>(*m_board, name);
+        return test::control<T>(*m_board, name);
     }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
     QImage shown(int cell) const { return m_board->cell(cell)->picture().toImage(); }
     QImage picture(const char* name) const
     {
-        return ImageLoader(m_app.context.programFolder).load(name).picture.toImage();
+        return ImageLoader(test::diskFiles(), m_app.context.programFolder)
+            .load(name)
+            .value()
+            .toImage();
     }
     bool drop(int target, int source)
     {
@@ -71,7 +72,7 @@ protected:
         return taken;
     }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     RecordingNavigator m_navigator;
     std::unique_ptr<BoardWindow> m_board;
 };
@@ -125,7 +126,7 @@ TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesThe
     const QPoint point = m_board->cell(18)->geometry().center() + QPoint(5, -3);
     auto* target = qobject_cast<BoardCell*>(m_board->childAt(point));
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(testing::deliverCellDrag(target, 9));
+    EXPECT_TRUE(deliverCellDrag(target, 9));
     EXPECT_EQ(m_app.state.table.pieceCode[18], CellValue::fromNumber(kYellowManB));
     EXPECT_EQ(m_app.state.table.pieceCode[9], CellValue::fromNumber(kEmpty));
 }
@@ -417,4 +418,4 @@ TEST_F(BoardWindowTest, TheInspectorShowsACellsEntriesInAMessage)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

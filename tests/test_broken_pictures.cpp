@@ -8,19 +8,8 @@
 
 #include "tests/board_window_fixture.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
-
-using testing::BoardTest;
-using testing::deliverCellDrag;
-using testing::imageNames;
-using testing::kOpenFolder;
-using testing::kReadOnlyFolder;
-using testing::PictureFolder;
-using testing::Q;
-using testing::readAll;
-using testing::setMode;
-using testing::writeAll;
 
 enum class Step { LoadStep, StartGame, Move, Cancel };
 using Damage = PictureFolder::Damage;
@@ -137,4 +126,4 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BrokenPicture, ::testing::ValuesIn(pictureCas
                          pictureCaseName);
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

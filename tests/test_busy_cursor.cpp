@@ -19,7 +19,7 @@
 #include "tests/disk_files.h"
 #include "ui/message_sink.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,12 +42,12 @@ public:
     std::vector<Cursor> cursors;
     bool syncsFail = false;
 
-    Outcome sync(const fs::path& path)
+    Result<> sync(Failure::Action action, const fs::path& path)
     {
         cursors.push_back(shownCursor());
         if (syncsFail)
-            return Failure{Failure::Kind::Other, "sync", path, "Input/output error"};
-        return std::nullopt;
+            return Failure{Failure::Kind::Other, action, path, "Input/output error"};
+        return {};
     }
 
     Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
@@ -58,10 +58,10 @@ public:
         return std::unique_ptr<OpenFile>(
             std::make_unique<WatchedFile>(*this, path, std::move(opened.value())));
     }
-    Outcome syncFolder(const fs::path& folder) override
+    Result<> syncFolder(const fs::path& folder) override
     {
-        if (auto failed = sync(folder))
-            return failed;
+        if (Result<> noted = sync(Failure::Action::SyncFolder, folder); !noted)
+            return noted;
         return ForwardingFiles::syncFolder(folder);
     }
 
@@ -72,10 +72,10 @@ private:
             : ForwardingFile(std::move(file)), m_owner(owner), m_path(std::move(path))
         {
         }
-        Outcome sync() override
+        Result<> sync() override
         {
-            if (auto failed = m_owner.sync(m_path))
-                return failed;
+            if (Result<> noted = m_owner.sync(Failure::Action::Sync, m_path); !noted)
+                return noted;
             return ForwardingFile::sync();
         }
 
@@ -111,7 +111,7 @@ void PrintTo(const BusyCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class BusyWhileWriting : public testing::BoardTest, public ::testing::WithParamInterface<BusyCase> {
+class BusyWhileWriting : public BoardTest, public ::testing::WithParamInterface<BusyCase> {
 protected:
     BusyWhileWriting()
     {
@@ -156,4 +156,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BusyCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -27,10 +27,11 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "core/game_texts.h"
-#include "core/journal_start.h"
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
+#include "core/journal_start.h"
 #include "core/journal_writer.h"
+#include "core/lock_guarded_files.h"
 #include "tests/crash_files.h"
 #include "tests/game_walk.h"
 #include "tests/recording_view.h"
@@ -121,9 +122,7 @@ bool readsAs(const JournalBytes& found, const JournalBytes& expected)
 
 bool notDurable(const RecordingView& view)
 {
-    return std::any_of(view.failures.begin(), view.failures.end(), [](const auto& failure) {
-        return failure.second.kind == Failure::Kind::NotDurable;
-    });
+    return !view.notDurable.empty();
 }
 
 bool isLeftover(const std::string& name)
@@ -158,7 +157,7 @@ struct Play {
 Play playOn(CrashFiles& files, std::unique_ptr<FileLock> lock)
 {
     Play play;
-    LockedJournalFiles locked(files, std::move(lock), kJournal);
+    LockGuardedFiles locked(files, std::move(lock), kJournal);
     GameState state;
     state.journalPath = kJournal;
     RecordingView view;
@@ -173,9 +172,13 @@ Play playOn(CrashFiles& files, std::unique_ptr<FileLock> lock)
         play.restored.push_back(encodeRecord(
             recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare)));
         if (state.cancelMemory.lastClick->paired) {
-            const JournalTail tail = readJournalTail(locked, kJournal, kRecordFields);
+            const auto tail = readJournalTail(locked, kJournal, kRecordFields);
+            if (!tail) {
+                play.fault = "the journal could not be read: " + tail.failure().reason;
+                return play;
+            }
             MoveRecord last;
-            std::copy(tail.last.begin(), tail.last.end(), last.begin());
+            std::copy(tail.value().last.begin(), tail.value().last.end(), last.begin());
             play.restored.push_back(encodeRecord(last));
         }
     }
@@ -186,9 +189,12 @@ Play playOn(CrashFiles& files, std::unique_ptr<FileLock> lock)
                      (view.messages.empty() ? std::string("nothing") : view.messages.back());
         return play;
     }
-    const JournalTail fresh = readJournalTail(locked, kJournal, 1);
-    if (fresh.error || fresh.count != 2 * kRecordFields)
-        play.fault = "Start Game left a journal of " + std::to_string(fresh.count) + " values";
+    const auto fresh = readJournalTail(locked, kJournal, 1);
+    if (!fresh)
+        play.fault = "the new journal could not be read: " + fresh.failure().reason;
+    else if (fresh.value().count != 2 * kRecordFields)
+        play.fault =
+            "Start Game left a journal of " + std::to_string(fresh.value().count) + " values";
     return play;
 }
 
@@ -205,11 +211,12 @@ struct Restart {
 Restart restartOn(CrashFiles& files, std::map<JournalBytes, Play>& played)
 {
     Restart restart;
-    JournalStart start = startJournal(files, kJournal);
-    if (!start.lock) {
-        restart.fault = "the restart was refused: " + start.refusal->reason;
+    Result<JournalStart> started = startJournal(files, kJournal);
+    if (!started) {
+        restart.fault = "the restart was refused: " + started.failure().reason;
         return restart;
     }
+    JournalStart& start = started.value();
     restart.journal = files.liveBytes(kJournal);
     for (const std::string& name : files.names(kFolder))
         if (isLeftover(name)) {
@@ -403,19 +410,20 @@ private:
         watch();
 
         m_step = 0;
-        JournalStart start;
+        std::optional<JournalStart> start;
         act("the start routine", [&]() -> std::optional<std::string> {
-            start = startJournal(m_disk, kJournal);
-            if (!start.lock)
-                return "the start routine refused: " + start.refusal->reason;
+            Result<JournalStart> started = startJournal(m_disk, kJournal);
+            if (!started)
+                return "the start routine refused: " + started.failure().reason;
+            start = std::move(started.value());
             return std::nullopt;
         });
         if (m_break)
             return;
-        m_figures.tornTailsMended += start.mended;
-        m_figures.leftoversRemoved += start.leftoversRemoved;
+        m_figures.tornTailsMended += start->mended.valueOr(false);
+        m_figures.leftoversRemoved += start->leftoversRemoved.valueOr(0);
 
-        LockedJournalFiles files(m_disk, std::move(start.lock), start.journal);
+        LockGuardedFiles files(m_disk, std::move(start->lock), start->journal);
         GameWalk walk(kJournal, files);
         walk.expectFaults(m_faults);
         m_walk = &walk;
@@ -638,8 +646,8 @@ TEST(CrashModel, ADropMakesTheJournalAgain)
     RecordingView view = walk.view();
     const auto drops = walk.dropsTheRulesAccept();
     ASSERT_FALSE(drops.empty());
-    ASSERT_FALSE(disk.remove(kJournal));
-    ASSERT_FALSE(disk.syncFolder(kFolder));
+    ASSERT_TRUE(succeeded(disk.remove(kJournal)));
+    ASSERT_TRUE(succeeded(disk.syncFolder(kFolder)));
 
     crashes.watch();
     crashes.act("a drop with no journal", [&]() -> std::optional<std::string> {

@@ -82,7 +82,7 @@ TEST_F(Diagnostics, JournalDumpAfterTheFirstStartGame)
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
     EXPECT_EQ(dump.text, block + block);
-    EXPECT_FALSE(dump.error);
+    EXPECT_TRUE(succeeded(dump.read));
 }
 
 TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
@@ -114,7 +114,7 @@ TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
 {
     const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
     EXPECT_EQ(dump.text, "");
-    EXPECT_FALSE(dump.error);
+    EXPECT_TRUE(succeeded(dump.read));
 }
 
 TEST_F(Diagnostics, InspectorShowsNumberColorAndCodeOfTableCellsOnly)

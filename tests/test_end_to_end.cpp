@@ -14,7 +14,7 @@
 #include "ui/image_loader.h"
 #include "ui/main_frame.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class EndToEndTest : public ::testing::Test {
@@ -45,8 +45,7 @@ protected:
     // A real drag of `from` onto `to`, as the window system delivers it.
     void drag(int from, int to) const
     {
-        ASSERT_TRUE(testing::deliverCellDrag(m_board->cell(to), from))
-            << "drag " << from << " -> " << to;
+        ASSERT_TRUE(deliverCellDrag(m_board->cell(to), from)) << "drag " << from << " -> " << to;
     }
 
     std::int64_t code(int cell) const { return m_app.state.table.pieceCode[cell].numberOrZero(); }
@@ -59,10 +58,10 @@ protected:
 
     void expectCellsShowTheirNames() const
     {
-        testing::expectCellsShowTheirNames(*m_board, m_app.state, m_app.context.programFolder);
+        test::expectCellsShowTheirNames(*m_board, m_app.state, m_app.context.programFolder);
     }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     std::unique_ptr<MainFrame> m_frame;
     BoardWindow* m_board = nullptr;
 };
@@ -130,4 +129,4 @@ TEST_F(EndToEndTest, ClosingTheBoardKeepsTheStateAndReopeningLaysTheBoardOutAgai
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

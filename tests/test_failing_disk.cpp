@@ -15,10 +15,11 @@
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
 #include "core/game_texts.h"
-#include "core/journal_start.h"
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
+#include "core/journal_start.h"
 #include "core/journal_writer.h"
+#include "core/lock_guarded_files.h"
 #include "tests/core_fixture.h"
 #include "tests/disk_files.h"
 #include "tests/failing_files.h"
@@ -38,11 +39,21 @@ protected:
         view.forgetCalls();
     }
     bool dragOn(int from, int to) { return handleDrop(state, view, files, to, from); }
-    // The one failure reported since the view was last emptied.
+    // The one failure reported since the view was last emptied, and nothing
+    // reported done but not durable.
     Failure reported() const
     {
         EXPECT_EQ(view.failures.size(), 1u);
+        EXPECT_EQ(view.notDurable.size(), 0u);
         return view.failures.empty() ? Failure{} : view.failures.back().second;
+    }
+    // The one action reported done but not durable, with why, and no failure.
+    std::pair<PlayerAction, Failure> reportedNotDurable() const
+    {
+        EXPECT_EQ(view.notDurable.size(), 1u);
+        EXPECT_EQ(view.failures.size(), 0u);
+        return view.notDurable.empty() ? std::pair<PlayerAction, Failure>{}
+                                       : view.notDurable.back();
     }
     // The record a drop from `from` to `to` writes on the board as it is now.
     std::string recordOfDrop(int from, int to) const
@@ -68,8 +79,8 @@ struct DropFault {
     const char* name;
     std::vector<DiskCall> failing;
     bool journalRemovedFirst;  // by hand, before the drop: the drop makes it again
-    bool moves;                // the board shows the move
-    Failure::Kind kind;
+    bool moves;              // the board shows the move, and the player hears it may not be durable
+    Failure::Action action;  // what failed: a refusal's, or why the move may not be durable
 };
 
 void PrintTo(const DropFault& c, std::ostream* out)
@@ -93,8 +104,17 @@ TEST_P(DropOnAFailingDisk, ShowsTheMoveOnlyIfItIsInTheJournalAndSaysWhatHappened
 
     EXPECT_EQ(dragOn(54, 45), c.moves);
 
-    const Failure failure = reported();
-    EXPECT_EQ(failure.kind, c.kind) << failure.reason;
+    Failure failure;
+    if (c.moves) {
+        const auto [action, why] = reportedNotDurable();
+        EXPECT_EQ(action, PlayerAction::MakeMove);
+        failure = why;
+    } else {
+        failure = reported();
+        EXPECT_EQ(view.failures.back().first, PlayerAction::MakeMove);
+    }
+    EXPECT_EQ(failure.kind, Failure::Kind::Other) << failure;
+    EXPECT_EQ(failure.action, c.action) << failure;
     EXPECT_EQ(failure.file, state.journalPath);
     EXPECT_EQ(files.failed(), static_cast<int>(c.failing.size()));
     EXPECT_FALSE(leftoverBeside());
@@ -121,22 +141,22 @@ TEST_P(DropOnAFailingDisk, ShowsTheMoveOnlyIfItIsInTheJournalAndSaysWhatHappened
 INSTANTIATE_TEST_SUITE_P(
     journal, DropOnAFailingDisk,
     ::testing::Values(
-        DropFault{"TheRecordsSyncFails", {DiskCall::FileSync}, false, false, Failure::Kind::Other},
+        DropFault{"TheRecordsSyncFails", {DiskCall::FileSync}, false, false, Failure::Action::Sync},
         DropFault{"TheRecordsSyncAndItsCutBackFail",
                   {DiskCall::FileSync, DiskCall::CutBack},
                   false,
                   false,
-                  Failure::Kind::Other},
+                  Failure::Action::Sync},
         DropFault{"AJournalMadeAgainWhoseSyncFails",
                   {DiskCall::FileSync},
                   true,
                   false,
-                  Failure::Kind::Other},
+                  Failure::Action::Sync},
         DropFault{"AJournalMadeAgainWhoseFolderSyncFails",
                   {DiskCall::FolderSync},
                   true,
                   true,
-                  Failure::Kind::NotDurable}),
+                  Failure::Action::SyncFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FailingDisk, ARecordLeftUnfinishedIsCutBeforeTheNextOneAndNoRecordFollowsIt)
@@ -153,9 +173,10 @@ TEST_F(FailingDisk, ARecordLeftUnfinishedIsCutBeforeTheNextOneAndNoRecordFollows
     files.failNext(DiskCall::CutBack);
     EXPECT_FALSE(dragOn(54, 45));
     EXPECT_EQ(reported().kind, Failure::Kind::Other);
-    EXPECT_NE(reported().reason.find("an unfinished record at its end could not be cut back"),
-              std::string::npos)
-        << reported().reason;
+    EXPECT_EQ(reported().action, Failure::Action::Truncate);
+    EXPECT_EQ(reported().file, state.journalPath);
+    EXPECT_EQ(reported().reason,
+              "an unfinished record at its end could not be cut back (Input/output error)");
     EXPECT_EQ(journal(), withTheRefusedRecord);
 
     // Once it works, the refused record goes and the move follows the last
@@ -201,6 +222,8 @@ TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
     files.failNext(DiskCall::FolderSync);
     EXPECT_FALSE(dragOn(18, 27));
     EXPECT_EQ(reported().kind, Failure::Kind::Other);
+    EXPECT_EQ(reported().action, Failure::Action::SyncFolder);
+    EXPECT_EQ(reported().file, state.journalPath);
     EXPECT_EQ(reported().reason, "its folder could not be synced (Input/output error)");
     EXPECT_EQ(journal(), made);
     EXPECT_TRUE(sameTable(state.table, table));
@@ -218,7 +241,8 @@ TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
 struct StartFault {
     const char* name;
     DiskCall failing;
-    bool starts;
+    bool starts;  // and the player hears the new journal may not be durable
+    Failure::Action action;
 };
 
 void PrintTo(const StartFault& c, std::ostream* out)
@@ -241,13 +265,16 @@ TEST_P(StartGameOnAFailingDisk, StartsOnlyWhenTheNewJournalIsInPlace)
 
     EXPECT_EQ(startGame(state, view, files), c.starts);
 
-    const Failure failure = reported();
+    const auto [action, failure] =
+        c.starts ? reportedNotDurable() : std::pair{view.failures.at(0).first, reported()};
+    EXPECT_EQ(action, PlayerAction::StartGame);
+    EXPECT_EQ(failure.kind, Failure::Kind::Other) << failure;
+    EXPECT_EQ(failure.action, c.action) << failure;
     EXPECT_EQ(failure.file, state.journalPath);
     EXPECT_FALSE(leftoverBeside());
     if (c.starts) {
         // The new journal is what every reader sees: the new game is on the
         // board, and Cancel Last Move agrees that no move was made in it.
-        EXPECT_EQ(failure.kind, Failure::Kind::NotDurable);
         EXPECT_EQ(journalLines().size(), 2u * kRecordFields);
         EXPECT_EQ(view.shown[9], "YellowB.bmp");
         EXPECT_EQ(view.shown[18], "board3.bmp");
@@ -256,18 +283,20 @@ TEST_P(StartGameOnAFailingDisk, StartsOnlyWhenTheNewJournalIsInPlace)
         cancelLastMove(state, view, files);
         EXPECT_EQ(view.messages, std::vector<std::string>{kCancelNotPossible});
     } else {
-        EXPECT_NE(failure.kind, Failure::Kind::NotDurable);
         EXPECT_EQ(journal(), before);
         EXPECT_TRUE(sameTable(state.table, tableBefore));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    journal, StartGameOnAFailingDisk,
-    ::testing::Values(StartFault{"TheNewJournalsSyncFails", DiskCall::FileSync, false},
-                      StartFault{"ItsRenameFails", DiskCall::Rename, false},
-                      StartFault{"TheFolderSyncAfterTheRenameFails", DiskCall::FolderSync, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(journal, StartGameOnAFailingDisk,
+                         ::testing::Values(StartFault{"TheNewJournalsSyncFails", DiskCall::FileSync,
+                                                      false, Failure::Action::Sync},
+                                           StartFault{"ItsRenameFails", DiskCall::Rename, false,
+                                                      Failure::Action::Rename},
+                                           StartFault{"TheFolderSyncAfterTheRenameFails",
+                                                      DiskCall::FolderSync, true,
+                                                      Failure::Action::SyncFolder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The journal's lock, lost while the game runs. On Windows the lock file is
@@ -280,9 +309,9 @@ protected:
     void SetUp() override
     {
         FailingDisk::SetUp();
-        JournalStart start = startJournal(diskFiles(), state.journalPath);
-        ASSERT_TRUE(start.lock) << start.refusal->reason;
-        locked = std::make_unique<LockedJournalFiles>(files, std::move(start.lock), start.journal);
+        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        ASSERT_TRUE(succeeded(start));
+        locked = std::make_unique<LockGuardedFiles>(files, std::move(start->lock), start->journal);
         loadBoard(state, view);
         ASSERT_TRUE(startGame(state, view, *locked));
         ASSERT_TRUE(handleDrop(state, view, *locked, 18, 9));
@@ -291,13 +320,22 @@ protected:
     void TearDown() override
     {
         locked.reset();
-        other.lock.reset();
+        other.reset();
         FailingDisk::TearDown();
     }
     fs::path lockFile() const { return lockFileOf(state.journalPath); }
 
-    std::unique_ptr<LockedJournalFiles> locked;
-    JournalStart other;  // another copy of the game
+    // The lost lock, told about the journal the player knows, and why it
+    // could not be taken back.
+    void expectLockLost(const Failure& failure, const std::string& why) const
+    {
+        EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure;
+        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_NE(failure.reason.find(why), std::string::npos) << failure;
+    }
+
+    std::unique_ptr<LockGuardedFiles> locked;
+    std::unique_ptr<FileLock> other;  // another copy of the game's
 };
 
 TEST_F(LostLock, IsTakenAgainWhenNobodyHoldsItAndTheJournalIsAsThisCopyLeftIt)
@@ -307,25 +345,22 @@ TEST_F(LostLock, IsTakenAgainWhenNobodyHoldsItAndTheJournalIsAsThisCopyLeftIt)
     EXPECT_TRUE(view.messages.empty()) << view.messages.front();
     EXPECT_EQ(journalLines().size(), 4u * kRecordFields);
     // Held again: another copy is refused.
-    const JournalStart second = startJournal(diskFiles(), state.journalPath);
-    EXPECT_FALSE(second.lock);
-    ASSERT_TRUE(second.refusal);
-    EXPECT_EQ(second.refusal->kind, Failure::Kind::Busy);
+    const Result<JournalStart> second = startJournal(diskFiles(), state.journalPath);
+    EXPECT_TRUE(failedWith(second, Failure::Kind::Busy, Failure::Action::Lock));
 }
 
 TEST_F(LostLock, IsRefusedWhileAnotherCopyHoldsIt)
 {
     fs::remove(lockFile());
-    other = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(other.lock);
+    Result<JournalStart> otherStart = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(otherStart));
+    other = std::move(otherStart->lock);
     const std::string before = journal();
     EXPECT_FALSE(handleDrop(state, view, *locked, 45, 54));
     EXPECT_FALSE(startGame(state, view, *locked));
     ASSERT_EQ(view.failures.size(), 2u);
     for (const auto& [action, failure] : view.failures) {
-        EXPECT_EQ(failure.kind, Failure::Kind::LockLost);
-        EXPECT_NE(failure.reason.find("another copy of the game holds it now"), std::string::npos)
-            << failure.reason;
+        expectLockLost(failure, "another copy of the game holds it now");
     }
     EXPECT_EQ(journal(), before);
 }
@@ -338,14 +373,10 @@ TEST_F(LostLock, IsGivenUpWhenTheJournalChangedMeanwhile)
     std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the clock's tick
     writeBytes(state.journalPath, before);
     EXPECT_FALSE(handleDrop(state, view, *locked, 45, 54));
-    EXPECT_EQ(reported().kind, Failure::Kind::LockLost);
-    EXPECT_NE(reported().reason.find("the journal is no longer as this copy left it"),
-              std::string::npos)
-        << reported().reason;
+    expectLockLost(reported(), "the journal is no longer as this copy left it");
     EXPECT_EQ(journal(), before);
     // The lock taken for the look was let go again.
-    other = startJournal(diskFiles(), state.journalPath);
-    EXPECT_TRUE(other.lock);
+    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journalPath)));
 }
 
 // Start Game's new journal is made, and then, before its rename, the lock
@@ -357,11 +388,12 @@ TEST_F(LostLock, StartGamesRenameIsRefusedWhenTheLockWasLostJustBefore)
         fs::remove(lockFile());
         auto taken = diskFiles().lock(lockFile());
         ASSERT_TRUE(taken);
-        other.lock = std::move(taken.value());
+        other = std::move(taken.value());
     });
     EXPECT_FALSE(startGame(state, view, *locked));
-    ASSERT_TRUE(other.lock);
-    EXPECT_EQ(reported().kind, Failure::Kind::LockLost);
+    ASSERT_TRUE(other);
+    expectLockLost(reported(), "another copy of the game holds it now");
+    EXPECT_EQ(reported().action, Failure::Action::Rename);
     EXPECT_EQ(journal(), before);
     EXPECT_FALSE(leftoverBeside());
 }
@@ -390,12 +422,12 @@ TEST_F(LinkedJournal, IsWrittenWhereTheSystemOpensItWithItsLockBesideIt)
     state.journalPath = program / "LastMove.dat";
     writeBytes(elsewhere() / ("real.dat.new-" + std::string(16, 'a')), "half");
 
-    JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock) << start.refusal->reason;
-    EXPECT_EQ(start.journal, fs::canonical(elsewhere()) / "real.dat");
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    EXPECT_EQ(start->journal, fs::canonical(elsewhere()) / "real.dat");
     EXPECT_TRUE(fs::exists(elsewhere() / "real.dat.lock"));
-    EXPECT_EQ(start.leftoversRemoved, 1) << "the leftover beside the real journal";
-    LockedJournalFiles files(diskFiles(), std::move(start.lock), start.journal);
+    EXPECT_EQ(start->leftoversRemoved.valueOr(-1), 1) << "the leftover beside the real journal";
+    LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
     loadBoard(state, view);
     ASSERT_TRUE(startGame(state, view, files));
     ASSERT_TRUE(handleDrop(state, view, files, 18, 9));
@@ -413,12 +445,12 @@ TEST_F(LinkedJournal, TwoFoldersLinkingToOneJournalShareOneLock)
         fs::create_directories(folder / name);
         fs::create_symlink(elsewhere() / "LastMove.dat", folder / name / "LastMove.dat");
     }
-    JournalStart first = startJournal(diskFiles(), folder / "one" / "LastMove.dat");
-    ASSERT_TRUE(first.lock);
-    const JournalStart second = startJournal(diskFiles(), folder / "two" / "LastMove.dat");
-    EXPECT_FALSE(second.lock);
-    ASSERT_TRUE(second.refusal);
-    EXPECT_EQ(second.refusal->kind, Failure::Kind::Busy);
+    const Result<JournalStart> first = startJournal(diskFiles(), folder / "one" / "LastMove.dat");
+    ASSERT_TRUE(succeeded(first));
+    const Result<JournalStart> second = startJournal(diskFiles(), folder / "two" / "LastMove.dat");
+    ASSERT_TRUE(failedWith(second, Failure::Kind::Busy, Failure::Action::Lock));
+    EXPECT_EQ(second.failure().file, fs::canonical(elsewhere()) / "LastMove.dat.lock");
+    EXPECT_EQ(journalOfLock(second.failure().file), first.value().journal);
 }
 #endif
 
@@ -442,21 +474,23 @@ TEST_F(CoreTest, AJournalLargerThanTheGameReadsIsLeftAsItIsAndRefusedFromItsSize
     }
     const auto total = static_cast<std::uintmax_t>(size) + 9;
 
-    JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock);
-    EXPECT_FALSE(start.mended);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    EXPECT_TRUE(succeeded(start->mended));
+    EXPECT_FALSE(start->mended.valueOr(true));
     EXPECT_EQ(fs::file_size(state.journalPath), total);
 
     view.forgetCalls();
     cancelLastMove(state, view, diskFiles());
-    EXPECT_EQ(view.failures.size(), 1u);
+    ASSERT_EQ(view.failures.size(), 1u);
+    EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
     const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
-    for (const Outcome& refusal : {Outcome(view.failures.at(0).second), dump.error}) {
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->kind, Failure::Kind::TooLarge);
-        EXPECT_EQ(refusal->file, state.journalPath);
-        EXPECT_NE(refusal->reason.find("it holds 10737418249 bytes"), std::string::npos)
-            << refusal->reason;
+    ASSERT_FALSE(dump.read.ok());
+    for (const Failure& refusal : {view.failures[0].second, dump.read.failure()}) {
+        EXPECT_EQ(refusal.kind, Failure::Kind::TooLarge) << refusal;
+        EXPECT_EQ(refusal.file, state.journalPath);
+        EXPECT_NE(refusal.reason.find("it holds 10737418249 bytes"), std::string::npos)
+            << refusal.reason;
     }
     // Drops still record.
     view.forgetCalls();

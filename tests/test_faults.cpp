@@ -63,21 +63,30 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     writeBytes(state.journalPath, bytes);
     const std::int64_t values = linesIn(bytes);
 
+    // A line too long is found by reading; a record the checks refuse, by
+    // Cancel Last Move's own checks.
+    const Failure::Action refusedBy =
+        c.expected == JournalOutcome::LineTooLong ? Failure::Action::Read : Failure::Action::Check;
+    const auto expectDamaged = [&](const Failure& failure) {
+        EXPECT_EQ(failure.kind, Failure::Kind::Damaged) << failure;
+        EXPECT_EQ(failure.action, refusedBy) << failure;
+        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_NE(failure.reason.find(c.reason), std::string::npos)
+            << failure.reason.substr(0, 300);
+    };
     if (c.expected == JournalOutcome::LineTooLong) {
         // Every reader finds the journal damaged, and says where.
         JournalReader reader(diskFiles(), state.journalPath);
         while (!reader.atEnd())
             reader.next();
-        ASSERT_TRUE(reader.error());
-        EXPECT_NE(reader.error()->reason.find(c.reason), std::string::npos)
-            << reader.error()->reason;
-        EXPECT_EQ(reader.error()->file, state.journalPath);
-        const JournalTail tail = readJournalTail(diskFiles(), state.journalPath, 16);
-        ASSERT_TRUE(tail.error);
-        EXPECT_NE(tail.error->reason.find(c.reason), std::string::npos) << tail.error->reason;
+        ASSERT_FALSE(reader.status().ok());
+        expectDamaged(reader.status().failure());
+        const auto tail = readJournalTail(diskFiles(), state.journalPath, 16);
+        ASSERT_FALSE(tail.ok());
+        expectDamaged(tail.failure());
         const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
-        ASSERT_TRUE(dump.error);
-        EXPECT_NE(dump.error->reason.find(c.reason), std::string::npos) << dump.error->reason;
+        ASSERT_FALSE(dump.read.ok());
+        expectDamaged(dump.read.failure());
     } else {
         // Every reader sees one value per line.
         JournalReader reader(diskFiles(), state.journalPath);
@@ -86,13 +95,13 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
             reader.next();
             ++read;
         }
-        EXPECT_FALSE(reader.error());
+        EXPECT_TRUE(succeeded(reader.status()));
         EXPECT_EQ(read, values) << "the reader's values";
-        const JournalTail tail = readJournalTail(diskFiles(), state.journalPath, 16);
-        EXPECT_FALSE(tail.error) << *tail.error;
-        EXPECT_EQ(tail.count, values) << "the count before Cancel Last Move";
+        const auto tail = readJournalTail(diskFiles(), state.journalPath, 16);
+        ASSERT_TRUE(succeeded(tail));
+        EXPECT_EQ(tail.value().count, values) << "the count before Cancel Last Move";
         const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
-        EXPECT_FALSE(dump.error);
+        EXPECT_TRUE(succeeded(dump.read));
         const std::string separator = "--------";
         std::int64_t listed = 0;
         for (std::size_t at = dump.text.find(separator); at != std::string::npos;
@@ -117,10 +126,12 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
             ASSERT_EQ(view.messages.size(), 1u);
             const std::string& message = view.messages[0];
             if (c.expected == JournalOutcome::NothingToCancel) {
-                EXPECT_EQ(message, "Cancel Not Now Posible");
+                EXPECT_EQ(message, kCancelNotPossible);
+                EXPECT_TRUE(view.failures.empty());
             } else {
-                EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
-                EXPECT_NE(message.find(c.reason), std::string::npos) << message.substr(0, 300);
+                ASSERT_EQ(view.failures.size(), 1u);
+                EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
+                expectDamaged(view.failures[0].second);
                 // A player must be able to read it: the damaged value is not
                 // repeated at any length.
                 EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
@@ -193,15 +204,16 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
                 view.forgetCalls();
                 const SquareTable before = state.table;
                 action.run(state, view);
-                const bool told =
-                    view.messages.size() == 1 &&
-                    view.messages[0].find(state.journalPath.string()) != std::string::npos;
+                const bool told = view.messages.size() == 1 && view.failures.size() == 1 &&
+                                  view.failures[0].second.kind == Failure::Kind::NotAFile &&
+                                  view.failures[0].second.found == FileKind::Pipe &&
+                                  view.failures[0].second.file == state.journalPath;
                 return told && sameTable(state.table, before) ? 0 : 1;
             },
             2000);
         EXPECT_TRUE(end.finished) << "still waiting on the pipe after 2 s";
         EXPECT_TRUE(end.exitedWith(0))
-            << "no single message naming the journal, or the table changed";
+            << "no single failure naming the pipe at the journal, or the table changed";
     }
 }
 #endif

@@ -7,7 +7,7 @@
 
 #include "ui/fonts.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 using Face = FontFamily::Face;
@@ -127,4 +127,4 @@ TEST(DesignFont, BoldIsDrawnBold)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

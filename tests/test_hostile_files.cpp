@@ -42,13 +42,8 @@
 #include "ui/message_sink.h"
 #include "ui/paths.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
-
-using testing::deliverCellDrag;
-using testing::PictureFolder;
-using testing::readAll;
-using testing::writeAll;
 
 // Watches for the application's modal message box every 10 ms while the code
 // under test runs its modal loop: records the box's text and format and then
@@ -115,7 +110,7 @@ class MarkupInAMessage : public ::testing::TestWithParam<MarkupCase> {};
 TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
 {
     const MarkupCase& c = GetParam();
-    testing::TestApp app;
+    TestApp app;
     QtMessageSink sink;
     app.context.messages = &sink;
     PictureFolder pictures;
@@ -126,7 +121,7 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
                                 .filePath(QStringLiteral("LastMove.dat"));
     app.state.journalPath = journal.toStdString();
 
-    testing::NullNavigator navigator;
+    NullNavigator navigator;
     BoardWindow board(app.context, navigator);
     board.show();
     board.prepareToShow();
@@ -183,13 +178,29 @@ QByteArray withField32(QByteArray bytes, int at, quint32 value)
     return bytes;
 }
 
-enum class Expect { Loads, Refused, Missing };
+// Why a picture is not shown: its failure's kind, and for NotAFile what
+// stands in its place.
+struct Refusal {
+    Failure::Kind kind;
+    std::optional<FileKind> found = std::nullopt;
+};
+
+// How a load ends, as a child process reports it through its exit status: 0
+// when the picture loaded, else its failure's kind and what was found there;
+// 100 for a failure about another file than the picture's own.
+int exitStatusOf(const std::optional<Refusal>& refusal)
+{
+    if (!refusal)
+        return 0;
+    return 1 + 8 * static_cast<int>(refusal->kind) +
+           (refusal->found ? 1 + static_cast<int>(*refusal->found) : 0);
+}
 
 struct PictureCase {
     const char* name;
     // Puts what the case needs in YellowB.bmp's place in `folder`.
     std::function<void(const QString& place, const QString& folder)> make;
-    Expect expected;
+    std::optional<Refusal> refused;  // nothing: it loads
 };
 
 void PrintTo(const PictureCase& c, std::ostream* out)
@@ -231,26 +242,22 @@ TEST_P(HostilePicture, IsReadWholeOrReportedWithoutWaiting)
     // up the tests: the child reports through its exit status.
     const test::ChildEnd end = test::runInChild(
         [&] {
-            const ImageLoad load = ImageLoader(toPath(folder.path())).load("YellowB.bmp");
-            if (load.loaded())
-                return load.picture.isNull() ? 11 : 0;
-            if (testing::reasonOf(load).contains(QStringLiteral("not a readable bitmap")) &&
-                testing::reasonOf(load).contains(QStringLiteral("YellowB.bmp")) &&
-                load.picture.isNull())
-                return 1;
-            if (testing::reasonOf(load).contains(QStringLiteral("missing")) &&
-                load.picture.isNull())
-                return 2;
-            return 10;
+            const Result<QPixmap> load =
+                ImageLoader(diskFiles(), toPath(folder.path())).load("YellowB.bmp");
+            if (load)
+                return load.value().isNull() ? 101 : 0;
+            const Failure& failure = load.failure();
+            if (failure.file != toPath(place))
+                return 100;
+            return exitStatusOf(Refusal{failure.kind, failure.found});
         },
         5000);
     ASSERT_TRUE(end.finished) << "the picture was still being opened or read after 5 s";
     const int status = end.status;
     ASSERT_TRUE(WIFEXITED(status)) << "the load ended by signal " << WTERMSIG(status);
-    const int expected = static_cast<int>(c.expected);
-    EXPECT_EQ(WEXITSTATUS(status), expected)
-        << "0: loaded, 1: reported as not a readable bitmap, 2: as missing, 10: another failure, "
-           "11: loaded without a picture";
+    EXPECT_EQ(WEXITSTATUS(status), exitStatusOf(c.refused))
+        << "0: loaded, 1 + 8 * kind + (1 + what was found, for NotAFile): refused, 100: refused "
+           "about another file, 101: loaded without a picture";
 #endif
 }
 
@@ -264,15 +271,17 @@ std::vector<PictureCase> pictureCases()
              QFile::remove(place);
              ASSERT_EQ(mkfifo(QFile::encodeName(place).constData(), 0600), 0);
          },
-         Expect::Refused},
-        {"LinkToDevZero", linkTo(QStringLiteral("/dev/zero")), Expect::Refused},
-        {"LinkToDevUrandom", linkTo(QStringLiteral("/dev/urandom")), Expect::Refused},
+         Refusal{Failure::Kind::NotAFile, FileKind::Pipe}},
+        {"LinkToDevZero", linkTo(QStringLiteral("/dev/zero")),
+         Refusal{Failure::Kind::NotAFile, FileKind::Device}},
+        {"LinkToDevUrandom", linkTo(QStringLiteral("/dev/urandom")),
+         Refusal{Failure::Kind::NotAFile, FileKind::Device}},
         {"Folder",
          [](const QString& place, const QString&) {
              QFile::remove(place);
              ASSERT_TRUE(QDir().mkdir(place));
          },
-         Expect::Missing},
+         Refusal{Failure::Kind::Missing}},
         // A link to a regular file counts as that file.
         {"LinkToARegularPicture",
          [](const QString& place, const QString& folder) {
@@ -281,32 +290,35 @@ std::vector<PictureCase> pictureCases()
              ASSERT_TRUE(QFile::rename(place, elsewhere));
              ASSERT_TRUE(QFile::link(elsewhere, place));
          },
-         Expect::Loads},
+         std::nullopt},
         // Larger than a board picture can be.
         {"WholeBitmapPaddedPastOneMebibyte",
          bytesOf([whole] { return whole + QByteArray((1 << 20) - whole.size() + 1, '\0'); }),
-         Expect::Refused},
-        {"WholeBitmap300By300", bytesOf([] { return bitmapBytes(300, 300); }), Expect::Refused},
-        {"WholeBitmap64By64", bytesOf([] { return bitmapBytes(64, 64); }), Expect::Loads},
+         Refusal{Failure::Kind::TooLarge}},
+        {"WholeBitmap300By300", bytesOf([] { return bitmapBytes(300, 300); }),
+         Refusal{Failure::Kind::Damaged}},
+        {"WholeBitmap64By64", bytesOf([] { return bitmapBytes(64, 64); }), std::nullopt},
         // Cut short, or a header declaring more than the file holds.
-        {"CutTo1000Bytes", bytesOf([whole] { return whole.left(1000); }), Expect::Refused},
+        {"CutTo1000Bytes", bytesOf([whole] { return whole.left(1000); }),
+         Refusal{Failure::Kind::Damaged}},
         {"LastRowMissing", bytesOf([whole] { return whole.left(whole.size() - 96); }),
-         Expect::Refused},
-        {"LastByteMissing", bytesOf([whole] { return whole.chopped(1); }), Expect::Refused},
+         Refusal{Failure::Kind::Damaged}},
+        {"LastByteMissing", bytesOf([whole] { return whole.chopped(1); }),
+         Refusal{Failure::Kind::Damaged}},
         {"HeaderClaims5600By5600WithTwoRows", bytesOf([whole] {
              QByteArray bytes = withField32(withField32(whole.left(54), 18, 5600), 22, 5600);
              bytes = withField32(bytes, 34, 0);
              return bytes + QByteArray(2 * 5600 * 3, '\x40');
          }),
-         Expect::Refused},
+         Refusal{Failure::Kind::Damaged}},
         {"FileSizeFieldClaimsMore",
          bytesOf([whole] { return withField32(whole, 2, static_cast<quint32>(whole.size() + 1)); }),
-         Expect::Refused},
+         Refusal{Failure::Kind::Damaged}},
         {"PixelDataOffsetPastTheEnd",
          bytesOf([whole] { return withField32(whole, 10, static_cast<quint32>(whole.size())); }),
-         Expect::Refused},
+         Refusal{Failure::Kind::Damaged}},
         {"WholeBitmapWithBytesAfterIt", bytesOf([whole] { return whole + QByteArray(100, 'x'); }),
-         Expect::Loads},
+         std::nullopt},
     };
 }
 
@@ -319,13 +331,13 @@ INSTANTIATE_TEST_SUITE_P(pictures, HostilePicture, ::testing::ValuesIn(pictureCa
 // the cells that would show it stay empty rather than show made-up pixels.
 TEST(CutShortPicture, IsReportedAtStartGameAndItsCellsStayEmpty)
 {
-    testing::TestApp app;
+    TestApp app;
     PictureFolder pictures;
     app.context.programFolder = toPath(pictures.path());
     const QString yellow = pictures.file(QStringLiteral("YellowB.bmp"));
     ASSERT_TRUE(writeAll(yellow, readAll(yellow).left(1000)));
 
-    testing::NullNavigator navigator;
+    NullNavigator navigator;
     BoardWindow board(app.context, navigator);
     board.show();
     board.prepareToShow();
@@ -366,7 +378,7 @@ class ClosedUnderItsBox : public ::testing::TestWithParam<CloseCase> {};
 TEST_P(ClosedUnderItsBox, TheBoxClosesThenTheWindowGoesAndTheProgramLivesOn)
 {
     const CloseCase& c = GetParam();
-    testing::TestApp app;
+    TestApp app;
     QtMessageSink sink;
     app.context.messages = &sink;
     auto frame = std::make_unique<MainFrame>(app.context);
@@ -433,4 +445,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -20,19 +20,8 @@
 #include "tests/board_window_fixture.h"
 #include "tests/damaged_journals.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
-
-using testing::BoardTest;
-using testing::deliverCellDrag;
-using testing::imageNames;
-using testing::kOpenFolder;
-using testing::kReadOnlyFolder;
-using testing::PictureFolder;
-using testing::Q;
-using testing::readAll;
-using testing::setMode;
-using testing::writeAll;
 
 #ifdef __linux__
 // The files opened inside a few folders, as the kernel reports them.
@@ -220,4 +209,4 @@ INSTANTIATE_TEST_SUITE_P(journal, HostileJournal, ::testing::ValuesIn(hostileCas
                          });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

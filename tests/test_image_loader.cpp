@@ -10,7 +10,7 @@
 #include "ui/image_loader.h"
 #include "ui/paths.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 // A small picture of one colour, so a test can tell which file was read.
@@ -24,7 +24,7 @@ bool writeBitmap(const QString& path, QColor colour)
 class ImageLoaderTest : public ::testing::Test {
 protected:
     QString inFolder(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
-    ImageLoader loader() const { return ImageLoader(toPath(m_dir.path())); }
+    ImageLoader loader() const { return ImageLoader(diskFiles(), toPath(m_dir.path())); }
 
     QTemporaryDir m_dir;
 };
@@ -43,13 +43,13 @@ TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
         SCOPED_TRACE(std::string(c.onDisk) + " asked as " + c.asked);
         QTemporaryDir dir;
         ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.onDisk), QColor(10, 200, 30)));
-        const ImageLoader loader(toPath(dir.path()));
+        const ImageLoader loader(diskFiles(), toPath(dir.path()));
 
         EXPECT_EQ(loader.resolvePath(c.asked).value(), toPath(QDir(dir.path()).filePath(c.onDisk)));
-        const ImageLoad load = loader.load(c.asked);
-        ASSERT_TRUE(load.loaded()) << testing::reasonOf(load).toStdString();
-        EXPECT_EQ(load.picture.size(), QSize(32, 32));
-        EXPECT_EQ(load.picture.toImage().pixelColor(5, 5), QColor(10, 200, 30));
+        const Result<QPixmap> load = loader.load(c.asked);
+        ASSERT_TRUE(succeeded(load));
+        EXPECT_EQ(load.value().size(), QSize(32, 32));
+        EXPECT_EQ(load.value().toImage().pixelColor(5, 5), QColor(10, 200, 30));
     }
 }
 
@@ -57,19 +57,17 @@ TEST_F(ImageLoaderTest, PrefersTheFileWhoseNameMatchesExactly)
 {
     ASSERT_TRUE(writeBitmap(inFolder("WhiteRK.bmp"), Qt::red));
     ASSERT_TRUE(writeBitmap(inFolder("whiterk.bmp"), Qt::blue));
-    EXPECT_EQ(loader().load("WhiteRk.bmp").picture.toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(loader().load("WhiteRk.bmp").value().toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(ImageLoaderTest, AMissingPictureIsReportedWithTheFolder)
 {
     ASSERT_TRUE(writeBitmap(inFolder("board3.bmp"), Qt::black));
-    const ImageLoad load = loader().load("board2.bmp");
-    EXPECT_FALSE(load.loaded());
-    EXPECT_TRUE(load.picture.isNull());
-    EXPECT_TRUE(testing::reasonOf(load).contains("missing"))
-        << testing::reasonOf(load).toStdString();
-    EXPECT_TRUE(testing::reasonOf(load).contains(QDir::toNativeSeparators(m_dir.path())))
-        << testing::reasonOf(load).toStdString();
+    const Result<QPixmap> load = loader().load("board2.bmp");
+    ASSERT_TRUE(failedWith(load, Failure::Kind::Missing, Failure::Action::Find));
+    EXPECT_EQ(load.failure().file, toPath(inFolder("board2.bmp")));
+    EXPECT_EQ(QString::fromStdString(load.failure().reason),
+              "the file is missing in " + QDir::toNativeSeparators(m_dir.path()));
 }
 
 TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
@@ -83,7 +81,7 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("notes.txt"), Qt::green));
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board3.bmp.bak"), Qt::green));
     ASSERT_TRUE(writeBitmap(QDir(folder).filePath("board[3].bmp"), Qt::green));
-    const ImageLoader loader(toPath(folder));
+    const ImageLoader loader(diskFiles(), toPath(folder));
 
     const char* names[] = {
         "../board3.bmp", "../../etc/passwd", "notes.txt", "board3.bmp.bak",
@@ -92,10 +90,10 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const ImageLoad load = loader.load(name);
-        EXPECT_FALSE(load.loaded());
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_EQ(testing::reasonOf(load), "it is not one of the game's pictures");
+        const Result<QPixmap> load = loader.load(name);
+        ASSERT_TRUE(failedWith(load, Failure::Kind::Missing, Failure::Action::Find));
+        EXPECT_EQ(load.failure().file, std::filesystem::path(name));
+        EXPECT_EQ(load.failure().reason, "it is not one of the game's pictures");
         EXPECT_FALSE(loader.resolvePath(name));
     }
 }
@@ -132,29 +130,28 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(testing::writeAll(inFolder("YellowB.bmp"), c.bytes));
-        const ImageLoad load = loader().load("YellowB.bmp");
-        EXPECT_FALSE(load.loaded());
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(testing::reasonOf(load).contains("not a readable bitmap"))
-            << testing::reasonOf(load).toStdString();
-        EXPECT_TRUE(testing::reasonOf(load).contains("YellowB.bmp"))
-            << testing::reasonOf(load).toStdString();
+        ASSERT_TRUE(writeAll(inFolder("YellowB.bmp"), c.bytes));
+        const Result<QPixmap> load = loader().load("YellowB.bmp");
+        ASSERT_TRUE(failedWith(load, Failure::Kind::Damaged, Failure::Action::Read));
+        EXPECT_EQ(load.failure().file, toPath(inFolder("YellowB.bmp")));
+        EXPECT_EQ(QString::fromStdString(load.failure().reason),
+                  "the file " + QDir::toNativeSeparators(inFolder("YellowB.bmp")) +
+                      " is not a readable bitmap");
     }
 }
 
 TEST(ImageLoaderProgramFolder, TheTenPicturesBesideTheProgramAre32By32)
 {
-    const ImageLoader loader(testing::TestApp().context.programFolder);
+    const ImageLoader loader(diskFiles(), TestApp().context.programFolder);
     for (const char* name :
          {"board3.bmp", "board2.bmp", "YellowB.bmp", "WhiteB.bmp", "YellowBK.bmp", "WhiteBk.bmp",
           "YellowR.bmp", "WhiteR.bmp", "YellowRK.bmp", "WhiteRK.bmp", "WhiteRk.bmp"}) {
         SCOPED_TRACE(name);
-        const ImageLoad load = loader.load(name);
-        ASSERT_TRUE(load.loaded()) << testing::reasonOf(load).toStdString();
-        EXPECT_EQ(load.picture.size(), QSize(32, 32));
+        const Result<QPixmap> load = loader.load(name);
+        ASSERT_TRUE(succeeded(load));
+        EXPECT_EQ(load.value().size(), QSize(32, 32));
     }
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -118,7 +118,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
     JournalReader reader(diskFiles(), state.journalPath);
     while (!reader.atEnd())
         values.push_back(reader.next());
-    ASSERT_FALSE(reader.error());
+    ASSERT_TRUE(succeeded(reader.status()));
     const CellValue unset;
     const auto n = [](int v) { return CellValue::fromNumber(v); };
     const auto t = [](const char* v) { return CellValue::fromText(v); };
@@ -201,7 +201,7 @@ TEST_F(JournalFile, AMissingJournalHoldsNoValues)
 {
     JournalReader reader(diskFiles(), state.journalPath);
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_FALSE(reader.error());
+    EXPECT_TRUE(succeeded(reader.status()));
 }
 
 #ifndef _WIN32

@@ -28,16 +28,20 @@ protected:
         return lines;
     }
 
-    JournalTail tail(int wanted) { return readJournalTail(diskFiles(), state.journalPath, wanted); }
+    Result<JournalTail> tail(int wanted)
+    {
+        return readJournalTail(diskFiles(), state.journalPath, wanted);
+    }
 
-    // Every value the reader gives from the start, until it stops.
-    std::vector<CellValue> readAll(Outcome& error)
+    // Every value the reader gives from the start, until it stops, and
+    // whether it read them all.
+    std::vector<CellValue> readAll(Result<>& status)
     {
         JournalReader reader(diskFiles(), state.journalPath);
         std::vector<CellValue> values;
         while (!reader.atEnd())
             values.push_back(reader.next());
-        error = reader.error();
+        status = reader.status();
         return values;
     }
 };
@@ -63,14 +67,15 @@ TEST_F(JournalLineEnds, ALastLineEndingInCrAloneIsReadWithoutTheCr)
         const std::vector<std::string> seeds = seedLines();
         ASSERT_TRUE(writeBytes(state.journalPath, crLfLines(seeds) + c.line + "\r"));
 
-        const JournalTail last = tail(2);
-        EXPECT_FALSE(last.error) << *last.error;
-        EXPECT_EQ(last.count, 17);
-        EXPECT_EQ(last.last, (std::vector<CellValue>{decodeJournalValue(seeds[15]), c.value}));
+        const auto last = tail(2);
+        ASSERT_TRUE(succeeded(last));
+        EXPECT_EQ(last.value().count, 17);
+        EXPECT_EQ(last.value().last,
+                  (std::vector<CellValue>{decodeJournalValue(seeds[15]), c.value}));
 
-        Outcome error;
-        const std::vector<CellValue> values = readAll(error);
-        EXPECT_FALSE(error) << *error;
+        Result<> status;
+        const std::vector<CellValue> values = readAll(status);
+        EXPECT_TRUE(succeeded(status));
         ASSERT_EQ(values.size(), 17u);
         EXPECT_EQ(values[16], c.value);
     }
@@ -104,15 +109,15 @@ TEST_F(JournalLineEnds, ACrLfCutByTheReadBufferEndsALineOfTheLongestLength)
               longest);
     ASSERT_TRUE(writeBytes(state.journalPath, bytes));
 
-    const JournalTail last = tail(2);
-    EXPECT_FALSE(last.error) << *last.error;
-    EXPECT_EQ(last.count, static_cast<std::int64_t>(lines.size()));
-    EXPECT_EQ(last.last,
+    const auto last = tail(2);
+    ASSERT_TRUE(succeeded(last));
+    EXPECT_EQ(last.value().count, static_cast<std::int64_t>(lines.size()));
+    EXPECT_EQ(last.value().last,
               (std::vector<CellValue>{CellValue::fromText(longest), CellValue::fromNumber(5)}));
 
-    Outcome error;
-    const std::vector<CellValue> values = readAll(error);
-    EXPECT_FALSE(error) << *error;
+    Result<> status;
+    const std::vector<CellValue> values = readAll(status);
+    EXPECT_TRUE(succeeded(status));
     ASSERT_EQ(values.size(), lines.size());
     EXPECT_EQ(values[longestAt - 1], CellValue::fromNumber(1));
     EXPECT_EQ(values[longestAt], CellValue::fromText(longest));
@@ -138,12 +143,12 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
     ASSERT_TRUE(writeBytes(state.journalPath, lfLines(lines)));
     {
         SCOPED_TRACE("a line of the longest length");
-        const JournalTail last = tail(8);
-        EXPECT_FALSE(last.error) << *last.error;
-        EXPECT_EQ(last.count, 16);
-        Outcome error;
-        EXPECT_EQ(readAll(error).size(), 16u);
-        EXPECT_FALSE(error) << *error;
+        const auto last = tail(8);
+        ASSERT_TRUE(succeeded(last));
+        EXPECT_EQ(last.value().count, 16);
+        Result<> status;
+        EXPECT_EQ(readAll(status).size(), 16u);
+        EXPECT_TRUE(succeeded(status));
     }
 
     // One byte more, on the fifth line, is.
@@ -151,20 +156,18 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
     lines[4] = std::string(kLongestJournalLine + 1, 'x');
     ASSERT_TRUE(writeBytes(state.journalPath, lfLines(lines)));
     // Damaged, about the journal, naming the line.
-    const auto isDamagedAtLine5 = [&](const Outcome& error) {
-        return error && error->kind == Failure::Kind::Damaged && error->file == state.journalPath &&
-               error->reason ==
-                   "line 5 is longer than " + std::to_string(kLongestJournalLine) + " bytes";
+    const auto expectDamagedAtLine5 = [&](const auto& result) {
+        ASSERT_TRUE(failedWith(result, Failure::Kind::Damaged, Failure::Action::Read));
+        EXPECT_EQ(result.failure().file, state.journalPath);
+        EXPECT_EQ(result.failure().reason,
+                  "line 5 is longer than " + std::to_string(kLongestJournalLine) + " bytes");
     };
     {
         SCOPED_TRACE("a line one byte too long");
-        const JournalTail last = tail(8);
-        EXPECT_TRUE(isDamagedAtLine5(last.error)) << (last.error ? last.error->reason : "no error");
-        EXPECT_EQ(last.count, 0);
-        EXPECT_TRUE(last.last.empty());
-        Outcome error;
-        const std::vector<CellValue> values = readAll(error);
-        EXPECT_TRUE(isDamagedAtLine5(error)) << (error ? error->reason : "no error");
+        expectDamagedAtLine5(tail(8));
+        Result<> status;
+        const std::vector<CellValue> values = readAll(status);
+        expectDamagedAtLine5(status);
         EXPECT_LE(values.size(), 5u) << "the reader went on past the long line";
     }
 }

@@ -14,9 +14,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/journal_start.h"
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
+#include "core/journal_start.h"
 #include "core/journal_writer.h"
 #include "tests/disk_files.h"
 #include "tests/file_bytes.h"
@@ -24,7 +24,7 @@
 #include "ui/journal_location.h"
 #include "ui/paths.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 // The real program in a folder of its own (a copy of the built one), so its
@@ -108,7 +108,7 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     const std::unique_ptr<QProcess> first = start();
     EXPECT_EQ(lockHolder(first->processId()), first->processId());
     // The holder names itself in the lock file, for a second copy's message.
-    EXPECT_EQ(testing::readAll(m_folder.filePath("LastMove.dat.lock")),
+    EXPECT_EQ(readAll(m_folder.filePath("LastMove.dat.lock")),
               QByteArray::number(first->processId()) + "\n");
 
     // A second copy finds the journal held: it brings the first to the front
@@ -198,21 +198,21 @@ TEST_P(JournalPlaceChoice, NeverFallsBackToTheWorkingFolder)
         QDir(working.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "a file was written in the working folder";
     if (c.programWritable) {
-        EXPECT_EQ(testing::placeOf(place), toPath(QDir(program).filePath("LastMove.dat")));
+        EXPECT_EQ(placeOf(place), toPath(QDir(program).filePath("LastMove.dat")));
     } else if (c.journalInData) {
-        EXPECT_EQ(testing::placeOf(place), toPath(QDir(data).filePath("LastMove.dat")));
+        EXPECT_EQ(placeOf(place), toPath(QDir(data).filePath("LastMove.dat")));
     } else {
-        EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
+        EXPECT_TRUE(placeOf(place).empty()) << placeOf(place).string();
     }
     for (const char* mention : c.mentions) {
         const QString text = QString::fromLatin1(mention)
                                  .replace(QStringLiteral("<P>"), QDir::toNativeSeparators(program))
                                  .replace(QStringLiteral("<D>"), QDir::toNativeSeparators(data));
-        EXPECT_TRUE(QString::fromStdString(testing::problemOf(place)).contains(text))
-            << testing::problemOf(place) << "\nlacks: " << text.toStdString();
+        EXPECT_TRUE(QString::fromStdString(problemOf(place)).contains(text))
+            << problemOf(place) << "\nlacks: " << text.toStdString();
     }
     if (c.mentions.empty()) {
-        EXPECT_EQ(testing::problemOf(place), "");
+        EXPECT_EQ(problemOf(place), "");
     }
 }
 
@@ -242,11 +242,9 @@ TEST(JournalPlace, ADataFolderWithNoRoomForTheNewJournalsNameIsRefusedAtStart)
     std::filesystem::remove(data / kJournalFileName);
 
     const auto place = chooseJournalPlace(test::diskFiles(), blocked, data);
-    EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
-    EXPECT_NE(testing::problemOf(place).find("nor the data folder"), std::string::npos)
-        << testing::problemOf(place);
-    EXPECT_NE(testing::problemOf(place).find("File name too long"), std::string::npos)
-        << testing::problemOf(place);
+    EXPECT_TRUE(placeOf(place).empty()) << placeOf(place).string();
+    EXPECT_NE(problemOf(place).find("nor the data folder"), std::string::npos) << problemOf(place);
+    EXPECT_NE(problemOf(place).find("File name too long"), std::string::npos) << problemOf(place);
 }
 
 // The disk's files, but no new file can be made in one folder: a program's
@@ -263,7 +261,7 @@ public:
                                            OpenMode mode) override
     {
         if (mode == OpenMode::CreateNew && path.parent_path() == m_folder)
-            return Failure{Failure::Kind::Other, "open", path, "Permission denied"};
+            return Failure{Failure::Kind::Other, Failure::Action::Open, path, "Permission denied"};
         return ForwardingFiles::open(path, mode);
     }
 
@@ -311,7 +309,7 @@ TEST(JournalPlace, AStartRemovesTheProbesAKilledStartLeftInEveryFolderItProbes)
 
         const auto place = chooseJournalPlace(files, program, data);
 
-        EXPECT_EQ(testing::placeOf(place), (programWritable ? program : data) / "LastMove.dat");
+        EXPECT_EQ(placeOf(place), (programWritable ? program : data) / "LastMove.dat");
         for (const auto& folder : {program, data}) {
             const bool probed = folder == program || !programWritable;
             for (const std::string& name : probes)
@@ -346,4 +344,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

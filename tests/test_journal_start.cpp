@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/cancel_last_move.h"
-#include "core/journal_start.h"
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
+#include "core/journal_start.h"
 #include "core/journal_writer.h"
+#include "core/lock_guarded_files.h"
 #include "tests/core_fixture.h"
 #include "tests/disk_files.h"
 
@@ -68,9 +69,10 @@ TEST_P(TornTail, IsCutBackOnlyWhenItIsTheStartOfARecordTheGameWrites)
 {
     const TailCase& c = GetParam();
     writeBytes(state.journalPath, c.whole + c.tail);
-    JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock) << *start.refusal;
-    EXPECT_EQ(start.mended, c.cut);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    ASSERT_TRUE(succeeded(start->mended));
+    EXPECT_EQ(start->mended.value(), c.cut);
     EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.whole : c.whole + c.tail);
 }
 
@@ -145,10 +147,11 @@ TEST_F(CoreTest, ARecordCutAfterAnyByteIsCutBackUnlessItReadsWhole)
     for (std::size_t cut = 1; cut < kWhiteMove.size(); ++cut) {
         const std::string torn = kWhiteMove.substr(0, cut);
         writeBytes(state.journalPath, journal + torn);
-        JournalStart start = startJournal(diskFiles(), state.journalPath);
-        ASSERT_TRUE(start.lock) << *start.refusal;
+        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        ASSERT_TRUE(succeeded(start));
         const bool readsWhole = cut >= kWhiteMove.size() - 3;
-        EXPECT_EQ(start.mended, !readsWhole) << "cut after byte " << cut;
+        ASSERT_TRUE(succeeded(start->mended));
+        EXPECT_EQ(start->mended.value(), !readsWhole) << "cut after byte " << cut;
         EXPECT_EQ(readBytes(state.journalPath), readsWhole ? journal + torn : journal)
             << "cut after byte " << cut;
     }
@@ -202,9 +205,10 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
     for (const char* name : others)
         writeBytes(folder / name, "keep");
 
-    JournalStart start = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(start.lock) << *start.refusal;
-    EXPECT_EQ(start.leftoversRemoved, 2);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    ASSERT_TRUE(succeeded(start->leftoversRemoved));
+    EXPECT_EQ(start->leftoversRemoved.value(), 2);
     for (const char* name : leftovers)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const char* name : others)
@@ -214,27 +218,25 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
 
 TEST_F(CoreTest, ASecondStartOnAHeldJournalIsRefusedAsBusyAboutItsLockFile)
 {
-    JournalStart first = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(first.lock) << *first.refusal;
-    const JournalStart second = startJournal(diskFiles(), state.journalPath);
-    EXPECT_FALSE(second.lock);
-    ASSERT_TRUE(second.refusal);
-    EXPECT_EQ(second.refusal->kind, Failure::Kind::Busy) << second.refusal->reason;
-    EXPECT_EQ(second.refusal->file, lockFileOf(state.journalPath));
-    first.lock.reset();
-    EXPECT_TRUE(startJournal(diskFiles(), state.journalPath).lock);
+    Result<JournalStart> first = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(first));
+    const Result<JournalStart> second = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(failedWith(second, Failure::Kind::Busy, Failure::Action::Lock));
+    EXPECT_EQ(second.failure().file, lockFileOf(state.journalPath));
+    EXPECT_EQ(journalOfLock(second.failure().file), state.journalPath);
+    first->lock.reset();
+    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journalPath)));
 }
 
 TEST_F(CoreTest, ALockFileThatIsNoFileIsRefusedNamingIt)
 {
     const fs::path lock = lockFileOf(state.journalPath);
     fs::create_directory(lock);
-    const JournalStart start = startJournal(diskFiles(), state.journalPath);
-    EXPECT_FALSE(start.lock);
-    ASSERT_TRUE(start.refusal);
-    EXPECT_EQ(start.refusal->kind, Failure::Kind::NotAFile);
-    EXPECT_EQ(start.refusal->reason, "it is a folder, not a file");
-    EXPECT_EQ(start.refusal->file, lock);
+    const Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(failedWith(start, Failure::Kind::NotAFile, Failure::Action::Lock));
+    EXPECT_EQ(start.failure().found, FileKind::Folder);
+    EXPECT_EQ(start.failure().reason, notAFileReason(FileKind::Folder));
+    EXPECT_EQ(start.failure().file, lock);
 }
 
 // The files as a copy writes once it holds its lock: when the lock file at
@@ -242,9 +244,9 @@ TEST_F(CoreTest, ALockFileThatIsNoFileIsRefusedNamingIt)
 // another copy), nothing is written there.
 TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
 {
-    JournalStart mine = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(mine.lock);
-    LockedJournalFiles files(diskFiles(), std::move(mine.lock), mine.journal);
+    Result<JournalStart> mine = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(mine));
+    LockGuardedFiles files(diskFiles(), std::move(mine->lock), mine->journal);
     loadBoard(state, view);
     ASSERT_TRUE(startGame(state, view, files));
     handleDrop(state, view, files, 18, 9);
@@ -253,17 +255,21 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
     const fs::path folder = state.journalPath.parent_path();
     fs::rename(folder, folder.string() + "-moved");
     fs::create_directory(folder);
-    JournalStart other = startJournal(diskFiles(), state.journalPath);
-    ASSERT_TRUE(other.lock);
+    Result<JournalStart> other = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(other));
     writeBytes(state.journalPath, kSeeds);
 
     EXPECT_FALSE(handleDrop(state, view, files, 27, 18));
     EXPECT_FALSE(startGame(state, view, files));
     ASSERT_EQ(view.failures.size(), 2u);
-    for (const auto& [action, failure] : view.failures)
-        EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure.reason;
+    EXPECT_EQ(view.failures[0].first, PlayerAction::MakeMove);
+    EXPECT_EQ(view.failures[1].first, PlayerAction::StartGame);
+    for (const auto& [action, failure] : view.failures) {
+        EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure;
+        EXPECT_EQ(failure.file, state.journalPath) << failure;
+    }
     EXPECT_EQ(readBytes(state.journalPath), kSeeds);
-    other.lock.reset();
+    other->lock.reset();
     std::error_code ignored;
     fs::remove_all(folder.string() + "-moved", ignored);
 }

@@ -15,7 +15,7 @@
 #include "ui/board_window.h"
 #include "ui/keyboard_play.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 // A board window of its own, shown and active so that it takes the keyboard.
@@ -88,8 +88,8 @@ public:
     }
 
 private:
-    testing::TestApp m_app;
-    testing::NullNavigator m_navigator;
+    TestApp m_app;
+    NullNavigator m_navigator;
     std::unique_ptr<BoardWindow> m_window;
 };
 
@@ -110,7 +110,7 @@ TEST(KeyboardPlay, AGameByKeysAloneLeavesTheJournalAndPicturesOfTheSameGameByMou
     Board byMouse;
     byMouse.button("startGameButton")->click();
     for (const auto& [source, target] : kGame)
-        ASSERT_TRUE(testing::deliverCellDrag(byMouse.window().cell(target), source));
+        ASSERT_TRUE(deliverCellDrag(byMouse.window().cell(target), source));
     byMouse.button("cancelLastMoveButton")->click();
 
     Board byKeys;
@@ -246,4 +246,4 @@ TEST(KeyboardPlay, NothingIsLiftedWhileTheCellsAreHidden)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

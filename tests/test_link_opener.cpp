@@ -12,8 +12,9 @@
 #include <thread>
 
 #include "platform/link_opener.h"
+#include "tests/failure_output.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ private:
 };
 
 // The verdict once there is one, looked at as the windows do.
-std::optional<Outcome> verdictOf(LinkOpening& opening, std::chrono::seconds patience)
+std::optional<Result<>> verdictOf(LinkOpening& opening, std::chrono::seconds patience)
 {
     const auto end = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -100,12 +101,11 @@ TEST(LinkOpener, TakesTheHandlersExitAsItsVerdict)
         const auto verdict = verdictOf(*opening.value(), std::chrono::seconds(10));
         ASSERT_TRUE(verdict.has_value());
         if (row.reason.empty()) {
-            EXPECT_FALSE(verdict->has_value());
+            EXPECT_TRUE(succeeded(*verdict));
         } else {
-            ASSERT_TRUE(verdict->has_value());
-            EXPECT_EQ((*verdict)->reason, row.reason);
-            EXPECT_EQ((*verdict)->file, fs::path(address));
-            EXPECT_EQ((*verdict)->action, "open");
+            ASSERT_TRUE(failedWith(*verdict, Failure::Kind::Other, Failure::Action::Open));
+            EXPECT_EQ(verdict->failure().reason, row.reason);
+            EXPECT_EQ(verdict->failure().file, fs::path(address));
         }
         // Asked again, it says the same.
         EXPECT_EQ(opening.value()->verdict().has_value(), true);
@@ -147,4 +147,4 @@ TEST(LinkOpener, AHandlerThatRunsOnIsLetGoWithoutWaiting)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

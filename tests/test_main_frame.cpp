@@ -16,7 +16,7 @@
 #include "tests/gui_test_support.h"
 #include "ui/main_frame.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class FrameTest : public ::testing::Test {
@@ -53,7 +53,7 @@ protected:
 
     int childCount() const { return static_cast<int>(m_frame.area()->subWindowList().size()); }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     MainFrame m_frame;
 };
 
@@ -281,14 +281,14 @@ QString workAreaPixel(MainFrame& frame)
 
 TEST(WorkAreaColor, IsTheSystemsWhereItHasOneAndThePalettesElsewhere)
 {
-    testing::TestApp withColor;
+    TestApp withColor;
     withColor.context.workAreaColor = QColor(10, 120, 200);
     MainFrame windows(withColor.context);
     windows.resize(800, 600);
     windows.show();
     EXPECT_EQ(workAreaPixel(windows), QColor(10, 120, 200).name());
 
-    testing::TestApp withoutColor;
+    TestApp withoutColor;
     MainFrame desktop(withoutColor.context);
     desktop.resize(800, 600);
     desktop.show();
@@ -296,4 +296,4 @@ TEST(WorkAreaColor, IsTheSystemsWhereItHasOneAndThePalettesElsewhere)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

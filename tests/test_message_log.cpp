@@ -17,7 +17,7 @@
 #include "tests/gui_test_support.h"
 #include "ui/message_sink.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 struct LogLineCase {
@@ -111,4 +111,4 @@ TEST(MessageLog, EachMessageIsALineInTheLogBeforeItsBoxOpens)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/messages.h"
 #include "core/pieces.h"
 #include "tests/gui_test_support.h"
 #include "ui/board_cell.h"
@@ -16,18 +17,18 @@
 #include "ui/image_loader.h"
 #include "ui/paths.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 TEST(ProgramFolderAtStart, IsToldOnceWhenItCannotBeFound)
 {
-    testing::RecordingMessageSink messages;
+    RecordingMessageSink messages;
     const std::filesystem::path folder("/opt/orvane");
     EXPECT_EQ(programFolderAtStart(folder, messages), folder);
     EXPECT_TRUE(messages.messages.isEmpty());
 
     const Failure notFound{Failure::Kind::Missing,
-                           "find",
+                           Failure::Action::Find,
                            {},
                            "/proc/self/exe cannot be read (No such file or directory), and the "
                            "command \"orvane\" it was started with is in no folder of PATH"};
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     QTemporaryDir m_here;
     QString m_previous;
 };
@@ -65,11 +66,13 @@ TEST_F(PicturesInTheCurrentFolder, AreNotReadWithoutTheProgramsFolder)
 {
     for (const char* folder : {"", "pictures"}) {
         SCOPED_TRACE(std::string("folder \"") + folder + "\"");
-        const ImageLoader loader{std::filesystem::path(folder)};
+        const ImageLoader loader{diskFiles(), std::filesystem::path(folder)};
         for (const Picture& picture : kPictures) {
-            const ImageLoad load = loader.load(std::string(picture.file));
-            EXPECT_FALSE(load.loaded()) << picture.file;
-            EXPECT_EQ(testing::reasonOf(load),
+            const Result<QPixmap> load = loader.load(std::string(picture.file));
+            ASSERT_TRUE(failedWith(load, Failure::Kind::Missing, Failure::Action::Find))
+                << picture.file;
+            EXPECT_EQ(load.failure().file, std::filesystem::path(picture.file));
+            EXPECT_EQ(load.failure().reason,
                       "the program's folder, which holds the pictures, cannot be found");
         }
     }
@@ -78,7 +81,7 @@ TEST_F(PicturesInTheCurrentFolder, AreNotReadWithoutTheProgramsFolder)
 TEST_F(PicturesInTheCurrentFolder, AreNotShownOnTheBoardWithoutTheProgramsFolder)
 {
     m_app.context.programFolder.clear();
-    testing::NullNavigator navigator;
+    NullNavigator navigator;
     BoardWindow board(m_app.context, navigator);
     board.show();
     board.prepareToShow();
@@ -86,11 +89,12 @@ TEST_F(PicturesInTheCurrentFolder, AreNotShownOnTheBoardWithoutTheProgramsFolder
     for (int cell = 0; cell < kBoardCells; ++cell)
         EXPECT_TRUE(board.cell(cell)->picture().isNull()) << "cell " << cell;
     ASSERT_EQ(m_app.messages.messages.size(), 1);
+    const Result<QPixmap> board3 = ImageLoader(diskFiles(), {}).load("board3.bmp");
+    ASSERT_FALSE(board3.ok());
     EXPECT_TRUE(m_app.messages.messages[0].contains(
-        "The picture file board3.bmp could not be shown: the program's folder, which holds the "
-        "pictures, cannot be found."))
+        QString::fromStdString(pictureMessage("board3.bmp", board3.failure()))))
         << m_app.messages.messages[0].toStdString();
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

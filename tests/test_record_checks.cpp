@@ -59,14 +59,17 @@ protected:
 
     Snapshot take() const { return {state.table, state.fromSquare, state.toSquare, journal()}; }
 
-    // One message naming the journal and `reason`, and nothing else changed.
+    // Cancel Last Move refused, the journal damaged for `reason`, and nothing
+    // else changed.
     void expectRefused(const Snapshot& before, const std::string& reason) const
     {
         ASSERT_EQ(view.messages.size(), 1u);
-        const std::string& message = view.messages[0];
-        EXPECT_NE(message.find(state.journalPath.string()), std::string::npos) << message;
-        EXPECT_NE(message.find(reason), std::string::npos) << message;
-        EXPECT_NE(message.find("o move was taken back"), std::string::npos) << message;
+        ASSERT_EQ(view.failures.size(), 1u);
+        const auto& [action, failure] = view.failures[0];
+        EXPECT_EQ(action, PlayerAction::TakeBackMove);
+        EXPECT_EQ(failure.kind, Failure::Kind::Damaged) << failure;
+        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_NE(failure.reason.find(reason), std::string::npos) << failure;
         EXPECT_TRUE(sameTable(state.table, before.table)) << "the table changed";
         EXPECT_EQ(state.fromSquare, before.from);
         EXPECT_EQ(state.toSquare, before.to);
@@ -178,14 +181,13 @@ TEST_P(LongJournalLine, MakesTheJournalDamagedForEveryReader)
     const std::string where = "line " + std::to_string(c.line + 1) + " is longer than 4096 bytes";
     if (c.damaged) {
         expectRefused(before, where);
-        ASSERT_TRUE(dump.error);
-        EXPECT_EQ(dump.error->kind, Failure::Kind::Damaged);
-        EXPECT_NE(dump.error->reason.find(where), std::string::npos) << dump.error->reason;
-        EXPECT_EQ(dump.error->file, state.journalPath);
+        ASSERT_TRUE(failedWith(dump.read, Failure::Kind::Damaged, Failure::Action::Read));
+        EXPECT_NE(dump.read.failure().reason.find(where), std::string::npos) << dump.read.failure();
+        EXPECT_EQ(dump.read.failure().file, state.journalPath);
     } else {
         EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 200);
         EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
-        EXPECT_FALSE(dump.error) << *dump.error;
+        EXPECT_TRUE(succeeded(dump.read));
     }
 }
 
@@ -303,9 +305,10 @@ TEST_F(FreshJournal, PlantedLinksBesideTheJournalAreNeverWrittenThrough)
         int draws = 0;
         const auto draw = [&draws] { return draws++ == 0 ? kGuessed : kGuessed + 1; };
 
-        const auto error = resetJournal(state, diskFiles(), draw);
+        const Result<> reset = resetJournal(state, diskFiles(), draw);
 
-        EXPECT_FALSE(error) << *error;
+        EXPECT_TRUE(succeeded(reset));
+        EXPECT_FALSE(reset.notDurable());
         EXPECT_EQ(readBytes(victim()), "precious");
         EXPECT_FALSE(fs::exists(folder / "outside" / "made.txt"));
         EXPECT_EQ(journalLines().size(), 16u) << "the new journal holds the two seed records";
@@ -322,11 +325,10 @@ TEST_F(FreshJournal, WhenEveryNameDrawnIsTakenStartGameIsRefusedAndNothingChange
     plant(kGuessedName, victim());
     const std::string journalBefore = journal();
 
-    const auto error = resetJournal(state, diskFiles(), [] { return kGuessed; });
+    const Result<> reset = resetJournal(state, diskFiles(), [] { return kGuessed; });
 
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, state.journalPath);
-    EXPECT_EQ(error->kind, Failure::Kind::Exists) << error->reason;
+    ASSERT_TRUE(failedWith(reset, Failure::Kind::Exists, Failure::Action::Open));
+    EXPECT_EQ(reset.failure().file, state.journalPath);
     EXPECT_EQ(journal(), journalBefore);
     EXPECT_EQ(readBytes(victim()), "precious");
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", kGuessedName}));
@@ -387,32 +389,37 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
              close(s);
          }},
     };
+    // A pipe or socket found where the journal should be, about the journal.
+    static constexpr auto isPipeAtJournal = [](const Failure& failure, const GameState& s) {
+        return failure.kind == Failure::Kind::NotAFile && failure.found == FileKind::Pipe &&
+               failure.file == s.journalPath;
+    };
+    static constexpr auto refusedOnce = [](const RecordingView& v, const GameState& s) {
+        return v.messages.size() == 1 && v.failures.size() == 1 &&
+               isPipeAtJournal(v.failures[0].second, s);
+    };
     const struct {
         const char* name;
-        bool (*run)(GameState&, RecordingView&);  // true: refused naming the journal
+        bool (*run)(GameState&, RecordingView&);  // true: refused about the pipe
     } actions[] = {
         {"Cancel Last Move",
          [](GameState& s, RecordingView& v) {
              cancelLastMove(s, v, diskFiles());
-             return v.messages.size() == 1 &&
-                    v.messages[0].find(s.journalPath.string()) != std::string::npos;
+             return refusedOnce(v, s);
          }},
         {"Start Game",
          [](GameState& s, RecordingView& v) {
-             return !startGame(s, v, diskFiles()) && v.messages.size() == 1 &&
-                    v.messages[0].find("pipe or socket") != std::string::npos;
+             return !startGame(s, v, diskFiles()) && refusedOnce(v, s);
          }},
         {"a drop",
          [](GameState& s, RecordingView& v) {
              handleDrop(s, v, diskFiles(), 27, 18);
-             return v.messages.size() == 1 &&
-                    v.messages[0].find("pipe or socket") != std::string::npos;
+             return refusedOnce(v, s);
          }},
         {"the journal dump",
          [](GameState& s, RecordingView&) {
              const JournalDump dump = journalDumpText(diskFiles(), s.journalPath);
-             return dump.error && dump.error->kind == Failure::Kind::NotAFile &&
-                    dump.error->reason.find("pipe or socket") != std::string::npos;
+             return !dump.read.ok() && isPipeAtJournal(dump.read.failure(), s);
          }},
     };
     // Short enough for a socket's address.
@@ -437,7 +444,7 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
                 2000);
             EXPECT_TRUE(end.finished) << "still waiting after 2 s";
             EXPECT_TRUE(end.exitedWith(0))
-                << "not refused with one message naming the journal, or the table changed";
+                << "not refused once about the pipe at the journal, or the table changed";
         }
     }
 }

@@ -21,7 +21,7 @@
 #include <unistd.h>
 #endif
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class RunningCopyTest : public ::testing::Test {
@@ -174,4 +174,4 @@ TEST_F(RunningCopyTest, ASocketLeftByACopyThatEndedIsTakenOver)
 #endif
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -10,13 +10,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/messages.h"
 #include "tests/gui_test_support.h"
 #include "ui/fonts.h"
 #include "ui/main_frame.h"
 #include "ui/paths.h"
 #include "ui/twips.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 class ScreensTest : public ::testing::Test {
@@ -29,7 +30,7 @@ protected:
         return m_frame.loadedWindow(id);
     }
 
-    testing::TestApp m_app;
+    TestApp m_app;
     MainFrame m_frame;
 };
 
@@ -189,22 +190,22 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClickAndFromTheKeyb
 // on; a handler that runs on without a verdict (a browser) says nothing.
 TEST_F(ScreensTest, ALinkThatCannotBeOpenedSaysWhichAddressAndWhy)
 {
-    const Failure noHandler{Failure::Kind::Other, "open", "https://orvane.example.org/",
+    const Failure noHandler{Failure::Kind::Other, Failure::Action::Open,
+                            "https://orvane.example.org/",
                             "xdg-open found no program on this desktop that opens web addresses"};
-    const QString expected = QStringLiteral(
-        "The address https://orvane.example.org/ could not be opened: xdg-open found no program "
-        "on this desktop that opens web addresses.");
+    // The address as the about box's link holds it, and the handler's reason.
+    const QString expected = QString::fromStdString(messageFor(PlayerAction::OpenLink, noHandler));
     const struct {
         const char* name;
-        Outcome refusal;
-        std::optional<Outcome> verdict;
+        std::optional<Failure> refusal;
+        std::optional<Result<>> verdict;
         int answerAfter;
         QStringList messages;
     } cases[] = {
-        {"the handler cannot start", noHandler, Outcome(), 0, {expected}},
-        {"the handler fails at once", {}, Outcome(noHandler), 0, {expected}},
-        {"the handler fails a little later", {}, Outcome(noHandler), 5, {expected}},
-        {"the handler opens it", {}, Outcome(), 5, {}},
+        {"the handler cannot start", noHandler, Result<>{}, 0, {expected}},
+        {"the handler fails at once", {}, Result<>(noHandler), 0, {expected}},
+        {"the handler fails a little later", {}, Result<>(noHandler), 5, {expected}},
+        {"the handler opens it", {}, Result<>{}, 5, {}},
         {"the handler runs on", {}, std::nullopt, 0, {}},
     };
     for (const auto& row : cases) {
@@ -261,4 +262,4 @@ TEST(ShippedFonts, StandInOnlyForASystemFontThatIsMissing)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -34,8 +34,9 @@
 
 #include "platform/reparse_tags.h"
 #include "platform/system_files.h"
+#include "tests/failure_output.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,27 +80,27 @@ TEST_F(SystemFilesTest, WritesWholeSyncsCutsBackAndReadsBack)
 
     auto created = m_files->open(path, OpenMode::CreateNew);
     ASSERT_TRUE(created) << created.failure().reason;
-    ASSERT_FALSE(created.value()->writeAll(bytes));
-    ASSERT_FALSE(created.value()->sync());
+    ASSERT_TRUE(succeeded(created.value()->writeAll(bytes)));
+    ASSERT_TRUE(succeeded(created.value()->sync()));
     created.value().reset();
     EXPECT_EQ(readBytes(path), bytes);
 
     auto appended = m_files->open(path, OpenMode::Append);
     ASSERT_TRUE(appended);
-    ASSERT_FALSE(appended.value()->writeAll("tail\r\n"));
+    ASSERT_TRUE(succeeded(appended.value()->writeAll("tail\r\n")));
     const auto facts = appended.value()->facts();
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts.value().kind, FileKind::Regular);
     EXPECT_EQ(facts.value().size, static_cast<std::int64_t>(bytes.size() + 6));
-    ASSERT_FALSE(appended.value()->truncate(10));
-    ASSERT_FALSE(appended.value()->sync());
-    ASSERT_FALSE(appended.value()->writeAll("+"));  // appends at the new end
+    ASSERT_TRUE(succeeded(appended.value()->truncate(10)));
+    ASSERT_TRUE(succeeded(appended.value()->sync()));
+    ASSERT_TRUE(succeeded(appended.value()->writeAll("+")));  // appends at the new end
     appended.value().reset();
     EXPECT_EQ(readBytes(path), bytes.substr(0, 10) + "+");
 
     auto read = m_files->open(path, OpenMode::Read);
     ASSERT_TRUE(read);
-    ASSERT_FALSE(read.value()->seek(5));
+    ASSERT_TRUE(succeeded(read.value()->seek(5)));
     char buffer[16] = {};
     const auto got = read.value()->read(buffer, sizeof buffer);
     ASSERT_TRUE(got);
@@ -431,16 +432,17 @@ TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
 {
     writeBytes(m_folder / "LastMove.dat", "old");
     writeBytes(m_folder / "LastMove.dat.new-0123456789abcdef", "new");
-    ASSERT_FALSE(
-        m_files->rename(m_folder / "LastMove.dat.new-0123456789abcdef", m_folder / "LastMove.dat"));
-    ASSERT_FALSE(m_files->syncFolder(m_folder));
+    ASSERT_TRUE(succeeded(m_files->rename(m_folder / "LastMove.dat.new-0123456789abcdef",
+                                          m_folder / "LastMove.dat")));
+    ASSERT_TRUE(succeeded(m_files->syncFolder(m_folder)));
     EXPECT_EQ(readBytes(m_folder / "LastMove.dat"), "new");
     const auto names = m_files->list(m_folder);
     ASSERT_TRUE(names);
     ASSERT_EQ(names.value().size(), 1u);
     EXPECT_EQ(names.value()[0], fs::path("LastMove.dat"));
-    ASSERT_FALSE(m_files->remove(m_folder / "LastMove.dat"));
-    EXPECT_EQ(m_files->remove(m_folder / "LastMove.dat")->kind, Failure::Kind::Missing);
+    ASSERT_TRUE(succeeded(m_files->remove(m_folder / "LastMove.dat")));
+    EXPECT_TRUE(failedWith(m_files->remove(m_folder / "LastMove.dat"), Failure::Kind::Missing,
+                           Failure::Action::Remove));
 }
 
 #ifdef __linux__
@@ -468,10 +470,10 @@ TEST_P(FailingSync, IsAFailedWriteNamingTheFileAndTheSystemsReason)
     const fs::path file = m_folder / "LastMove.dat";
     auto created = m_files->open(file, OpenMode::CreateNew);
     ASSERT_TRUE(created);
-    ASSERT_FALSE(created.value()->writeAll("a record\r\n"));
+    ASSERT_TRUE(succeeded(created.value()->writeAll("a record\r\n")));
 
     test::SystemCallFaults faults;
-    Outcome synced;
+    Result<> synced;
     if (c.folder) {
         faults.failNext(test::SystemCall::Fsync, c.error);
         synced = m_files->syncFolder(m_folder);
@@ -482,13 +484,14 @@ TEST_P(FailingSync, IsAFailedWriteNamingTheFileAndTheSystemsReason)
         EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
     }
     if (!c.fails) {
-        EXPECT_FALSE(synced) << synced->reason;
+        EXPECT_TRUE(succeeded(synced));
         return;
     }
-    ASSERT_TRUE(synced);
-    EXPECT_EQ(synced->action, "sync");
-    EXPECT_EQ(synced->file, c.folder ? m_folder : file);
-    EXPECT_EQ(synced->reason, std::generic_category().message(c.error));
+    ASSERT_FALSE(synced.ok());
+    EXPECT_EQ(synced.failure().action,
+              c.folder ? Failure::Action::SyncFolder : Failure::Action::Sync);
+    EXPECT_EQ(synced.failure().file, c.folder ? m_folder : file);
+    EXPECT_EQ(synced.failure().reason, std::generic_category().message(c.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -632,7 +635,7 @@ TEST_F(SystemFilesTest, ADeviceIsNotSynced)
     auto device = m_files->open("/dev/null", OpenMode::Write);
     ASSERT_TRUE(device) << device.failure().reason;
     EXPECT_EQ(device.value()->facts().value().kind, FileKind::Device);
-    EXPECT_FALSE(device.value()->sync());
+    EXPECT_TRUE(succeeded(device.value()->sync()));
     EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 0);
     EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 0);
 }
@@ -768,7 +771,7 @@ TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)
     ASSERT_GE(game, 0);
     if (game == 0) {
         auto held = systemFiles()->lock(lock);
-        const bool started = held && !systemProgramStarter()->start(tool.string());
+        const bool started = held && systemProgramStarter()->start(tool.string()).ok();
         ::_exit(started ? 0 : 1);
     }
     int status = 0;
@@ -781,4 +784,4 @@ TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)
 #endif
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -11,8 +11,9 @@
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 #include "platform/system_info.h"
+#include "tests/failure_output.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -40,12 +41,13 @@ public:
 // Programs listed in Programs exist and start; everything else is absent.
 class RecordingStarter final : public ProgramStarter {
 public:
-    Outcome start(const std::string& programPath) override
+    Result<> start(const std::string& programPath) override
     {
         attempts.push_back(programPath);
         if (programs.count(programPath) == 0)
-            return Failure{Failure::Kind::Missing, "start", programPath, "no such program"};
-        return std::nullopt;
+            return Failure{Failure::Kind::Missing, Failure::Action::Start, programPath,
+                           "no such program"};
+        return {};
     }
     bool fileExists(const std::string& path) override { return programs.count(path) != 0; }
     std::set<std::string> programs;
@@ -92,10 +94,11 @@ struct SysInfoCase {
     bool pathDamaged = false;
     std::string pathText = "";
     // startSysInfo: the value names it reads, the programs it tries to start,
-    // and whether it tells the user the tool is unavailable.
+    // and where it fails when it does (the about box then says the tool is
+    // unavailable): the last thing it tried.
     std::vector<std::string> queried = {};
     std::vector<std::string> attempts = {};
-    bool saysUnavailable = false;
+    std::optional<Failure::Action> failsAt = std::nullopt;
 };
 
 const std::string kToolPath =
@@ -120,7 +123,7 @@ const SysInfoCase kSysInfoCases[] = {
      .pathText = "C:\\Gone\\msinfo32.exe",
      .queried = {"PATH"},
      .attempts = {"C:\\Gone\\msinfo32.exe"},
-     .saysUnavailable = true},
+     .failsAt = Failure::Action::Start},
     {.name = "ToolStartedFromFolderValue",
      .folderValue = textValue("C:\\MSAPPS\\MSINFO"),
      .emptyKeys = true,
@@ -132,17 +135,17 @@ const SysInfoCase kSysInfoCases[] = {
      .emptyKeys = true,
      .programs = {"C:\\MSINFO32.EXE"},
      .queried = {"PATH", "MSINFO"},
-     .saysUnavailable = true},
-    {.name = "NoKeys", .saysUnavailable = true},
+     .failsAt = Failure::Action::Find},
+    {.name = "NoKeys", .failsAt = Failure::Action::Open},
     {.name = "KeysWithoutValues",
      .emptyKeys = true,
      .queried = {"PATH", "MSINFO"},
-     .saysUnavailable = true},
+     .failsAt = Failure::Action::Read},
     {.name = "StringLongerThanBufferIsMissing",
      .pathValue = textValue(kLongText),
      .emptyKeys = true,
      .queried = {"PATH", "MSINFO"},
-     .saysUnavailable = true},
+     .failsAt = Failure::Action::Read},
     {.name = "StringFillingBufferWithItsZero",
      .pathValue = textValue(kFittingText),
      .emptyKeys = true,
@@ -157,7 +160,7 @@ const SysInfoCase kSysInfoCases[] = {
      .programs = {"C:\\MSINFO\\MSINFO32.EXE"},
      .pathDamaged = true,
      .queried = {"PATH"},
-     .saysUnavailable = true},
+     .failsAt = Failure::Action::Read},
     {.name = "NumberAsDecimalText",
      .pathValue = numberValue(305419896),
      .emptyKeys = true,
@@ -172,7 +175,7 @@ const SysInfoCase kSysInfoCases[] = {
      .pathRead = true,
      .queried = {"PATH"},
      .attempts = {""},
-     .saysUnavailable = true},
+     .failsAt = Failure::Action::Start},
 };
 
 void fill(MemoryRegistry& registry, const SysInfoCase& row)
@@ -210,14 +213,15 @@ TEST(SysInfo, FindsAndStartsTheTool)
         fill(registry, row);
         RecordingStarter starter;
         starter.programs = row.programs;
-        std::vector<std::string> messages;
-        startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
+        const Result<> started = startSysInfo(registry, starter);
 
         EXPECT_EQ(registry.queried, row.queried);
         EXPECT_EQ(starter.attempts, row.attempts);
-        const std::vector<std::string> unavailable{
-            "System Information Is Unavailable At This Time"};
-        EXPECT_EQ(messages, row.saysUnavailable ? unavailable : std::vector<std::string>{});
+        if (row.failsAt)
+            EXPECT_EQ(started.ok() ? std::nullopt : std::optional(started.failure().action),
+                      row.failsAt);
+        else
+            EXPECT_TRUE(succeeded(started));
         EXPECT_EQ(registry.openKeyCount(), 0u) << "a key was left open";
         for (std::uint32_t access : registry.accesses)
             EXPECT_EQ(access, 0x20019u) << "keys are opened for reading only";
@@ -272,10 +276,10 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
-        EXPECT_EQ(!starter->start(row.path), row.starts);
+        EXPECT_EQ(starter->start(row.path).ok(), row.starts);
     }
     fs::remove_all(folder);
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -23,19 +23,8 @@
 #include "tests/disk_files.h"
 #include "ui/journal_location.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
-
-using testing::BoardTest;
-using testing::deliverCellDrag;
-using testing::imageNames;
-using testing::kOpenFolder;
-using testing::kReadOnlyFolder;
-using testing::PictureFolder;
-using testing::Q;
-using testing::readAll;
-using testing::setMode;
-using testing::writeAll;
 
 // Places the program cannot write. CI runs as root, where permission bits stop
 // nothing: as root, these tests run themselves again as an unprivileged user.
@@ -102,8 +91,8 @@ TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGame
     const QStringList programFiles = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(QFile(m_folder.file("probe")).open(QIODevice::WriteOnly)) << "still writable";
 
-    const std::filesystem::path chosen = testing::placeOf(
-        chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()), userDataFolder()));
+    const std::filesystem::path chosen =
+        placeOf(chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()), userDataFolder()));
     EXPECT_EQ(chosen,
               std::filesystem::path(QDir(dataFolder).filePath("LastMove.dat").toStdString()));
     useJournal(QString::fromStdString(chosen.string()));
@@ -181,9 +170,9 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
         const auto place =
             chooseJournalPlace(test::diskFiles(), toPath(m_folder.path()),
                                toPath(QDir(journalFolder.path()).filePath("Orvane")));
-        EXPECT_TRUE(testing::placeOf(place).empty()) << testing::placeOf(place).string();
+        EXPECT_TRUE(placeOf(place).empty()) << placeOf(place).string();
         useJournal(QString());
-        m_app.state.noJournalReason = testing::problemOf(place);
+        m_app.state.noJournalReason = problemOf(place);
         openBoard();
     } else {
         useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));
@@ -238,4 +227,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

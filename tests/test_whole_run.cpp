@@ -13,14 +13,12 @@
 #include "ui/board_window.h"
 #include "ui/main_frame.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
-
-using testing::deliverCellDrag;
 
 TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
 {
-    testing::TestApp app;
+    TestApp app;
     auto frame = std::make_unique<MainFrame>(app.context);
     frame->show();
     const auto command = [&](QObject* owner, const char* name) {
@@ -87,4 +85,4 @@ TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

@@ -19,7 +19,7 @@
 #include "platform/registry.h"
 #include "platform/system_info.h"
 
-namespace orvane {
+namespace orvane::test {
 namespace {
 
 // The layer's own constants must be the platform's.
@@ -75,10 +75,10 @@ private:
 // Remembers what would be started; asks the system whether files exist.
 class RecordingStarter final : public ProgramStarter {
 public:
-    Outcome start(const std::string& programPath) override
+    Result<> start(const std::string& programPath) override
     {
         started.push_back(programPath);
-        return std::nullopt;
+        return {};
     }
     bool fileExists(const std::string& path) override { return m_system->fileExists(path); }
 
@@ -97,10 +97,11 @@ struct RegistryCase {
     bool pathRead;
     bool pathDamaged;
     std::string pathText;
-    // startSysInfo.
+    // startSysInfo: what it reads and starts, and whether it fails (the
+    // about box then says the tool is unavailable).
     std::vector<std::string> queried;
     std::vector<std::string> started;
-    bool message;
+    bool fails;
 };
 
 const std::string kToolPath =
@@ -147,12 +148,10 @@ TEST(WindowsRegistry, GetKeyValueAndStartSysInfoReadTheSystemRegistry)
 
         SystemRegistryUnder registry(folder);
         RecordingStarter starter;
-        std::vector<std::string> messages;
-        startSysInfo(registry, starter, [&](const std::string& text) { messages.push_back(text); });
+        const Result<> started = startSysInfo(registry, starter);
         EXPECT_EQ(registry.queried, row.queried);
         EXPECT_EQ(starter.started, row.started);
-        EXPECT_EQ(messages, row.message ? std::vector<std::string>{kSysInfoUnavailable}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(!started.ok(), row.fails);
         EXPECT_EQ(registry.openKeys, 0) << "a key was left open";
         for (std::uint32_t access : registry.accesses)
             EXPECT_EQ(access, kKeyRead) << "keys are opened for reading only";
@@ -231,4 +230,4 @@ TEST_F(ReadOnlyKey, IsReadByGetKeyValue)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::test

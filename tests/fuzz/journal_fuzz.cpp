@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CheckingView final : public orvane::RecordingView {
+class CheckingView final : public orvane::test::RecordingView {
 public:
     void loadCellPicture(int n, const std::string& name) override
     {
@@ -67,13 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The one-pass count and the value-by-value reader must agree on every
     // byte string, and the dump lists every whole record.
-    const orvane::JournalTail tail =
-        orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
+    const auto tail = orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
     std::int64_t values = 0;
     for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journalPath);
          !reader.atEnd(); reader.next())
         ++values;
-    if (!tail.error && values != tail.count)
+    if (tail && values != tail.value().count)
         __builtin_trap();
     const orvane::JournalDump dump =
         orvane::journalDumpText(orvane::test::diskFiles(), state.journalPath);
@@ -81,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = dump.text.find("\r\n"); at != std::string::npos;
          at = dump.text.find("\r\n", at + 2))
         ++lines;
-    if (!tail.error && lines != 10 * (values / orvane::kRecordFields))
+    if (tail && lines != 10 * (values / orvane::kRecordFields))
         __builtin_trap();
     orvane::cancelLastMove(state, view, orvane::test::diskFiles());
     checkCells(state);
