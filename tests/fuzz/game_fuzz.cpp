@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/game_walk.h"
+#include "tests/support/game_walk.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "core/journal_reader.h"
 #include "core/journal_writer.h"
 #include "core/pieces.h"
-#include "tests/disk_files.h"
-#include "tests/recording_view.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 

@@ -1,0 +1,122 @@
+#include "tests/support/gui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <memory>
+
+#include "core/messages.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/failure_output.h"
+#include "tests/support/file_bytes.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/image_loader.h"
+#include "ui/paths.h"
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace orvane::test {
+
+bool deliverDrag(QWidget* target, const QMimeData* data)
+{
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+bool deliverCellDrag(QWidget* target, int sourceCell)
+{
+    const std::unique_ptr<QMimeData> data(newCellDragData(sourceCell));
+    return deliverDrag(target, data.get());
+}
+
+namespace {
+
+class RecordedOpening final : public LinkOpening {
+public:
+    RecordedOpening(std::optional<Result<>> verdict, int answerAfter)
+        : m_verdict(std::move(verdict)), m_answerAfter(answerAfter)
+    {
+    }
+    std::optional<Result<>> verdict() override
+    {
+        if (m_asked++ < m_answerAfter)
+            return std::nullopt;
+        return m_verdict;
+    }
+
+private:
+    std::optional<Result<>> m_verdict;
+    int m_answerAfter;
+    int m_asked = 0;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<LinkOpening>> RecordingLinkOpener::open(const std::string& address)
+{
+    opened.push_back(address);
+    if (refusal)
+        return *refusal;
+    return std::unique_ptr<LinkOpening>(std::make_unique<RecordedOpening>(verdict, answerAfter));
+}
+
+TestApp::TestApp()
+{
+    state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
+    context.state = &state;
+    context.messages = &messages;
+    context.linkOpener = &links;
+    context.journalFiles = &test::diskFiles();
+    context.files = &test::diskFiles();
+    context.programFolder = toPath(QCoreApplication::applicationDirPath());
+    context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software");
+    context.publisherLink = QStringLiteral("https://orvane.example.org/");
+}
+
+void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
+                               const std::filesystem::path& programFolder)
+{
+    const ImageLoader images(test::diskFiles(), programFolder);
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        const std::string name = state.table.imageName[cell].textOrEmpty();
+        SCOPED_TRACE(::testing::Message() << "cell " << cell << " named " << name);
+        const Result<QPixmap> expected = images.load(name);
+        ASSERT_TRUE(test::succeeded(expected));
+        EXPECT_EQ(board.cell(cell)->picture().toImage(), expected.value().toImage());
+        EXPECT_TRUE(board.cell(cell)->isVisible());
+    }
+}
+
+QString pictureSentence(const std::filesystem::path& programFolder, const std::string& storedName)
+{
+    const Result<QPixmap> load = ImageLoader(diskFiles(), programFolder).load(storedName);
+    return load ? QString() : QString::fromStdString(pictureMessage(storedName, load.failure()));
+}
+
+QByteArray readAll(const QString& path)
+{
+    return QByteArray::fromStdString(test::readBytes(toPath(path)));
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    return test::writeBytes(toPath(path), std::string_view(bytes.constData(), bytes.size()));
+}
+
+}  // namespace orvane::test

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/link_opener.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/failure_output.h"
+#include "ui/app_context.h"
+#include "ui/child_window.h"
+#include "ui/image_loader.h"
+#include "ui/message_sink.h"
+
+void PrintTo(const QString& text, std::ostream* os);
+
+class QMimeData;
+class QWidget;
+
+namespace orvane {
+class BoardWindow;
+}
+
+namespace orvane::test {
+
+// The journal's place, or an empty path when there is none.
+inline std::filesystem::path placeOf(const Result<std::filesystem::path>& place)
+{
+    return place ? place.value() : std::filesystem::path();
+}
+
+// Why there is no place for the journal; empty when there is one.
+inline std::string problemOf(const Result<std::filesystem::path>& place)
+{
+    return place ? std::string() : place.failure().reason;
+}
+
+// The events a real drag brings to `target` (enter, move, drop), sent through
+// the event system as the window system would; true when the target took the drop.
+bool deliverDrag(QWidget* target, const QMimeData* data);
+// The same for a board cell dragged from cell `sourceCell` of this run.
+bool deliverCellDrag(QWidget* target, int sourceCell);
+
+// Every board cell of `board` shows the picture its entry in `state` names,
+// as read from `programFolder`.
+void expectCellsShowTheirNames(const BoardWindow& board, const GameState& state,
+                               const std::filesystem::path& programFolder);
+
+// The child of `window` with that object name; a test failure when there is none.
+template <typename T>
+T* control(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// What the board says of the picture stored as `storedName` when it cannot
+// show it from `programFolder`: the sentence for the loader's own failure
+// (empty when the picture loads).
+QString pictureSentence(const std::filesystem::path& programFolder, const std::string& storedName);
+
+// tests/support/file_bytes.h for paths and bytes as Qt holds them: a whole file's
+// bytes (empty when it cannot be read), and a file written whole (false when
+// it could not be).
+QByteArray readAll(const QString& path);
+bool writeAll(const QString& path, const QByteArray& bytes);
+
+// A navigator for windows tested without the frame.
+class NullNavigator final : public Navigator {
+public:
+    void loadWindow(WindowId) override {}
+    void unloadWindow(WindowId) override {}
+};
+
+// Remembers every message box and beep instead of showing them.
+class RecordingMessageSink final : public MessageSink {
+public:
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    void beep() override { ++beeps; }
+    QStringList messages;
+    int beeps = 0;
+};
+
+// Stands in for the desktop's handler of web addresses: remembers every
+// address handed to it, and answers as told.
+class RecordingLinkOpener final : public LinkOpener {
+public:
+    Result<std::unique_ptr<LinkOpening>> open(const std::string& address) override;
+
+    std::vector<std::string> opened;
+    // Why the handler cannot be started; nothing when it starts.
+    std::optional<Failure> refusal;
+    // The handler's verdict, given once it has been asked `answerAfter` times
+    // (nothing: it never gives one, as a browser that runs on).
+    std::optional<Result<>> verdict = Result<>{};
+    int answerAfter = 0;
+};
+
+// A program's worth of shared state for one test: the state object, a
+// recording message sink and link opener, the images of the build's program
+// folder, and a journal in a temporary folder of its own.
+struct TestApp {
+    TestApp();
+    QTemporaryDir journalFolder;
+    GameState state;
+    RecordingMessageSink messages;
+    RecordingLinkOpener links;
+    AppContext context;
+};
+
+}  // namespace orvane::test

@@ -1,0 +1,88 @@
+// One whole run of the program, every window opened and closed around a
+// game: the case the memory checker runs (scripts/valgrind-game).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/gui_test_support.h"
+#include "ui/board_cell.h"
+#include "ui/board_window.h"
+#include "ui/main_frame.h"
+
+namespace orvane::test {
+namespace {
+
+TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
+{
+    TestApp app;
+    auto frame = std::make_unique<MainFrame>(app.context);
+    frame->show();
+    const auto command = [&](QObject* owner, const char* name) {
+        auto* action =
+            owner->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto loaded = [&](WindowId id) { return frame->loadedWindow(id); };
+    ASSERT_NE(loaded(WindowId::WelcomeScreen), nullptr);
+
+    command(frame.get(), "helpAction");
+    ASSERT_NE(loaded(WindowId::InfoScreen), nullptr);
+    command(loaded(WindowId::InfoScreen), "exitAction");
+    EXPECT_EQ(loaded(WindowId::InfoScreen), nullptr);
+
+    command(frame.get(), "startAction");
+    auto* board = qobject_cast<BoardWindow*>(loaded(WindowId::BoardWindow));
+    ASSERT_NE(board, nullptr);
+    const auto drag = [&](int from, int to) {
+        EXPECT_TRUE(deliverCellDrag(board->cell(to), from));
+    };
+    const auto code = [&](int cell) { return app.state.table.pieceCode[cell].numberOrZero(); };
+    QTest::mouseClick(board->findChild<QPushButton*>("startGameButton"), Qt::LeftButton);
+    drag(9, 18);
+    drag(54, 45);
+    drag(18, 27);
+    drag(45, 36);
+    drag(27, 36);  // a capture in two drags
+    drag(36, 45);
+    drag(45, 63);  // onto the far row, taking the White man there
+    drag(0, 0);    // the next drop on a B square crowns him
+    EXPECT_EQ(code(63), kYellowKingB);
+    QTest::mouseClick(board->findChild<QPushButton*>("cancelLastMoveButton"), Qt::LeftButton);
+    EXPECT_EQ(code(63), kWhiteManB);
+    EXPECT_EQ(code(36), kYellowManB);
+    board->findChild<QPushButton*>("matrixButton")->click();  // the hidden diagnostics
+    board->findChild<QPushButton*>("journalButton")->click();
+
+    command(board, "directionsAction");
+    ASSERT_NE(loaded(WindowId::DirectionsScreen), nullptr);
+    command(loaded(WindowId::DirectionsScreen), "exitAction");
+    EXPECT_EQ(loaded(WindowId::DirectionsScreen), nullptr);
+    command(board, "exitAction");
+    EXPECT_EQ(loaded(WindowId::BoardWindow), nullptr);
+
+    command(frame.get(), "aboutAction");
+    ASSERT_NE(loaded(WindowId::AboutBox), nullptr);
+    EXPECT_EQ(loaded(WindowId::WelcomeScreen), nullptr);
+    QTest::mouseClick(loaded(WindowId::AboutBox)->findChild<QPushButton*>("okButton"),
+                      Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loaded(WindowId::AboutBox), nullptr);
+    ASSERT_NE(loaded(WindowId::WelcomeScreen), nullptr);
+
+    command(frame.get(), "exitAction");
+    for (WindowId id : {WindowId::WelcomeScreen, WindowId::BoardWindow, WindowId::InfoScreen,
+                        WindowId::DirectionsScreen, WindowId::AboutBox})
+        EXPECT_EQ(loaded(id), nullptr);
+    EXPECT_EQ(app.messages.messages, QStringList());
+    frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace orvane::test
