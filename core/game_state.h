@@ -54,6 +54,11 @@ struct SquareTable {
     std::array<CellValue, kTableEntries> pieceCode;
     std::array<CellValue, kTableEntries> imageName;
 };
+static_assert(std::tuple_size_v<decltype(SquareTable::squareNo)> == 71 &&
+                  std::tuple_size_v<decltype(SquareTable::squareColor)> == 71 &&
+                  std::tuple_size_v<decltype(SquareTable::pieceCode)> == 71 &&
+                  std::tuple_size_v<decltype(SquareTable::imageName)> == 71,
+              "the table holds the 64 squares and seven spare entries in every column");
 
 // What Cancel Last Move remembers between clicks. A record is named by the
 // journal's value count where it ends; the journal only grows until Start

@@ -11,18 +11,10 @@
 namespace orvane::test {
 namespace {
 
-// The starting position, top row of the board first: square letter and piece code.
-constexpr const char* kStartRows[8] = {
-    "R6 B2 R6 B2 R6 B2 R6 B2",  // row 7, cells 56..63
-    "B2 R6 B2 R6 B2 R6 B2 R6",  // row 6
-    "R0 B0 R0 B0 R0 B0 R0 B0",  // row 5
-    "B0 R0 B0 R0 B0 R0 B0 R0",  // row 4
-    "R0 B0 R0 B0 R0 B0 R0 B0",  // row 3
-    "B0 R0 B0 R0 B0 R0 B0 R0",  // row 2
-    "R5 B1 R5 B1 R5 B1 R5 B1",  // row 1
-    "B1 R5 B1 R5 B1 R5 B1 R5",  // row 0, cells 0..7
-};
-
+// What stands on a cell at the start, as the starting position of
+// board_diagram.h draws it: the square's colour, the piece code and the
+// picture. The letters' codes and pictures are spelled out here rather than
+// taken from the game's table of pictures.
 struct StartSquare {
     int color;
     int code;
@@ -31,38 +23,32 @@ struct StartSquare {
 
 StartSquare startOf(int cell)
 {
-    const char* entry = kStartRows[7 - cell / 8] + 3 * (cell % 8);
-    const bool b = entry[0] == 'B';
-    const int code = entry[1] - '0';
-    const char* image = "";
-    switch (code) {
-        case 0:
-            image = b ? "board3.bmp" : "board2.bmp";
-            break;
-        case 1:
-            image = "YellowB.bmp";
-            break;
-        case 2:
-            image = "WhiteB.bmp";
-            break;
-        case 5:
-            image = "YellowR.bmp";
-            break;
-        case 6:
-            image = "WhiteR.bmp";
-            break;
-    }
-    return {b ? 5 : 10, code, image};
+    struct Legend {
+        char letter;
+        bool onB;
+        int code;
+        const char* image;
+    };
+    static constexpr Legend kLegend[] = {
+        {'.', true, 0, "board3.bmp"},  {'.', false, 0, "board2.bmp"},
+        {'y', true, 1, "YellowB.bmp"}, {'y', false, 5, "YellowR.bmp"},
+        {'w', true, 2, "WhiteB.bmp"},  {'w', false, 6, "WhiteR.bmp"},
+    };
+    const char letter = lettersOf(kStartingPosition)[cell];
+    // B squares where row and column are both even or both odd, cell 0 one of them.
+    const bool onB = (rowOf(cell) + columnOf(cell)) % 2 == 0;
+    for (const Legend& l : kLegend)
+        if (l.letter == letter && l.onB == onB)
+            return {onB ? 5 : 10, l.code, l.image};
+    ADD_FAILURE() << "no start piece " << letter << " on cell " << cell;
+    return {};
 }
 
-TEST(SquareTable, EveryTableHasSeventyOneEntriesAndStartsUnset)
+// Its 71 entries a column are checked where the table is declared.
+TEST(SquareTable, EveryTableStartsUnset)
 {
     GameState state;
-    EXPECT_EQ(state.table.squareNo.size(), 71u);
-    EXPECT_EQ(state.table.squareColor.size(), 71u);
-    EXPECT_EQ(state.table.pieceCode.size(), 71u);
-    EXPECT_EQ(state.table.imageName.size(), 71u);
-    for (int i = 0; i < 71; ++i) {
+    for (int i = 0; i < kTableEntries; ++i) {
         EXPECT_TRUE(state.table.squareNo[i].isUnset()) << i;
         EXPECT_TRUE(state.table.squareColor[i].isUnset()) << i;
         EXPECT_TRUE(state.table.pieceCode[i].isUnset()) << i;
