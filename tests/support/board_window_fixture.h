@@ -1,13 +1,14 @@
 #pragma once
 
-// The board window on a program folder of its own, for the tests of what the
-// player sees when files go wrong.
+// The board window on a program folder of its own, for the tests of the
+// board and of what the player sees when files go wrong.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -92,9 +93,9 @@ private:
 };
 
 // The board window alone, on a program folder of its own with the journal in it.
-class BoardTest : public ::testing::Test {
+class BoardWindowTest : public ::testing::Test {
 protected:
-    BoardTest()
+    BoardWindowTest()
     {
         m_app.context.programFolder = toPath(m_folder.path());
         useJournal(m_folder.file(QStringLiteral("LastMove.dat")));
@@ -105,19 +106,27 @@ protected:
         m_journal = path;
         m_app.state.journalPath = path.toStdString();
     }
-    void openBoard()
+    // The window made and shown, before its load step.
+    void showBoard()
     {
         m_board = std::make_unique<BoardWindow>(m_app.context, m_navigator);
         m_board->show();
+    }
+    // The window as the frame opens it: shown, and its load step run.
+    void openBoard()
+    {
+        showBoard();
         m_board->prepareToShow();
     }
-    void click(const char* button) const
+    void startGame() const { click(*m_board, "startGameButton"); }
+    void cancel() const { click(*m_board, "cancelLastMoveButton"); }
+    // The child of the window with that object name; a test failure when there is none.
+    template <typename T>
+    T* control(const char* name) const
     {
-        m_board->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        return test::control<T>(*m_board, name);
     }
-    void startGame() const { click("startGameButton"); }
-    void cancel() const { click("cancelLastMoveButton"); }
-    bool drag(int from, int to) const { return deliverCellDrag(m_board->cell(to), from); }
+    QString caption(const char* label) const { return control<QLabel>(label)->text(); }
 
     QStringList takeMessages()
     {
@@ -147,12 +156,12 @@ protected:
     }
     QImage picture(const std::string& name) const
     {
-        return ImageLoader(test::diskFiles(), toPath(m_folder.path())).load(name).value().toImage();
+        return ImageLoader(diskFiles(), m_app.context.programFolder).load(name).value().toImage();
     }
 
     void expectCellsShowTheirNames() const
     {
-        test::expectCellsShowTheirNames(*m_board, m_app.state, toPath(m_folder.path()));
+        test::expectCellsShowTheirNames(*m_board, m_app.state, m_app.context.programFolder);
     }
 
     // A game still plays and cancels in this window.
@@ -160,7 +169,7 @@ protected:
     {
         SCOPED_TRACE("the board still plays");
         startGame();
-        EXPECT_TRUE(drag(9, 18));
+        EXPECT_TRUE(drag(*m_board, 9, 18));
         EXPECT_EQ(code(18), kYellowManB);
         cancel();
         EXPECT_EQ(code(9), kYellowManB);
@@ -171,7 +180,7 @@ protected:
 
     TestApp m_app;
     PictureFolder m_folder;
-    NullNavigator m_navigator;
+    RecordingNavigator m_navigator;
     QString m_journal;
     std::unique_ptr<BoardWindow> m_board;
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 #include <memory>
 
 #include "core/messages.h"
@@ -39,10 +41,21 @@ bool deliverDrag(QWidget* target, const QMimeData* data)
     return drop.isAccepted();
 }
 
-bool deliverCellDrag(QWidget* target, int sourceCell)
+bool drag(const BoardWindow& board, int from, int to)
 {
-    const std::unique_ptr<QMimeData> data(newCellDragData(sourceCell));
-    return deliverDrag(target, data.get());
+    const std::unique_ptr<QMimeData> data(newCellDragData(from));
+    return deliverDrag(board.cell(to), data.get());
+}
+
+void click(const QWidget& window, const char* button)
+{
+    auto* pressed = control<QAbstractButton>(window, button);
+    if (pressed == nullptr)
+        return;
+    if (pressed->isVisible())
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    else
+        pressed->click();
 }
 
 namespace {

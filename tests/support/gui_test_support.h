@@ -48,8 +48,14 @@ inline std::string problemOf(const Result<std::filesystem::path>& place)
 // The events a real drag brings to `target` (enter, move, drop), sent through
 // the event system as the window system would; true when the target took the drop.
 bool deliverDrag(QWidget* target, const QMimeData* data);
-// The same for a board cell dragged from cell `sourceCell` of this run.
-bool deliverCellDrag(QWidget* target, int sourceCell);
+// Board cell `from` of this run dragged onto cell `to` of `board`, through
+// the same events; true when the cell took the drop.
+bool drag(const BoardWindow& board, int from, int to);
+
+// Clicks the button of `window` with that object name: as the player's mouse
+// does where it shows, as the program does where it is hidden (the board's
+// diagnostics). A test failure when there is no such button.
+void click(const QWidget& window, const char* button);
 
 // Every board cell of `board` shows the picture its entry in `state` names,
 // as read from `programFolder`.
@@ -81,6 +87,15 @@ class NullNavigator final : public Navigator {
 public:
     void loadWindow(WindowId) override {}
     void unloadWindow(WindowId) override {}
+};
+
+// The same, remembering what the window asked for.
+class RecordingNavigator final : public Navigator {
+public:
+    void loadWindow(WindowId id) override { loaded.push_back(id); }
+    void unloadWindow(WindowId id) override { unloaded.push_back(id); }
+    std::vector<WindowId> loaded;
+    std::vector<WindowId> unloaded;
 };
 
 // Remembers every message box and beep instead of showing them.

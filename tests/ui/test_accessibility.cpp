@@ -67,7 +67,6 @@ protected:
         m_board->show();
         m_board->prepareToShow();
     }
-    void click(const char* button) { control<QPushButton>(button)->click(); }
     template <typename T>
     T* control(const char* name) const
     {
@@ -86,7 +85,7 @@ protected:
 
 TEST_F(BoardAccessibilityTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame)
 {
-    click("startGameButton");
+    click(*m_board, "startGameButton");
     for (int n = 0; n < kBoardCells; ++n) {
         SCOPED_TRACE(n);
         const char* what = n < 16 ? "Yellow man" : n >= 48 ? "White man" : "empty";
@@ -100,7 +99,7 @@ TEST_F(BoardAccessibilityTest, EveryBoardCellSaysItsNumberAndPieceAfterStartGame
 
 TEST_F(BoardAccessibilityTest, BothCellsOfAMoveAreRenamedAndCancelNamesThemBack)
 {
-    click("startGameButton");
+    click(*m_board, "startGameButton");
     m_board->dropOnCell(18, 9);
     EXPECT_EQ(cellName(9), expected(9, "empty"));
     EXPECT_EQ(cellName(18), expected(18, "Yellow man"));
@@ -110,7 +109,7 @@ TEST_F(BoardAccessibilityTest, BothCellsOfAMoveAreRenamedAndCancelNamesThemBack)
     EXPECT_EQ(cellName(54), expected(54, "empty"));
     EXPECT_EQ(cellName(18), expected(18, "White man"));
 
-    click("cancelLastMoveButton");
+    click(*m_board, "cancelLastMoveButton");
     EXPECT_EQ(cellName(54), expected(54, "White man"));
     EXPECT_EQ(cellName(18), expected(18, "Yellow man"));
     EXPECT_TRUE(m_app.messages.messages.isEmpty())
@@ -134,7 +133,7 @@ TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        click("startGameButton");
+        click(*m_board, "startGameButton");
         m_board->dropOnCell(c.farCell, c.from);
         const char* man = c.from < 16 ? "Yellow man" : "White man";
         ASSERT_EQ(cellName(c.farCell), expected(c.farCell, man));
@@ -146,7 +145,7 @@ TEST_F(BoardAccessibilityTest, ACrownedManIsCalledAKing)
 
 TEST_F(BoardAccessibilityTest, ScoreBoardNamesSayWhoseTallyAndButtonItIs)
 {
-    click("startGameButton");
+    click(*m_board, "startGameButton");
     const struct {
         const char* control;
         const char* name;
@@ -170,15 +169,15 @@ TEST_F(BoardAccessibilityTest, ScoreBoardNamesSayWhoseTallyAndButtonItIs)
     EXPECT_EQ(accessibleName(white), "White wins: 0");
     EXPECT_EQ(accessibleName(yellow), "Yellow wins: 0");
 
-    click("whiteWinButton");
-    click("whiteWinButton");
-    click("whiteWinButton");
-    click("yellowWinButton");
+    click(*m_board, "whiteWinButton");
+    click(*m_board, "whiteWinButton");
+    click(*m_board, "whiteWinButton");
+    click(*m_board, "yellowWinButton");
     EXPECT_EQ(white->text(), "3");
     EXPECT_EQ(accessibleName(white), "White wins: 3");
     EXPECT_EQ(accessibleName(yellow), "Yellow wins: 1");
 
-    click("resetCounterButton");
+    click(*m_board, "resetCounterButton");
     EXPECT_EQ(accessibleName(white), "White wins: 0");
     EXPECT_EQ(accessibleName(yellow), "Yellow wins: 0");
 }
@@ -198,7 +197,7 @@ QImage renderedAt(BoardCell* cell, qreal ratio)
 
 TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
 {
-    click("startGameButton");
+    click(*m_board, "startGameButton");
     const QImage source = ImageLoader(test::diskFiles(), m_app.context.programFolder)
                               .load("YellowB.bmp")
                               .value()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/pieces.h"
+#include "tests/support/board_window_fixture.h"
 #include "tests/support/gui_test_support.h"
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
@@ -27,58 +28,9 @@
 namespace orvane::test {
 namespace {
 
-class RecordingNavigator final : public Navigator {
-public:
-    void loadWindow(WindowId id) override { loaded.push_back(id); }
-    void unloadWindow(WindowId id) override { unloaded.push_back(id); }
-    std::vector<WindowId> loaded;
-    std::vector<WindowId> unloaded;
-};
-
-class BoardWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { openBoardWindow(); }
-
-    void openBoardWindow()
-    {
-        m_board = std::make_unique<BoardWindow>(m_app.context, m_navigator);
-        m_board->show();
-    }
-    void startGame()
-    {
-        m_board->prepareToShow();
-        click("startGameButton");
-    }
-    void click(const char* button) { control<QPushButton>(button)->click(); }
-    template <typename T>
-    T* control(const char* name) const
-    {
-        return test::control<T>(*m_board, name);
-    }
-    QString caption(const char* label) const { return control<QLabel>(label)->text(); }
-    QImage shown(int cell) const { return m_board->cell(cell)->picture().toImage(); }
-    QImage picture(const char* name) const
-    {
-        return ImageLoader(test::diskFiles(), m_app.context.programFolder)
-            .load(name)
-            .value()
-            .toImage();
-    }
-    bool drop(int target, int source)
-    {
-        QMimeData* data = newCellDragData(source);
-        const bool taken = deliverDrag(m_board->cell(target), data);
-        delete data;
-        return taken;
-    }
-
-    TestApp m_app;
-    RecordingNavigator m_navigator;
-    std::unique_ptr<BoardWindow> m_board;
-};
-
 TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
 {
+    showBoard();
     EXPECT_EQ(m_board->objectName(), "boardWindow");
     EXPECT_EQ(m_board->windowTitle(), "Playing Board");
     EXPECT_TRUE(m_board->opensMaximised());
@@ -99,6 +51,7 @@ TEST_F(BoardWindowTest, IsTheBoardWindowWithItsMenus)
 
 TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesTheCellThere)
 {
+    showBoard();
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const BoardCell* cell = m_board->cell(n);
@@ -122,17 +75,20 @@ TEST_F(BoardWindowTest, TheBoardReadsFromTheBottomLeftAndADropAtAPointReachesThe
     }
 
     // A Yellow man dropped at the point where cell 18 is drawn lands on 18.
+    m_board->prepareToShow();
     startGame();
     const QPoint point = m_board->cell(18)->geometry().center() + QPoint(5, -3);
     auto* target = qobject_cast<BoardCell*>(m_board->childAt(point));
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(deliverCellDrag(target, 9));
+    const std::unique_ptr<QMimeData> data(newCellDragData(9));
+    EXPECT_TRUE(deliverDrag(target, data.get()));
     EXPECT_EQ(m_app.state.table.pieceCode[18], CellValue::fromNumber(kYellowManB));
     EXPECT_EQ(m_app.state.table.pieceCode[9], CellValue::fromNumber(kEmpty));
 }
 
 TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
 {
+    showBoard();
     for (int n = 64; n < 74; ++n) {
         SCOPED_TRACE(n);
         const BoardCell* cell = m_board->cell(n);
@@ -149,6 +105,7 @@ TEST_F(BoardWindowTest, TheTenSpareCellsLieInOneHiddenRowBelowTheBoard)
 
 TEST_F(BoardWindowTest, ControlsShowTheirWholeCaptionsInTheirFontsInsideTheirParents)
 {
+    showBoard();
     const struct {
         const char* name;
         QString caption;
@@ -196,6 +153,7 @@ TEST_F(BoardWindowTest, ControlsShowTheirWholeCaptionsInTheirFontsInsideTheirPar
 
 TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
 {
+    showBoard();
     const struct {
         const char* name;
         const char* initialText;
@@ -219,6 +177,7 @@ TEST_F(BoardWindowTest, TheTraceBoxesAreHiddenMultiLineBoxes)
 
 TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverTheStatusLine)
 {
+    showBoard();
     m_board->setStatusLine("A caption long enough to reach under the button");
     EXPECT_EQ(m_board->childAt(300, 100), control<QPushButton>("startGameButton"));
     EXPECT_EQ(m_board->childAt(250, 152), m_board->cell(56));
@@ -227,11 +186,12 @@ TEST_F(BoardWindowTest, StartGameButtonAndTheTopRowOfCellsAreDrawnOverTheStatusL
 
 TEST_F(BoardWindowTest, TheLoadStepHidesEveryCellAndStartGameShowsTheStartingPosition)
 {
+    showBoard();
     m_board->prepareToShow();
     for (int n = 0; n < 74; ++n)
         EXPECT_TRUE(m_board->cell(n)->isHidden()) << n;
 
-    click("startGameButton");
+    click(*m_board, "startGameButton");
     for (int n = 0; n < 74; ++n)
         EXPECT_EQ(m_board->cell(n)->isHidden(), n >= 64) << n;
     EXPECT_EQ(shown(0), picture("YellowB.bmp"));
@@ -247,8 +207,10 @@ TEST_F(BoardWindowTest, TheLoadStepHidesEveryCellAndStartGameShowsTheStartingPos
 
 TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
-    EXPECT_TRUE(drop(18, 9));  // a Yellow man onto an empty B square
+    EXPECT_TRUE(drag(*m_board, 9, 18));  // a Yellow man onto an empty B square
 
     EXPECT_EQ(m_app.state.fromSquare, CellValue::fromNumber(9));
     EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(18));
@@ -256,7 +218,7 @@ TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
     EXPECT_EQ(shown(18), picture("YellowB.bmp"));
     EXPECT_EQ(m_board->session().moveTrace(), "");
 
-    click("cancelLastMoveButton");  // Cancel Last Move takes it back
+    click(*m_board, "cancelLastMoveButton");  // Cancel Last Move takes it back
     EXPECT_EQ(shown(9), picture("YellowB.bmp"));
     EXPECT_EQ(shown(18), picture("board3.bmp"));
     EXPECT_TRUE(m_app.messages.messages.isEmpty())
@@ -265,8 +227,10 @@ TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)
 
 TEST_F(BoardWindowTest, ADropOnTheCellTheDragStartedFromNamesItTwice)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
-    EXPECT_TRUE(drop(12, 12));
+    EXPECT_TRUE(drag(*m_board, 12, 12));
     EXPECT_EQ(m_app.state.fromSquare, CellValue::fromNumber(12));
     EXPECT_EQ(m_app.state.toSquare, CellValue::fromNumber(12));
     EXPECT_EQ(shown(12), picture("YellowR.bmp"));
@@ -274,6 +238,8 @@ TEST_F(BoardWindowTest, ADropOnTheCellTheDragStartedFromNamesItTwice)
 
 TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
     const auto withData = [](const QString& format, const QByteArray& bytes) {
         auto* data = new QMimeData;
@@ -308,6 +274,8 @@ TEST_F(BoardWindowTest, DragsThatAreNotBoardCellsAreRefused)
 
 TEST_F(BoardWindowTest, APressStartsADragAndReportsNoClick)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
     // Offscreen the drag ends at once without a drop.
     QTest::mousePress(m_board->cell(9), Qt::LeftButton, {}, QPoint(10, 10));
@@ -318,6 +286,7 @@ TEST_F(BoardWindowTest, APressStartsADragAndReportsNoClick)
 
 TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
 {
+    showBoard();
     // A program folder with board3.bmp missing and WhiteB.bmp damaged.
     QTemporaryDir folder;
     for (const Picture& picture : kPictures) {
@@ -332,8 +301,9 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
         }
     }
     m_app.context.programFolder = toPath(folder.path());
-    openBoardWindow();
+    showBoard();
 
+    m_board->prepareToShow();
     startGame();  // two events: the load step and Start Game
     ASSERT_EQ(m_app.messages.messages.size(), 2);
     for (const QString& message : m_app.messages.messages) {
@@ -353,6 +323,7 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
 
 TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
 {
+    showBoard();
     const struct {
         const char* what;
         const char* presses;  // L left Win, R right Win, 0 Reset Counter
@@ -369,11 +340,11 @@ TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        openBoardWindow();
+        showBoard();
         for (const char* p = c.presses; *p; ++p)
-            click(*p == 'L'   ? "whiteWinButton"
-                  : *p == 'R' ? "yellowWinButton"
-                              : "resetCounterButton");
+            click(*m_board, *p == 'L'   ? "whiteWinButton"
+                            : *p == 'R' ? "yellowWinButton"
+                                        : "resetCounterButton");
         EXPECT_EQ(caption("whiteTally"), c.left);
         EXPECT_EQ(caption("yellowTally"), c.right);
     }
@@ -381,26 +352,30 @@ TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)
 
 TEST_F(BoardWindowTest, StartGameAndMovesLeaveTheTalliesAlone)
 {
-    click("whiteWinButton");
-    click("yellowWinButton");
-    click("yellowWinButton");
+    showBoard();
+    click(*m_board, "whiteWinButton");
+    click(*m_board, "yellowWinButton");
+    click(*m_board, "yellowWinButton");
+    m_board->prepareToShow();
     startGame();
-    drop(18, 9);
-    click("cancelLastMoveButton");
+    drag(*m_board, 9, 18);
+    click(*m_board, "cancelLastMoveButton");
     EXPECT_EQ(caption("whiteTally"), "1");
     EXPECT_EQ(caption("yellowTally"), "2");
 }
 
 TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoTheMoveTrace)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
-    click("matrixButton");
+    click(*m_board, "matrixButton");
     const QString matrix = QString::fromStdString(m_board->session().moveTrace());
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\r\n").match(matrix).hasMatch())
         << matrix.toStdString();
     EXPECT_TRUE(matrix.contains(" 9    1    5   YellowB.bmp\r\n")) << matrix.toStdString();
 
-    click("journalButton");
+    click(*m_board, "journalButton");
     EXPECT_TRUE(m_board->session().moveTrace().starts_with("\r\n 69\r\n"))
         << m_board->session().moveTrace();
     EXPECT_TRUE(m_app.messages.messages.isEmpty());
@@ -408,6 +383,8 @@ TEST_F(BoardWindowTest, TheHiddenDiagnosticsWriteIntoTheMoveTrace)
 
 TEST_F(BoardWindowTest, TheInspectorShowsACellsEntriesInAMessage)
 {
+    showBoard();
+    m_board->prepareToShow();
     startGame();
     m_board->inspectCell(9);
     m_board->inspectCell(72);  // no table entries: nothing to show

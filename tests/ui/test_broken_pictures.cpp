@@ -32,7 +32,7 @@ void PrintTo(const PictureCase& c, std::ostream* out)
     *out << static_cast<int>(c.kind) << "/" << static_cast<int>(c.at);
 }
 
-class BrokenPicture : public BoardTest, public ::testing::WithParamInterface<PictureCase> {};
+class BrokenPicture : public BoardWindowTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
 {
@@ -74,7 +74,7 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
                     startGame();
                     break;
                 case Step::Move:
-                    EXPECT_TRUE(drag(from, to));
+                    EXPECT_TRUE(drag(*m_board, from, to));
                     EXPECT_EQ(code(to), mover) << "the move is made though a picture is missing";
                     break;
                 case Step::Cancel:

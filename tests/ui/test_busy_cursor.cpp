@@ -111,7 +111,7 @@ void PrintTo(const BusyCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class BusyWhileWriting : public BoardTest, public ::testing::WithParamInterface<BusyCase> {
+class BusyWhileWriting : public BoardWindowTest, public ::testing::WithParamInterface<BusyCase> {
 protected:
     BusyWhileWriting()
     {
@@ -133,7 +133,7 @@ TEST_P(BusyWhileWriting, TheWaitCursorShowsWhileSyncingAndNeverOverABox)
     }
     m_files.syncsFail = c.syncsFail;
     if (c.write == Write::Drop)
-        drag(9, 18);
+        drag(*m_board, 9, 18);
     else
         startGame();
 

@@ -35,23 +35,10 @@ protected:
         return action;
     }
 
-    void click(const char* button) const
-    {
-        auto* widget = m_board->findChild<QPushButton*>(button);
-        ASSERT_NE(widget, nullptr) << button;
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
-
-    // A real drag of `from` onto `to`, as the window system delivers it.
-    void drag(int from, int to) const
-    {
-        ASSERT_TRUE(deliverCellDrag(m_board->cell(to), from)) << "drag " << from << " -> " << to;
-    }
-
     std::int64_t code(int cell) const { return m_app.state.table.pieceCode[cell].numberOrZero(); }
     std::string name(int cell) const { return m_app.state.table.imageName[cell].textOrEmpty(); }
 
-    std::size_t journalLines() const
+    std::size_t journalLineCount() const
     {
         return test::journalLinesOf(m_app.state.journalPath).size();
     }
@@ -68,41 +55,41 @@ protected:
 
 TEST_F(EndToEndTest, AGameWithMovesACaptureACrowningAndCancel)
 {
-    click("startGameButton");  // Start Game
-    EXPECT_EQ(journalLines(), 16u);
+    click(*m_board, "startGameButton");  // Start Game
+    EXPECT_EQ(journalLineCount(), 16u);
     expectCellsShowTheirNames();
 
-    drag(9, 18);  // a Yellow man forward
+    ASSERT_TRUE(drag(*m_board, 9, 18));  // a Yellow man forward
     EXPECT_EQ(code(9), kEmpty);
     EXPECT_EQ(code(18), kYellowManB);
-    EXPECT_EQ(journalLines(), 24u);
+    EXPECT_EQ(journalLineCount(), 24u);
 
-    drag(54, 45);  // White answers
-    drag(18, 27);
-    drag(45, 36);
+    ASSERT_TRUE(drag(*m_board, 54, 45));  // White answers
+    ASSERT_TRUE(drag(*m_board, 18, 27));
+    ASSERT_TRUE(drag(*m_board, 45, 36));
 
     // Yellow takes the White man on 36 in two drags: onto it, then beyond.
-    drag(27, 36);
+    ASSERT_TRUE(drag(*m_board, 27, 36));
     EXPECT_EQ(code(36), kYellowManB);
-    drag(36, 45);
+    ASSERT_TRUE(drag(*m_board, 36, 45));
     EXPECT_EQ(code(36), kEmpty);
     EXPECT_EQ(code(45), kYellowManB);
 
     // Onto the far row by taking the White man on 63; he is crowned by the
     // next drag on a B square, which moves nothing itself.
-    drag(45, 63);
+    ASSERT_TRUE(drag(*m_board, 45, 63));
     EXPECT_EQ(code(63), kYellowManB);
-    const std::size_t linesBeforeCrowning = journalLines();
-    drag(0, 0);
+    const std::size_t linesBeforeCrowning = journalLineCount();
+    ASSERT_TRUE(drag(*m_board, 0, 0));
     EXPECT_EQ(code(63), kYellowKingB);
     EXPECT_EQ(name(63), "YellowBK.bmp");
     EXPECT_EQ(m_app.messages.beeps, 1);
-    EXPECT_EQ(journalLines(), linesBeforeCrowning);
+    EXPECT_EQ(journalLineCount(), linesBeforeCrowning);
     expectCellsShowTheirNames();
 
     // The last two records were both drops of a Yellow man on a B square, so
     // one click takes both back: the king's cell gets its White man again.
-    click("cancelLastMoveButton");
+    click(*m_board, "cancelLastMoveButton");
     EXPECT_EQ(code(63), kWhiteManB);
     EXPECT_EQ(code(45), kEmpty);
     EXPECT_EQ(code(36), kYellowManB);
@@ -112,8 +99,8 @@ TEST_F(EndToEndTest, AGameWithMovesACaptureACrowningAndCancel)
 
 TEST_F(EndToEndTest, ClosingTheBoardKeepsTheStateAndReopeningLaysTheBoardOutAgain)
 {
-    click("startGameButton");
-    drag(9, 18);
+    click(*m_board, "startGameButton");
+    ASSERT_TRUE(drag(*m_board, 9, 18));
     menu("exitAction")->trigger();  // the board window's own Exit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_frame->loadedWindow(WindowId::BoardWindow), nullptr);

@@ -125,16 +125,16 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
     BoardWindow board(app.context, navigator);
     board.show();
     board.prepareToShow();
-    board.findChild<QPushButton*>("startGameButton")->click();
-    ASSERT_TRUE(deliverCellDrag(board.cell(18), 9));
-    ASSERT_TRUE(deliverCellDrag(board.cell(45), 54));
+    click(board, "startGameButton");
+    ASSERT_TRUE(drag(board, 9, 18));
+    ASSERT_TRUE(drag(board, 54, 45));
     std::vector<std::string> lines = test::journalLinesOf(app.state.journalPath);
     ASSERT_EQ(lines.size(), 32u);
     lines[25] = c.picture.isEmpty() ? std::string("notes.txt") : c.picture.toStdString();
     ASSERT_TRUE(test::writeBytes(app.state.journalPath, test::crLfLines(lines)));
 
     BoxWatcher watcher;
-    board.findChild<QPushButton*>("cancelLastMoveButton")->click();
+    click(board, "cancelLastMoveButton");
 
     EXPECT_FALSE(watcher.timedOut);
     ASSERT_EQ(watcher.seen.size(), 1u);
@@ -342,7 +342,7 @@ TEST(CutShortPicture, IsReportedAtStartGameAndItsCellsStayEmpty)
     board.show();
     board.prepareToShow();
     app.messages.messages.clear();
-    board.findChild<QPushButton*>("startGameButton")->click();
+    click(board, "startGameButton");
 
     ASSERT_EQ(app.messages.messages.size(), 1);
     const QString sentence = pictureSentence(toPath(pictures.path()), "YellowB.bmp");
@@ -400,7 +400,7 @@ TEST_P(ClosedUnderItsBox, TheBoxClosesThenTheWindowGoesAndTheProgramLivesOn)
         shownBox = box;
         command->trigger();
     });
-    board->findChild<QPushButton*>("cancelLastMoveButton")->click();
+    click(*board, "cancelLastMoveButton");
 
     EXPECT_FALSE(watcher.timedOut) << "the box stayed open";
     ASSERT_EQ(watcher.seen.size(), 1u);
@@ -420,8 +420,8 @@ TEST_P(ClosedUnderItsBox, TheBoxClosesThenTheWindowGoesAndTheProgramLivesOn)
         board = qobject_cast<BoardWindow*>(frame->loadedWindow(WindowId::BoardWindow));
         ASSERT_TRUE(board);
         BoxWatcher noBoxes;
-        board->findChild<QPushButton*>("startGameButton")->click();
-        EXPECT_TRUE(deliverCellDrag(board->cell(18), 9));
+        click(*board, "startGameButton");
+        EXPECT_TRUE(drag(*board, 9, 18));
         EXPECT_EQ(app.state.table.pieceCode[18].numberOrZero(), kYellowManB);
         EXPECT_TRUE(noBoxes.seen.empty()) << noBoxes.seen[0].text.toStdString();
     }

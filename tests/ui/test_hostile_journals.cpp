@@ -92,7 +92,7 @@ void PrintTo(const HostileCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class HostileJournal : public BoardTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileJournal : public BoardWindowTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
 {
@@ -110,10 +110,10 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
 
     openBoard();
     startGame();
-    ASSERT_TRUE(drag(54, 45));
+    ASSERT_TRUE(drag(*m_board, 54, 45));
     const SquareTable beforeYellowMoves = m_app.state.table;
-    ASSERT_TRUE(drag(9, 18));
-    ASSERT_TRUE(drag(11, 20));
+    ASSERT_TRUE(drag(*m_board, 9, 18));
+    ASSERT_TRUE(drag(*m_board, 11, 20));
     std::vector<std::string> lines = journalLines();
     ASSERT_EQ(lines.size(), 40u);
     ASSERT_EQ(takeMessages(), QStringList());
@@ -147,7 +147,7 @@ TEST_P(HostileJournal, IsReadByTheRulesOrRefusedAndOpensNoOtherFile)
         EXPECT_EQ(m_app.state.table.imageName, before.imageName);
         EXPECT_TRUE(allShown() == shownBefore) << "a refused cancel changed a picture";
     }
-    click("journalButton");  // the journal dump reads it too
+    click(*m_board, "journalButton");  // the journal dump reads it too
     takeMessages();
 
     // Only the ten pictures and the journal were ever opened in the tree

@@ -108,10 +108,10 @@ const std::pair<int, int> kGame[] = {
 TEST(KeyboardPlay, AGameByKeysAloneLeavesTheJournalAndPicturesOfTheSameGameByMouse)
 {
     Board byMouse;
-    byMouse.button("startGameButton")->click();
+    click(byMouse.window(), "startGameButton");
     for (const auto& [source, target] : kGame)
-        ASSERT_TRUE(deliverCellDrag(byMouse.window().cell(target), source));
-    byMouse.button("cancelLastMoveButton")->click();
+        ASSERT_TRUE(drag(byMouse.window(), source, target));
+    click(byMouse.window(), "cancelLastMoveButton");
 
     Board byKeys;
     byKeys.pressButton("startGameButton");

@@ -79,7 +79,7 @@ bool handedToUnprivilegedUser()
 #endif
 }
 
-TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGamePlays)
+TEST_F(BoardWindowTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGamePlays)
 {
     if (handedToUnprivilegedUser())
         return;
@@ -100,9 +100,9 @@ TEST_F(BoardTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndTheGame
     openBoard();
     startGame();
     for (auto [from, to] : {std::pair{9, 18}, {54, 45}, {18, 27}, {45, 36}})
-        EXPECT_TRUE(drag(from, to));
-    EXPECT_TRUE(drag(27, 36));  // Yellow takes the White man in two drags
-    EXPECT_TRUE(drag(36, 45));
+        EXPECT_TRUE(drag(*m_board, from, to));
+    EXPECT_TRUE(drag(*m_board, 27, 36));  // Yellow takes the White man in two drags
+    EXPECT_TRUE(drag(*m_board, 36, 45));
     EXPECT_EQ(code(36), kEmpty);
     cancel();
     EXPECT_EQ(takeMessages(), QStringList());
@@ -128,7 +128,8 @@ void PrintTo(const UnwritableCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class UnwritableJournal : public BoardTest, public ::testing::WithParamInterface<UnwritableCase> {
+class UnwritableJournal : public BoardWindowTest,
+                          public ::testing::WithParamInterface<UnwritableCase> {
 protected:
     // What stands on disk in the journal's place.
     QByteArray journalState() const
@@ -178,7 +179,7 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
         useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));
         openBoard();
         startGame();
-        ASSERT_TRUE(drag(9, 18));
+        ASSERT_TRUE(drag(*m_board, 9, 18));
         ASSERT_EQ(takeMessages(), QStringList());
         if (c.kind == Unwritable::DiskFull) {
             QFile::remove(m_journal);
@@ -195,7 +196,7 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
     const std::vector<bool> visibleBefore = allVisible();
     if (c.kind != Unwritable::NoWritablePlace) {
         SCOPED_TRACE("a drop");
-        EXPECT_TRUE(drag(54, 45));
+        EXPECT_TRUE(drag(*m_board, 54, 45));
         expectOneMessageNamingTheJournal(c.reason);
         EXPECT_TRUE(sameTable(tableBefore)) << "the table changed";
         EXPECT_TRUE(allShown() == shownBefore);

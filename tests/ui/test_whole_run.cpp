@@ -39,25 +39,22 @@ TEST(WholeRun, EveryWindowOpensAndClosesAroundAGame)
     command(frame.get(), "startAction");
     auto* board = qobject_cast<BoardWindow*>(loaded(WindowId::BoardWindow));
     ASSERT_NE(board, nullptr);
-    const auto drag = [&](int from, int to) {
-        EXPECT_TRUE(deliverCellDrag(board->cell(to), from));
-    };
     const auto code = [&](int cell) { return app.state.table.pieceCode[cell].numberOrZero(); };
-    QTest::mouseClick(board->findChild<QPushButton*>("startGameButton"), Qt::LeftButton);
-    drag(9, 18);
-    drag(54, 45);
-    drag(18, 27);
-    drag(45, 36);
-    drag(27, 36);  // a capture in two drags
-    drag(36, 45);
-    drag(45, 63);  // onto the far row, taking the White man there
-    drag(0, 0);    // the next drop on a B square crowns him
+    click(*board, "startGameButton");
+    EXPECT_TRUE(drag(*board, 9, 18));
+    EXPECT_TRUE(drag(*board, 54, 45));
+    EXPECT_TRUE(drag(*board, 18, 27));
+    EXPECT_TRUE(drag(*board, 45, 36));
+    EXPECT_TRUE(drag(*board, 27, 36));  // a capture in two drags
+    EXPECT_TRUE(drag(*board, 36, 45));
+    EXPECT_TRUE(drag(*board, 45, 63));  // onto the far row, taking the White man there
+    EXPECT_TRUE(drag(*board, 0, 0));    // the next drop on a B square crowns him
     EXPECT_EQ(code(63), kYellowKingB);
-    QTest::mouseClick(board->findChild<QPushButton*>("cancelLastMoveButton"), Qt::LeftButton);
+    click(*board, "cancelLastMoveButton");
     EXPECT_EQ(code(63), kWhiteManB);
     EXPECT_EQ(code(36), kYellowManB);
-    board->findChild<QPushButton*>("matrixButton")->click();  // the hidden diagnostics
-    board->findChild<QPushButton*>("journalButton")->click();
+    click(*board, "matrixButton");  // the hidden diagnostics
+    click(*board, "journalButton");
 
     command(board, "directionsAction");
     ASSERT_NE(loaded(WindowId::DirectionsScreen), nullptr);
