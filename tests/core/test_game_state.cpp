@@ -107,6 +107,14 @@ TEST(BoardGeometry, ColorsAlternateFromABSquareAtTheBottomLeft)
     }
 }
 
+// A board cell's square number, colour and piece code as the start sets them.
+void expectStartEntries(const SquareTable& table, int n, const StartSquare& start)
+{
+    EXPECT_EQ(table.squareNo[n], CellValue::fromNumber(n));
+    EXPECT_EQ(table.squareColor[n], CellValue::fromNumber(start.color));
+    EXPECT_EQ(table.pieceCode[n], CellValue::fromNumber(start.code));
+}
+
 using BoardSetup = CoreTest;
 
 TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
@@ -115,9 +123,7 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const StartSquare start = startOf(n);
-        EXPECT_EQ(state.table.squareNo[n], CellValue::fromNumber(n));
-        EXPECT_EQ(state.table.squareColor[n], CellValue::fromNumber(start.color));
-        EXPECT_EQ(state.table.pieceCode[n], CellValue::fromNumber(start.code));
+        expectStartEntries(state.table, n, start);
         EXPECT_TRUE(state.table.imageName[n].isUnset());
         EXPECT_EQ(view.visible[n], false);
     }
@@ -145,9 +151,7 @@ TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)
     for (int n = 0; n < 64; ++n) {
         SCOPED_TRACE(n);
         const StartSquare start = startOf(n);
-        EXPECT_EQ(state.table.squareNo[n], CellValue::fromNumber(n));
-        EXPECT_EQ(state.table.squareColor[n], CellValue::fromNumber(start.color));
-        EXPECT_EQ(state.table.pieceCode[n], CellValue::fromNumber(start.code));
+        expectStartEntries(state.table, n, start);
         EXPECT_EQ(state.table.imageName[n], CellValue::fromText(start.image));
         EXPECT_EQ(view.visible[n], true);
         EXPECT_EQ(view.loadsOf(n), std::vector<std::string>{start.image});

@@ -324,18 +324,27 @@ TEST_P(JournalWriteFailure, RefusesTheDropAndKeepsBoardTableAndFile)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    journal, JournalWriteFailure,
-    ::testing::Values(FailureCase{"DevFull", JournalBreak::DevFull, Failure::Kind::Other,
-                                  "No space left on device"},
-                      FailureCase{"ParentIsAFile", JournalBreak::ParentIsAFile,
-                                  Failure::Kind::Other, "Not a directory"},
-                      FailureCase{"JournalIsAFolder", JournalBreak::JournalIsAFolder,
-                                  Failure::Kind::NotAFile, "it is a folder, not a file",
-                                  FileKind::Folder},
-                      FailureCase{"PartWrittenRecordCutBack", JournalBreak::FileSizeLimit,
-                                  Failure::Kind::Other, "File too large"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+// The journal broken in each way, for a drop and for Start Game; `sizeLimit`
+// names the case of the file size limit, which a drop meets part-way.
+std::vector<FailureCase> failureCases(const char* sizeLimit)
+{
+    return {
+        {"DevFull", JournalBreak::DevFull, Failure::Kind::Other, "No space left on device"},
+        {"ParentIsAFile", JournalBreak::ParentIsAFile, Failure::Kind::Other, "Not a directory"},
+        {"JournalIsAFolder", JournalBreak::JournalIsAFolder, Failure::Kind::NotAFile,
+         "it is a folder, not a file", FileKind::Folder},
+        {sizeLimit, JournalBreak::FileSizeLimit, Failure::Kind::Other, "File too large"},
+    };
+}
+
+std::string failureCaseName(const ::testing::TestParamInfo<FailureCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(journal, JournalWriteFailure,
+                         ::testing::ValuesIn(failureCases("PartWrittenRecordCutBack")),
+                         failureCaseName);
 
 class JournalResetFailure : public JournalWriteFailure {};
 
@@ -382,18 +391,8 @@ TEST_P(JournalResetFailure, StartGameLeavesBoardTableAndOldJournal)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    journal, JournalResetFailure,
-    ::testing::Values(FailureCase{"DevFull", JournalBreak::DevFull, Failure::Kind::Other,
-                                  "No space left on device"},
-                      FailureCase{"ParentIsAFile", JournalBreak::ParentIsAFile,
-                                  Failure::Kind::Other, "Not a directory"},
-                      FailureCase{"JournalIsAFolder", JournalBreak::JournalIsAFolder,
-                                  Failure::Kind::NotAFile, "it is a folder, not a file",
-                                  FileKind::Folder},
-                      FailureCase{"FileSizeLimit", JournalBreak::FileSizeLimit,
-                                  Failure::Kind::Other, "File too large"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(journal, JournalResetFailure,
+                         ::testing::ValuesIn(failureCases("FileSizeLimit")), failureCaseName);
 
 }  // namespace
 }  // namespace orvane::test
