@@ -29,7 +29,8 @@
 
 namespace orvane::test {
 
-inline QString Q(std::string_view text)
+// A name the core keeps (UTF-8), as Qt holds it.
+inline QString asQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -39,7 +40,7 @@ inline QStringList imageNames()
 {
     QStringList names;
     for (const Picture& picture : kPictures)
-        names << Q(picture.file);
+        names << asQString(picture.file);
     return names;
 }
 

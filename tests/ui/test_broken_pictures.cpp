@@ -53,7 +53,7 @@ TEST_P(BrokenPicture, IsNamedInAMessageAndTheBoardStaysUsable)
             from = 8, to = 17, mover = kYellowManR;
         } else if (image != "board3.bmp") {
             for (int k = 1; k <= 8; ++k)
-                if (Q(pieceImage(k)) == image)
+                if (asQString(pieceImage(k)) == image)
                     mover = k;
             const bool onB = mover <= kWhiteKingB;
             from = onB ? 18 : 19;
