@@ -1,19 +1,43 @@
 #!/usr/bin/python3
-"""Attacks the real game from outside, as an unlucky user would: hostile lock
-files, a kill at each system call that touches the journal's folder, kills at
-random moments, a trace of what one move and one Start Game do on disk, and
-disk faults injected one at a time.
+"""Attacks the real game from outside, as an unlucky user would, and shows
+that a crash, a kill or a hostile lock file never locks a player out and never
+loses the journal:
 
-Run by scripts/check-crashes, which starts the display. Every scenario plays
-on a fresh copy of the program folder (the game keeps LastMove.dat beside
-itself), drives the game with xdotool keys as a keyboard user would, and
-prints a table. What the game told the player is read from its standard
-error, where every message box's text is one line. Exits 1 when any row
-failed.
+  1. lock files: none, FIFO, socket, folder, device, empty, garbage, links,
+     unreadable, held by a live copy: the game starts and plays, or refuses
+     at once with a message naming the lock file and exit code 1;
+  2. a SIGKILL at each system call on the journal's folder (open, write,
+     sync, rename, ftruncate, unlink, flock), call by call, during start-up,
+     one move, Cancel Last Move and Start Game, each followed by a start
+     that must play a move and take it back;
+  3. SIGKILLs at random moments of Start Game, moves and cancels
+     (ORVANE_RANDOM_KILLS of them, 200 unless set; ORVANE_RANDOM_SEED
+     repeats a run), each followed by the same check;
+  4. the strace of one Start Game and one move, with their order asserted;
+  5. faults injected one at a time (strace's -e inject, a full tmpfs, a
+     journal of 10 GiB, the lock file removed): a folder sync failing after
+     Start Game's rename and after a drop that made the journal, a record's
+     sync failing (EROFS, EIO), a journal too large to read, a record cut
+     short by a full disk that cannot be cut back, the lock lost while
+     playing. Each step checks the journal's bytes and the message the game
+     wrote on its standard error, word for word. Needs root (mount, strace).
 
-    crash_driver.py --program-dir DIR {locks|kills|random|trace|faults} [--count N]
+    journal_survives_crashes.py PROGRAM_FOLDER     (a build's bin/)
 
-Kills at a system call are made by this helper itself, as a ptrace tracer of
+CTest runs it on its build's bin/ (`ctest -L system`). ORVANE_CRASH_PARTS runs
+only the parts it names, separated by commas, of locks, kills, random, trace
+and faults (all of them unless set). A part whose tool is missing (strace for
+trace and faults, root for faults) is skipped, and so the whole test is, unless
+ORVANE_SYSTEM_TESTS_REQUIRED=1 makes that a failure.
+
+Every scenario plays on a fresh copy of the program folder (the game keeps
+LastMove.dat beside itself) on a display of its own, drives the game with
+xdotool keys as a keyboard user would, and prints a table per part, then the
+time of each. What the game told the player is read from its standard error,
+where every message box's text is one line. Every start of the game has a
+deadline; nothing here waits for ever.
+
+Kills at a system call are made by this test itself, as a ptrace tracer of
 the game's main thread (the thread that does all journal work): at the entry
 of the N-th call of one kind whose path or descriptor lies in the journal's
 folder it sends SIGKILL, so that call never runs. strace's own
@@ -41,11 +65,16 @@ import tempfile
 import threading
 import time
 
+from harness import outcome
+from harness.display import Display, plain_session
+from harness.folders import ProgramFolder, work_folder
+from harness.outcome import fail
+from harness.waiting import wait_until
+from harness.xdo import keys, visible_windows, window_pid, xdotool
+
 JOURNAL = "LastMove.dat"
 LOCK = JOURNAL + ".lock"
 FRESH = re.compile(r"^LastMove\.dat\.new-[0-9a-f]{16}$")
-PICTURES = ["WhiteB.bmp", "WhiteBk.bmp", "WhiteR.bmp", "WhiteRK.bmp", "YellowB.bmp",
-            "YellowBK.bmp", "YellowR.bmp", "YellowRK.bmp", "board2.bmp", "board3.bmp"]
 RECORD_LINES = 8
 
 # Every start of the game, every wait for a window or a file, has a deadline:
@@ -56,24 +85,6 @@ STEP_SECONDS = 10
 # Moves that are legal one after another from the starting position, as
 # (from cell, to cell); cell = 8 * row + column, row 0 is Yellow's bottom row.
 MOVES = [(9, 18), (49, 40), (18, 27), (40, 33)]
-
-failures = []
-
-
-def fail(text):
-    failures.append(text)
-    return False
-
-
-# -- The program folder --------------------------------------------------------
-
-def fresh_folder(program_dir, parent):
-    """A copy of the program and its pictures, with no journal in it."""
-    folder = tempfile.mkdtemp(prefix="game.", dir=parent)
-    for name in ["orvane"] + PICTURES:
-        shutil.copy2(os.path.join(program_dir, name), folder)
-    return os.path.realpath(folder)
-
 
 def journal_facts(folder):
     """What the journal holds: lines, whether every line ends in CR LF,
@@ -126,25 +137,10 @@ def describe(facts):
 
 # -- X: windows and keys ---------------------------------------------------------
 
-def xdotool(*args, check=False):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
-    if check and result.returncode != 0:
-        raise RuntimeError("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
-    return result.stdout
-
-
 def game_windows(pid):
     """Visible windows of the game `pid`: (id, title). The frame is titled
     "Orvane - [child]", a message box just "Orvane"."""
-    found = []
-    for wid in xdotool("search", "--onlyvisible", "--name", "^Orvane").split():
-        try:
-            if int(xdotool("getwindowpid", wid).strip() or 0) != pid:
-                continue
-        except ValueError:
-            continue
-        found.append((wid, xdotool("getwindowname", wid).rstrip("\n")))
-    return found
+    return [(wid, title) for wid, title in visible_windows("^Orvane") if window_pid(wid) == pid]
 
 
 def message_box(pid):
@@ -168,17 +164,6 @@ def close_box(wid):
     bus."""
     xdotool("windowfocus", "--sync", wid)
     xdotool("key", "Return")
-
-
-def wait_until(predicate, seconds=STEP_SECONDS, step=0.02):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            return None
-        time.sleep(step)
 
 
 # -- A kill at the N-th system call --------------------------------------------
@@ -474,7 +459,7 @@ class Game:
         return what or "hung"
 
     def keys(self, *names):
-        xdotool("key", "--delay", "15", *names)
+        keys(*names)
 
     def focus_frame(self):
         found = frame(self.pid)
@@ -639,10 +624,10 @@ def unprivileged_user():
     return None
 
 
-def run_locks(program_dir, work):
+def run_locks(program, work):
     rows = []
     for case, must_start in LOCK_CASES:
-        folder = fresh_folder(program_dir, work)
+        folder = program.copy(work)
         log = os.path.join(work, "locks.log")
         user = None
         if case == "unreadable" and os.geteuid() == 0:
@@ -663,7 +648,7 @@ def run_locks(program_dir, work):
         game = Game(folder, log, user=user)
         started = game.start_up()
         seconds = time.monotonic() - began
-        ok, outcome, code, message = True, "", "-", ""
+        ok, result, code, message = True, "", "-", ""
         try:
             if started == "frame":
                 played = False
@@ -672,26 +657,26 @@ def run_locks(program_dir, work):
                     played = game.press_start_game() and game.play_move()
                 except RuntimeError:
                     pass
-                outcome = "started and played" if played else "started, but did not play"
+                result = "started and played" if played else "started, but did not play"
                 ok = played and must_start
                 lock = os.path.join(folder, LOCK)
                 if case in ("dangling link", "link to a file") and (
                         os.path.islink(lock) or not os.path.isfile(lock)):
                     ok = False
-                    outcome += "; the link is still there"
+                    result += "; the link is still there"
                 if case == "link to a file":
                     with open(os.path.join(folder, "kept.txt")) as f:
                         if f.read() != "not the game's\n":
                             ok = False
-                            outcome += "; the linked file was changed"
+                            result += "; the linked file was changed"
             elif isinstance(started, tuple):
                 _, message, code = started
-                outcome = "refused"
+                result = "refused"
                 ok = not must_start and code == 1
                 if code is None:
-                    outcome += "; still running after Enter"
+                    result += "; still running after Enter"
             else:
-                outcome = started
+                result = started
                 code = game.exit_code(1)
                 ok = False
             if first is not None:
@@ -700,12 +685,12 @@ def run_locks(program_dir, work):
                     first.open_board()
                     if not (first.press_start_game() and first.play_move()):
                         ok = False
-                        outcome += "; the live copy could not play"
+                        result += "; the live copy could not play"
                     else:
-                        outcome += "; the live copy played on"
+                        result += "; the live copy played on"
                 except RuntimeError as error:
                     ok = False
-                    outcome += "; the live copy: %s" % error
+                    result += "; the live copy: %s" % error
         finally:
             game.stop()
             if first is not None:
@@ -714,16 +699,16 @@ def run_locks(program_dir, work):
                 keep.close()
         if user:
             case += " (as %s)" % user
-        rows.append((case, outcome, str(code), "%.1f" % seconds, message or "", ok))
+        rows.append((case, result, str(code), "%.1f" % seconds, message or "", ok))
         if not ok:
-            fail("lock file %s: %s" % (case, outcome))
+            fail("lock file %s: %s" % (case, result))
 
     # "refused": a message box showed, Enter closed it and the game ended at
     # once with that exit code; secs is from the start to the window or box.
     print("%-30s %-52s %-5s %-5s %s" % ("lock file before start", "what the start did", "exit",
                                        "secs", "verdict"))
-    for case, outcome, code, seconds, message, ok in rows:
-        print("%-30s %-52s %-5s %-5s %s" % (case, outcome, code, seconds,
+    for case, result, code, seconds, message, ok in rows:
+        print("%-30s %-52s %-5s %-5s %s" % (case, result, code, seconds,
                                            "ok" if ok else "FAILED"))
 
 
@@ -763,11 +748,11 @@ def do_action(game, action):
     raise ValueError(action)
 
 
-def torn_start_folder(program_dir, work, template):
+def torn_start_folder(program, work, template):
     """A folder as a kill during an append and one during Start Game leave it:
     a journal with a torn last record and a leftover new journal, so start-up
     has something to mend and something to remove."""
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     lines = template.split(b"\n")
     torn = template + b"\n".join(lines[-9:-6]) + b"\n" + lines[-6][:3]
     with open(os.path.join(folder, JOURNAL), "wb") as f:
@@ -777,12 +762,12 @@ def torn_start_folder(program_dir, work, template):
     return folder
 
 
-def kill_run(program_dir, work, action, kind, n, template):
+def kill_run(program, work, action, kind, n, template):
     """One traced run; returns (hit?, counts, journal after the kill, problem)."""
     if action == "start-up":
-        folder = torn_start_folder(program_dir, work, template)
+        folder = torn_start_folder(program, work, template)
     else:
-        folder = fresh_folder(program_dir, work)
+        folder = program.copy(work)
     log = os.path.join(work, "kills.log")
     traced = TracedGame(folder, None, log, kind, n, armed=(action == "start-up"))
     game = Game(folder, log, traced=traced)
@@ -811,13 +796,13 @@ def kill_run(program_dir, work, action, kind, n, template):
     return True, traced, after, problem
 
 
-def run_kills(program_dir, work, template):
+def run_kills(program, work, template):
     print("%-17s %-16s %-3s %-46s %-24s %s" % ("action", "call", "N", "killed at",
                                               "journal after kill", "restart, move, cancel"))
     total = 0
     for action in ("start-up", "one move", "Cancel Last Move", "Start Game"):
         # A run that kills nothing counts the calls of every kind.
-        hit, traced, after, problem = kill_run(program_dir, work, action, None, 0, template)
+        hit, traced, after, problem = kill_run(program, work, action, None, 0, template)
         if problem:
             fail("%s, counting run: %s" % (action, problem))
             print("%-17s %-16s %-3s %s" % (action, "(count)", "-", "FAILED: " + problem))
@@ -830,7 +815,7 @@ def run_kills(program_dir, work, template):
         for kind in KINDS:
             n = 1
             while True:
-                hit, traced, after, problem = kill_run(program_dir, work, action, kind, n,
+                hit, traced, after, problem = kill_run(program, work, action, kind, n,
                                                        template)
                 if hit is None:
                     fail("%s, %s N=%d: %s" % (action, kind, n, problem))
@@ -855,13 +840,13 @@ def run_kills(program_dir, work, template):
 
 # -- 3. Kills at random moments ------------------------------------------------------
 
-def run_random(program_dir, work, count, seed):
+def run_random(program, work, count, seed):
     """Each round starts the game on the journal the last kill left, checks
     that it starts, that Cancel Last Move reads the old journal without
     calling it damaged, that a new game and a move play, and then plays on
     (Start Game, moves, cancels) until a SIGKILL at a random moment."""
     rng = random.Random(seed)
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     log = os.path.join(work, "random.log")
     states = {}
     began = time.monotonic()
@@ -891,7 +876,7 @@ def run_random(program_dir, work, count, seed):
                 fail("random kill before round %d (seed %d): %s" % (round_number, seed, problem))
                 print("round %d: FAILED: %s" % (round_number, problem))
                 # Start the next round from a fresh folder, keep this one.
-                folder = fresh_folder(program_dir, work)
+                folder = program.copy(work)
                 continue
             # Play on quickly, with a kill somewhere in the next 1.2 s.
             delay = rng.uniform(0.0, 1.2)
@@ -1007,8 +992,8 @@ def first_index(lines, pattern, after=-1):
     return None
 
 
-def run_trace(program_dir, work):
-    folder = fresh_folder(program_dir, work)
+def run_trace(program, work):
+    folder = program.copy(work)
     game = Game(folder, os.path.join(work, "trace.log"))
     try:
         if game.start_up() != "frame":
@@ -1105,8 +1090,8 @@ class References:
     records of a game started on a fresh board, those of a game started
     after MOVES[0], and the record of each of MOVES played in turn."""
 
-    def __init__(self, program_dir, work):
-        folder = fresh_folder(program_dir, work)
+    def __init__(self, program, work):
+        folder = program.copy(work)
         game = Game(folder, os.path.join(work, "references.log"))
         try:
             if game.start_up() != "frame":
@@ -1292,11 +1277,11 @@ def drop(game, move):
     return keys
 
 
-def faults_folder_sync(program_dir, work, refs, rows):
+def faults_folder_sync(program, work, refs, rows):
     """1. Start Game and a drop that made the journal finish when the folder
     sync after their rename fails; the next drop syncs the folder first."""
     scenario = "1. folder sync fails"
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     game = started_game(folder, os.path.join(work, "faults-1.log"), rows, scenario,
                         ["Start Game", MOVES[0]])
     if game is None:
@@ -1339,11 +1324,11 @@ def faults_folder_sync(program_dir, work, refs, rows):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-def faults_record_sync(program_dir, work, refs, rows):
+def faults_record_sync(program, work, refs, rows):
     """2. A record's sync fails (EROFS, as an ext4 put into emergency
     read-only answers, then EIO): the move is refused, the journal as it was."""
     scenario = "2. record sync fails"
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     game = started_game(folder, os.path.join(work, "faults-2.log"), rows, scenario,
                         ["Start Game", MOVES[0]])
     if game is None:
@@ -1395,14 +1380,14 @@ def timed_start(folder, log):
     return game, game.start_up(), time.monotonic() - began
 
 
-def faults_large_journal(program_dir, work, refs, rows):
+def faults_large_journal(program, work, refs, rows):
     """3. A journal of 10 GiB and a byte: a start does not read it and shows
     its window as soon as with a normal journal, Cancel Last Move says it is
     too large, and a drop appends to one (the board plays only after Start
     Game, which replaces the journal: the drop's journal is made large while
     the game plays)."""
     scenario = "3. journal of 10 GiB"
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     log = os.path.join(work, "faults-3.log")
     game = started_game(folder, log, rows, scenario, ["Start Game", MOVES[0]])
     if game is None:
@@ -1507,7 +1492,7 @@ def fill_disk(folder):
     return path
 
 
-def faults_full_disk(program_dir, work, refs, rows):
+def faults_full_disk(program, work, refs, rows):
     """4. A record cut short by a full disk that cannot be cut back (strace
     fails the ftruncate): the move is refused and the next one cuts first; a
     start with the cut record left mends it."""
@@ -1528,9 +1513,7 @@ def faults_full_disk(program_dir, work, refs, rows):
     before = refs.seeds + record * k
     part = room(k)
     mount = tempfile.mkdtemp(prefix="tmpfs.", dir=work)
-    program_bytes = sum(-(-os.path.getsize(os.path.join(program_dir, n)) // page) * page
-                        for n in ["orvane"] + PICTURES)
-    size = program_bytes + len(before) + 64 * page
+    size = program.size(page) + len(before) + 64 * page
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%d,mode=755" % size, "tmpfs",
                               mount], capture_output=True, text=True, timeout=STEP_SECONDS)
     if mounted.returncode != 0:
@@ -1539,7 +1522,7 @@ def faults_full_disk(program_dir, work, refs, rows):
         return
     game = None
     try:
-        folder = fresh_folder(program_dir, mount)
+        folder = program.copy(mount)
         path = os.path.join(folder, JOURNAL)
         log = os.path.join(work, "faults-4.log")
         fault = "ENOSPC; ftruncate EIO"
@@ -1599,11 +1582,11 @@ def faults_full_disk(program_dir, work, refs, rows):
             os.rmdir(mount)
 
 
-def faults_lock_lost(program_dir, work, refs, rows):
+def faults_lock_lost(program, work, refs, rows):
     """5. The lock file removed while a copy plays: taken again when nobody
     holds it; refused when another copy took it meanwhile."""
     scenario = "5. lock file removed"
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     lock = os.path.join(folder, LOCK)
     first = started_game(folder, os.path.join(work, "faults-5a.log"), rows, scenario,
                          ["Start Game", MOVES[0]])
@@ -1661,17 +1644,17 @@ def faults_lock_lost(program_dir, work, refs, rows):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-def run_faults(program_dir, work):
-    refs = References(program_dir, work)
+def run_faults(program, work):
+    refs = References(program, work)
     rows = FaultRows()
     for scenario in (faults_folder_sync, faults_record_sync, faults_large_journal,
                      faults_full_disk, faults_lock_lost):
-        scenario(program_dir, work, refs, rows)
+        scenario(program, work, refs, rows)
 
 
-def make_template(program_dir, work):
+def make_template(program, work):
     """A journal the game wrote itself: the seed records and one move."""
-    folder = fresh_folder(program_dir, work)
+    folder = program.copy(work)
     game = Game(folder, os.path.join(work, "template.log"))
     try:
         if game.start_up() != "frame":
@@ -1685,38 +1668,93 @@ def make_template(program_dir, work):
         return f.read()
 
 
+# The parts in the order they run: name, title, and the tools each needs beyond
+# the display, xdotool and timeout.
+PARTS = [
+    ("locks", "1. Lock files at start", ["setpriv"]),
+    ("kills", "2. A kill at each system call", []),
+    ("random", "3. {kills} kills at random moments", []),
+    ("trace", "4. strace of Start Game and a move", ["strace"]),
+    ("faults", "5. Faults injected one at a time", ["strace", "mount", "umount", "truncate"]),
+]
+PART_NAMES = [name for name, _, _ in PARTS]
+
+
+def settings():
+    """The parts to run, the number of random kills and their seed, from the
+    environment."""
+    parts = os.environ.get("ORVANE_CRASH_PARTS") or ",".join(PART_NAMES)
+    for name in parts.split(","):
+        if name not in PART_NAMES:
+            raise outcome.Failed("ORVANE_CRASH_PARTS: no part '%s' (%s)" % (
+                name, ", ".join(PART_NAMES)))
+    kills = os.environ.get("ORVANE_RANDOM_KILLS", "200")
+    if not kills.isdigit():
+        raise outcome.Failed("ORVANE_RANDOM_KILLS must be a number, not '%s'" % kills)
+    seed = os.environ.get("ORVANE_RANDOM_SEED")
+    if seed is not None and not seed.isdigit():
+        raise outcome.Failed("ORVANE_RANDOM_SEED must be a number, not '%s'" % seed)
+    seed = int(seed) if seed is not None else random.randrange(1 << 30)
+    return parts.split(","), int(kills), seed
+
+
+def run_part(name, program, work, kills, seed):
+    if name == "locks":
+        run_locks(program, work)
+    elif name == "kills":
+        run_kills(program, work, make_template(program, work))
+    elif name == "random":
+        print("seed %d (ORVANE_RANDOM_SEED=%d repeats it)" % (seed, seed))
+        run_random(program, work, kills, seed)
+    elif name == "trace":
+        run_trace(program, work)
+    else:
+        run_faults(program, work)
+
+
+def attack(program_dir):
+    parts, kills, seed = settings()
+    outcome.need("xdotool", "timeout")
+    program = ProgramFolder(program_dir)
+    began = time.monotonic()
+    with work_folder("orvane-crashes") as work, Display() as display:
+        # No accessibility bus, no session of the desktop: the game as a plain
+        # user starts it, as fast as it can start.
+        plain_session(work)
+        print("Program: %s; display %s; work folder %s" % (program.source, display.name, work))
+        times = []
+        for name, title, tools in PARTS:
+            if name not in parts:
+                continue
+            title = title.format(kills=kills)
+            print("\n== " + title, flush=True)
+            absent = outcome.missing(*tools)
+            if name == "faults" and os.geteuid() != 0:
+                absent.append("root (it mounts a small tmpfs)")
+            if absent:
+                outcome.skip("part %s needs %s" % (name, ", ".join(absent)))
+                times.append("%-34s    -    skipped" % title)
+                continue
+            part_began, failures_before = time.monotonic(), outcome.failure_count()
+            try:
+                run_part(name, program, work, kills, seed)
+            except RuntimeError as error:
+                fail("%s: %s" % (title, error))
+            times.append("%-34s %4d s  %s" % (title, time.monotonic() - part_began, (
+                "ok" if outcome.failure_count() == failures_before else "FAILED")))
+            sys.stdout.flush()
+    print("\n== Times")
+    print("\n".join(times))
+    print("total %d s" % (time.monotonic() - began))
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program-dir", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--count", type=int, default=200)
-    parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("what", choices=["locks", "kills", "random", "trace", "faults"])
+    parser = argparse.ArgumentParser(
+        description="Kills, crashes, disk faults and hostile lock files on the real game.")
+    parser.add_argument("program_dir", help="the program folder: a build's bin/")
     options = parser.parse_args()
-    program_dir = os.path.realpath(options.program_dir)
-    work = options.work
-    try:
-        if options.what == "locks":
-            run_locks(program_dir, work)
-        elif options.what == "kills":
-            run_kills(program_dir, work, make_template(program_dir, work))
-        elif options.what == "random":
-            seed = options.seed if options.seed is not None else random.randrange(1 << 30)
-            print("seed %d (ORVANE_RANDOM_SEED=%d repeats it)" % (seed, seed))
-            run_random(program_dir, work, options.count, seed)
-        elif options.what == "trace":
-            run_trace(program_dir, work)
-        else:
-            run_faults(program_dir, work)
-    except RuntimeError as error:
-        fail(str(error))
-    if failures:
-        print("\n%d failure(s):" % len(failures))
-        for text in failures:
-            print("  - " + text)
-        return 1
-    return 0
+    outcome.run("journal_survives_crashes", lambda: attack(options.program_dir))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

@@ -1,22 +1,34 @@
 #!/usr/bin/python3
-"""Plays the board from the keyboard in a running game and checks what a
-screen reader hears, through AT-SPI.
+"""Plays the board from the keyboard in the real game and checks, through
+AT-SPI as a screen reader does, what it announces: the focus names the cursor
+cell, a lift says "lifted" and selects the cell, a move renames the cell moved
+to, a refused drop says "not moved".
 
-Run by scripts/check-accessibility, which starts the display, the session bus,
-the accessibility bus, its registry and the game. This helper registers for
-the events a screen reader follows, presses keys with xdotool, waits for the
-events each key must bring, prints them all as a log, and exits 1 when one is
-missing or wrong (2 when the game cannot be reached at all).
+    screen_reader_follows_play.py PROGRAM_FOLDER     (a build's bin/)
 
-    atspi_watch.py --pid GAME_PID
+CTest runs it on its build's bin/ (`ctest -L system`). It starts a display of
+its own, a session bus, the accessibility bus and its registry, and the game
+on a copy of its program folder (so its move journal is thrown away with it);
+registers for the events a screen reader follows, presses keys with xdotool,
+waits for the events each key must bring, and prints them all as a log, then
+a table of the announcements. A missing or wrong one fails the test; a
+missing tool skips it (fails it where ORVANE_SYSTEM_TESTS_REQUIRED=1).
 """
 
 import argparse
-import subprocess
+import os
 import sys
 import time
 
-from gi.repository import Gio, GLib
+from harness import outcome, processes
+from harness.buses import AccessibilityBuses, gi
+from harness.display import Display, plain_session
+from harness.folders import ProgramFolder, work_folder
+from harness.outcome import Failed, fail
+from harness.waiting import wait_until
+from harness.xdo import xdotool
+
+Gio = GLib = None
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 REGISTRY_NAME = "org.a11y.atspi.Registry"
@@ -46,10 +58,6 @@ EVENTS = [
 WAIT_SECONDS = 20
 
 
-class Fatal(Exception):
-    """The game or the buses cannot be reached: nothing can be checked."""
-
-
 class Watcher:
     def __init__(self, game_pid):
         self.game_pid = game_pid
@@ -65,7 +73,6 @@ class Watcher:
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
         self.events = []
-        self.misses = []
         self.app = None
         for interface in ("org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Focus"):
             self.bus.signal_subscribe(None, interface, None, None, None,
@@ -139,37 +146,37 @@ class Watcher:
         line = "%6.2fs  %s" % (time.monotonic() - self.start, text)
         print(line, flush=True)
 
-    def pump(self, seconds):
+    def dispatch(self):
+        """Hands the events that have come to _on_signal."""
         context = GLib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
+        while context.pending():
+            context.iteration(False)
+
+    def pump(self, seconds):
+        wait_until(lambda: self.dispatch(), seconds, 0.01)
 
     def wait_for(self, what, predicate, since, seconds=WAIT_SECONDS):
-        """Waits until an event from index `since` on satisfies `predicate`."""
-        context = GLib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        checked = since
-        while True:
-            while context.pending():
-                context.iteration(False)
-            for event in self.events[checked:]:
+        """The first event from index `since` on that satisfies `predicate`;
+        None, and a failed check `what`, when none comes within `seconds`."""
+        checked = [since]
+
+        def arrived():
+            self.dispatch()
+            for event in self.events[checked[0]:]:
                 if predicate(event):
                     return event
-            checked = len(self.events)
-            if time.monotonic() >= deadline:
-                self.misses.append(what)
-                self.log("MISSING: " + what)
-                return None
-            time.sleep(0.01)
+            checked[0] = len(self.events)
+            return None
+        event = wait_until(arrived, seconds, 0.01)
+        if event is None:
+            fail(what)
+            self.log("MISSING: " + what)
+        return event
 
     # -- The game ------------------------------------------------------------
 
     def find_game(self, seconds=30):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        def registered():
             children = self.call(REGISTRY_NAME, ROOT_PATH, ACCESSIBLE, "GetChildren",
                                  None, "(a(so))")[0]
             for name, path in children:
@@ -180,37 +187,42 @@ class Watcher:
                 except GLib.Error:
                     continue
                 if pid == self.game_pid:
-                    self.app = (name, path)
-                    self.log("the game registered as %s (%r)" % (name, self.get(name, path, "Name")))
-                    return
-            self.pump(0.2)
-        raise Fatal("the game (pid %d) never registered with the accessibility registry; "
+                    return name, path
+            return None
+        self.app = wait_until(lambda: registered() or self.pump(0.2), seconds, 0)
+        if self.app:
+            name, path = self.app
+            self.log("the game registered as %s (%r)" % (name, self.get(name, path, "Name")))
+            return
+        raise Failed("the game (pid %d) never registered with the accessibility registry; "
                     "was it started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and without "
                     "AT_SPI_BUS_ADDRESS?" % self.game_pid)
 
     def find(self, predicate, seconds=WAIT_SECONDS):
-        """The first object below the application that satisfies predicate."""
-        deadline = time.monotonic() + seconds
+        """The first object below the application that satisfies predicate,
+        or None when none does within `seconds`."""
+        # Between two searches the events that come are handled as they
+        # come, so that what each one is read as is what it was then.
+        return wait_until(lambda: self._search(predicate) or self.pump(0.2), seconds, 0)
+
+    def _search(self, predicate):
         name = self.app[0]
-        while True:
-            queue = [self.app[1]]
-            seen = set()
-            while queue:
-                path = queue.pop(0)
-                if path in seen:
-                    continue
-                seen.add(path)
-                try:
-                    if path != self.app[1] and predicate(name, path):
-                        return path
-                    children = self.call(name, path, ACCESSIBLE, "GetChildren", None,
-                                         "(a(so))")[0]
-                except GLib.Error:
-                    continue
-                queue.extend(p for _n, p in children)
-            if time.monotonic() >= deadline:
-                return None
-            self.pump(0.2)
+        queue = [self.app[1]]
+        seen = set()
+        while queue:
+            path = queue.pop(0)
+            if path in seen:
+                continue
+            seen.add(path)
+            try:
+                if path != self.app[1] and predicate(name, path):
+                    return path
+                children = self.call(name, path, ACCESSIBLE, "GetChildren", None,
+                                     "(a(so))")[0]
+            except GLib.Error:
+                continue
+            queue.extend(p for _n, p in children)
+        return None
 
 
 def _dashed(member):
@@ -220,10 +232,6 @@ def _dashed(member):
             out += "-"
         out += c.lower()
     return out
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
 
 
 def description_on(path, text):
@@ -243,19 +251,51 @@ def is_focus(event):
             or (event["kind"] == "focused" and event["detail1"] == 1))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--pid", type=int, required=True)
-    options = parser.parse_args()
+def follow(program_dir):
+    global Gio, GLib
+    outcome.need("xdotool")
+    Gio, GLib = gi()
+    program = ProgramFolder(program_dir)
+    with work_folder("orvane-a11y") as work, Display() as display:
+        plain_session(work)
+        with AccessibilityBuses(work) as buses:
+            folder = program.copy(work)
+            log = os.path.join(work, "game.log")
+            env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+            game = processes.start([os.path.join(folder, "orvane")], log, env=env)
+            try:
+                print("Game pid %d on display %s; AT-SPI events as they came:" % (
+                    game.pid, display.name), flush=True)
+                began = time.monotonic()
+                try:
+                    play(Watcher(game.pid))
+                except (Failed, GLib.Error) as error:
+                    print("---- the game's output\n%s\n---- the registry's\n%s" % (
+                        tail(log), buses.tail("registryd")), file=sys.stderr)
+                    raise Failed("the game could not be reached through AT-SPI: %s" % (
+                        error.message if isinstance(error, GLib.Error) else error)) from None
+                if game.poll() is not None:
+                    print("---- the game's output\n" + tail(log), file=sys.stderr)
+                    fail("the game ended during the check (exit status %d)" % game.returncode)
+                print("(checked in %.0f s)" % (time.monotonic() - began))
+            finally:
+                processes.stop(game)
+
+
+def tail(path, lines=40):
     try:
-        w = Watcher(options.pid)
-        return play(w)
-    except Fatal as error:
-        print("atspi_watch: " + str(error), file=sys.stderr)
-        return 2
-    except GLib.Error as error:
-        print("atspi_watch: D-Bus: " + error.message, file=sys.stderr)
-        return 2
+        with open(path, errors="replace") as f:
+            return "".join(f.readlines()[-lines:]).strip() or "(no output)"
+    except OSError:
+        return "(no output)"
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="What a screen reader hears of keyboard play in the real game.")
+    parser.add_argument("program_dir", help="the program folder: a build's bin/")
+    options = parser.parse_args()
+    outcome.run("screen_reader_follows_play", lambda: follow(options.program_dir))
 
 
 def play(w):
@@ -267,31 +307,31 @@ def play(w):
                 and w.get(name, path, "Name") == "Start")
     start = w.find(start_command)
     if start is None:
-        raise Fatal("the frame's Start command is not in the accessibility tree")
+        raise Failed("the frame's Start command is not in the accessibility tree")
     x, y, width, height = w.call(w.app[0], start, "org.a11y.atspi.Component", "GetExtents",
                                  GLib.Variant("(u)", (0,)), "((iiii))")[0]
     w.log("clicking the menu bar's Start at %d,%d" % (x + width // 2, y + height // 2))
     since = len(w.events)
-    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1", check=True)
     # Keys go nowhere useful until the board window has taken the focus from
     # the menu bar.
     if w.wait_for("the board window takes the focus",
                   lambda e: is_focus(e) and e["name"] not in (None, "Start"), since) is None:
-        return report(w, [])
+        return report([])
 
     def start_game_button(name, path):
         return (w.call(name, path, ACCESSIBLE, "GetRole", None, "(u)")[0] == ROLE_PUSH_BUTTON
                 and w.get(name, path, "Name") == "Start Game"
                 and STATE_SHOWING in w.state(name, path))
     if w.find(start_game_button) is None:
-        raise Fatal("the board window did not open: no Start Game button showed")
+        raise Failed("the board window did not open: no Start Game button showed")
 
     steps = []
 
     def key(name, what, predicate):
         since = len(w.events)
         w.log("key %s: expecting %s" % (name, what))
-        xdotool("key", name)
+        xdotool("key", name, check=True)
         event = w.wait_for(what, predicate, since)
         steps.append((name, what, event is not None))
         return event
@@ -310,9 +350,9 @@ def play(w):
         if event is None or event["name"] == "Start Game":
             break
     if event is None or event["name"] != "Start Game":
-        w.misses.append("focus reaches Start Game by Tab")
-        return report(w, steps)
-    xdotool("key", "space")
+        fail("focus reaches Start Game by Tab")
+        return report(steps)
+    xdotool("key", "space", check=True)
 
     key("Tab", "focus on Cancel Last Move", focus_named("Cancel Last Move"))
     key("Tab", "focus on the board's cursor, cell 0", focus_named("Cell 0: Yellow man"))
@@ -341,12 +381,12 @@ def play(w):
         w.log("cell 18 read back with Get: %r" % name)
         steps.append(("Get", "cell 18 reads \"Cell 18: Yellow man\" after the move", ok))
         if not ok:
-            w.misses.append("cell 18 reads \"Cell 18: Yellow man\" after the move")
+            fail("cell 18 reads \"Cell 18: Yellow man\" after the move")
         desc = w.get(w.app[0], cell9, "Description") if cell9 else None
         ok = not desc and STATE_SELECTED not in w.state(w.app[0], cell9)
         steps.append(("Get", "cell 9 is neither lifted nor selected after the move", ok))
         if not ok:
-            w.misses.append("cell 9 is neither lifted nor selected after the move")
+            fail("cell 9 is neither lifted nor selected after the move")
 
     # A refused drop: the Yellow man on 10 onto the Yellow man on 11.
     event = key("Down", "focus on \"Cell 10: Yellow man\"", focus_named("Cell 10: Yellow man"))
@@ -357,7 +397,7 @@ def play(w):
     key("Return", "description \"not moved\" on cell 11", description_on(cell11, "not moved"))
     # Let any stray late events arrive so the log shows them.
     w.pump(0.3)
-    return report(w, steps)
+    return report(steps)
 
 
 def check_selected(w, since, path, label, steps):
@@ -370,22 +410,17 @@ def check_selected(w, since, path, label, steps):
     w.log("%s read back with GetState: %s" % (label, "selected" if ok else "NOT selected"))
     steps.append(("GetState", what, ok))
     if not ok:
-        w.misses.append(what)
+        fail(what)
 
 
-def report(w, steps):
+def report(steps):
     print()
     print("What a screen reader heard:")
     for name, what, ok in steps:
         print("  %-4s %-8s %s" % ("ok" if ok else "MISS", name, what))
-    if w.misses:
-        print("%d announcement(s) missing or wrong:" % len(w.misses))
-        for miss in w.misses:
-            print("  - " + miss)
-        return 1
-    print("Every announcement arrived.")
-    return 0
+    if not outcome.failure_count():
+        print("Every announcement arrived.")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

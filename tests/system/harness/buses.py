@@ -1,0 +1,92 @@
+"""The buses a screen reader listens on, as a desktop session starts them: a
+session bus of its own, then the accessibility bus (at-spi-bus-launcher) and
+its registry (at-spi2-registryd).
+
+    with AccessibilityBuses(work):   # DBUS_SESSION_BUS_ADDRESS is set
+        ...
+
+Their output goes to dbus.log, launcher.log and registryd.log in `work`;
+everything started here stops at the end of the block, last started first.
+"""
+
+import os
+import sys
+
+from harness import processes
+from harness.outcome import Failed, Missing, need
+from harness.waiting import wait_until
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+REGISTRY = "/usr/libexec/at-spi2-registryd"
+START_SECONDS = 10
+
+
+def gi():
+    """Gio and GLib from Debian's Python bindings (python3-gi), which read
+    the buses; Missing when they are not there."""
+    try:
+        from gi.repository import Gio, GLib
+    except ImportError:
+        raise Missing("python3-gi: %s has no gi.repository (apt-get install python3-gi)"
+                      % sys.executable) from None
+    return Gio, GLib
+
+
+class AccessibilityBuses:
+    def __init__(self, work):
+        self.work = work
+        self.started = []
+
+    def log(self, name):
+        return os.path.join(self.work, name + ".log")
+
+    def __enter__(self):
+        need("dbus-daemon", LAUNCHER, REGISTRY)
+        gi()
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start(self):
+        Gio, GLib = gi()
+        read, write = os.pipe()
+        try:
+            self.started.append(processes.start(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 "--print-address=%d" % write], self.log("dbus"), pass_fds=(write,)))
+            os.close(write)
+            address = processes.read_line(read, START_SECONDS, "the session bus")
+        finally:
+            os.close(read)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.started.append(processes.start([LAUNCHER, "--launch-immediately", "--a11y=1"],
+                                            self.log("launcher")))
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def accessibility_bus():
+            try:
+                reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                          "GetAddress", None, GLib.VariantType("(s)"),
+                                          Gio.DBusCallFlags.NONE, 1000, None)
+            except GLib.Error:
+                return None
+            return reply.unpack()[0].startswith("unix")
+        if not wait_until(accessibility_bus, START_SECONDS, 0.1):
+            raise Failed("the accessibility bus did not start: " + self.tail("launcher"))
+        self.started.append(processes.start([REGISTRY], self.log("registryd")))
+
+    def tail(self, name, lines=20):
+        try:
+            with open(self.log(name), errors="replace") as f:
+                return "".join(f.readlines()[-lines:]).strip() or "(no output)"
+        except OSError:
+            return "(no output)"
+
+    def __exit__(self, *_):
+        for process in reversed(self.started):
+            processes.stop(process)
+        self.started.clear()
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)

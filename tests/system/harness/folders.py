@@ -1,0 +1,63 @@
+"""The folders a test plays in: the game's program folder copied from a
+build, and the work folder of one run."""
+
+import contextlib
+import os
+import shutil
+import subprocess
+import tempfile
+
+from harness.outcome import Failed
+
+PROGRAM = "orvane"
+
+
+class ProgramFolder:
+    """The game as a build's bin/ holds it: the program and its pictures
+    beside it (the .bmp files there, whatever their names). A build with its
+    tests keeps the test programs in bin/ too; they are not the game's."""
+
+    def __init__(self, bin_dir):
+        self.source = os.path.realpath(bin_dir)
+        program = os.path.join(self.source, PROGRAM)
+        if not os.access(program, os.X_OK):
+            raise Failed("no program at %s (build the orvane target)" % program)
+        pictures = sorted(n for n in os.listdir(self.source) if n.endswith(".bmp"))
+        if not pictures:
+            raise Failed("no pictures (*.bmp) beside %s" % program)
+        self.files = [PROGRAM] + pictures
+
+    @property
+    def pictures(self):
+        return self.files[1:]
+
+    def copy(self, parent):
+        """A fresh copy in a new folder below `parent`, with no journal in it
+        (the game keeps LastMove.dat beside itself); its real path."""
+        folder = tempfile.mkdtemp(prefix="game.", dir=parent)
+        for name in self.files:
+            shutil.copy2(os.path.join(self.source, name), folder)
+        return os.path.realpath(folder)
+
+    def size(self, block):
+        """What a copy takes on a file system of `block`-byte blocks."""
+        return sum(-(-os.path.getsize(os.path.join(self.source, n)) // block) * block
+                   for n in self.files)
+
+
+@contextlib.contextmanager
+def work_folder(prefix):
+    """A temporary folder for one run, open to all for reading (an
+    unprivileged copy of the game must reach its folder below it). At the end
+    what is mounted below it is unmounted, then it goes with all it holds."""
+    work = tempfile.mkdtemp(prefix=prefix + ".")
+    os.chmod(work, 0o755)
+    try:
+        yield work
+    finally:
+        mounts = subprocess.run(["findmnt", "-rn", "-o", "TARGET"], capture_output=True,
+                                text=True).stdout.split("\n")
+        for mounted in sorted((m for m in mounts if m.startswith(work + "/")), reverse=True):
+            if subprocess.run(["umount", mounted]).returncode != 0:
+                subprocess.run(["umount", "-l", mounted])
+        shutil.rmtree(work, ignore_errors=True)
