@@ -350,7 +350,7 @@ class TracedGame(threading.Thread):
 class Game:
     """One run of the game in `folder`, driven from the keyboard."""
 
-    def __init__(self, folder, log, traced=None, user=None):
+    def __init__(self, folder, log, traced=None, user=None, runtime=None):
         self.folder = folder
         self.traced = traced
         # The game's standard error goes to `log`; what it writes from here
@@ -361,6 +361,10 @@ class Game:
         self.move_index = 0
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        if runtime is not None:
+            # Another session's runtime folder: a copy that listens in this
+            # one is out of its reach.
+            env["XDG_RUNTIME_DIR"] = runtime
         if traced is not None:
             traced.env = env
             traced.start()
@@ -607,11 +611,24 @@ def plant_lock(folder, case):
 
 
 LOCK_CASES = [
-    # case, whether the game must start, whether to run as an unprivileged user
-    ("none", True), ("FIFO", False), ("socket", False), ("folder", False), ("device", False),
-    ("0 bytes", True), ("garbage", True), ("dangling link", True), ("link to a file", True),
-    ("unreadable", False), ("held by a live copy", False),
+    # case, what the start must do: "start" and play, "refuse" with a message
+    # and exit code 1, or, for a second start of the copy that holds the
+    # lock, "forward": ask that copy to come to the front and end with exit
+    # code 0, without a word, once it answers.
+    ("none", "start"), ("FIFO", "refuse"), ("socket", "refuse"), ("folder", "refuse"),
+    ("device", "refuse"), ("0 bytes", "start"), ("garbage", "start"),
+    ("dangling link", "start"), ("link to a file", "start"), ("unreadable", "refuse"),
+    ("held by a live copy", "forward"),
+    # The live copy out of reach, as another user's is: the second start has a
+    # runtime folder of its own, where no copy listens.
+    ("held by a copy out of reach", "refuse"),
 ]
+
+
+def out_of_reach(work):
+    """A runtime folder of its own, as another user's session has: a second
+    start with it cannot reach the copy that holds the journal."""
+    return tempfile.mkdtemp(prefix="runtime.", dir=work)
 
 
 def unprivileged_user():
@@ -626,7 +643,7 @@ def unprivileged_user():
 
 def run_locks(program, work):
     rows = []
-    for case, must_start in LOCK_CASES:
+    for case, expected in LOCK_CASES:
         folder = program.copy(work)
         log = os.path.join(work, "locks.log")
         user = None
@@ -638,16 +655,19 @@ def run_locks(program, work):
                 os.chmod(work, 0o755)
         keep = plant_lock(folder, case)
         first = None
-        if case == "held by a live copy":
+        if case.startswith("held by"):
             first = Game(folder, log)
             if first.start_up() != "frame":
                 rows.append((case, "the first copy did not start", "-", "-", "", False))
                 first.stop()
                 continue
+        runtime = out_of_reach(work) if case == "held by a copy out of reach" else None
+        journal = journal_bytes(folder)
         began = time.monotonic()
-        game = Game(folder, log, user=user)
+        game = Game(folder, log, user=user, runtime=runtime)
         started = game.start_up()
         seconds = time.monotonic() - began
+        must_start = expected == "start"
         ok, result, code, message = True, "", "-", ""
         try:
             if started == "frame":
@@ -672,13 +692,23 @@ def run_locks(program, work):
             elif isinstance(started, tuple):
                 _, message, code = started
                 result = "refused"
-                ok = not must_start and code == 1
+                ok = expected == "refuse" and code == 1
                 if code is None:
                     result += "; still running after Enter"
+            elif started == "ended" and expected == "forward":
+                code = game.exit_code(STEP_SECONDS)
+                said_instead = game.messages()
+                result = "the live copy answered; ended"
+                ok = code == 0 and not said_instead
+                if said_instead:
+                    result += "; it said: " + " | ".join(said_instead)
             else:
                 result = started
                 code = game.exit_code(1)
                 ok = False
+            if expected != "start" and journal_bytes(folder) != journal:
+                ok = False
+                result += "; the journal changed"
             if first is not None:
                 # The live copy keeps playing, untouched by the refused one.
                 try:
@@ -704,7 +734,8 @@ def run_locks(program, work):
             fail("lock file %s: %s" % (case, result))
 
     # "refused": a message box showed, Enter closed it and the game ended at
-    # once with that exit code; secs is from the start to the window or box.
+    # once with that exit code; "ended": no window and no box showed. secs is
+    # from the start to the window, the box or the end.
     print("%-30s %-52s %-5s %-5s %s" % ("lock file before start", "what the start did", "exit",
                                        "secs", "verdict"))
     for case, result, code, seconds, message, ok in rows:
@@ -1584,7 +1615,9 @@ def faults_full_disk(program, work, refs, rows):
 
 def faults_lock_lost(program, work, refs, rows):
     """5. The lock file removed while a copy plays: taken again when nobody
-    holds it; refused when another copy took it meanwhile."""
+    holds it; refused when another copy took it meanwhile. A second start
+    meanwhile reaches the first copy, which holds the lock again, and ends;
+    one out of its reach is refused."""
     scenario = "5. lock file removed"
     folder = program.copy(work)
     lock = os.path.join(folder, LOCK)
@@ -1612,13 +1645,26 @@ def faults_lock_lost(program, work, refs, rows):
         journal = journal_bytes(folder)
         second = Game(folder, os.path.join(work, "faults-5b.log"))
         started = second.start_up()
+        code = second.exit_code(STEP_SECONDS) if started == "ended" else None
+        messages = second.messages()
+        problems = [] if (started, code, messages) == ("ended", 0, []) else [
+            "second start: expected to reach the first copy and end with exit 0 and no "
+            "message, saw %s, exit %s%s" % (started, code, "".join(
+                ", \"%s\"" % m for m in messages))]
+        text, problem = journal_change(journal, journal_bytes(folder), journal)
+        rows.add(scenario + ": a second start", "-", text,
+                 problems + ([problem] if problem else []), folder, messages=messages)
+        second.stop()
+
+        second = Game(folder, os.path.join(work, "faults-5b.log"), runtime=out_of_reach(work))
+        started = second.start_up()
         problems = []
         expected = said("held", folder, N=first.pid)
         if not (isinstance(started, tuple) and started[1] == expected and started[2] == 1):
             problems.append("second copy: expected refused with exit 1 and \"%s\", saw %s" % (
                 expected, started))
         text, problem = journal_change(journal, journal_bytes(folder), journal)
-        rows.add(scenario + ": a second copy starts", "-", text,
+        rows.add(scenario + ": one out of its reach", "-", text,
                  problems + ([problem] if problem else []), folder,
                  messages=[started[1]] if isinstance(started, tuple) else [])
         second.stop()
