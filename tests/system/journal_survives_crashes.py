@@ -47,7 +47,6 @@ only exact paths can be listed, and Start Game writes its new journal under a
 fresh random name (LastMove.dat.new-<16 hex>) that no list can name ahead.
 """
 
-import argparse
 import contextlib
 import ctypes
 import errno
@@ -1040,14 +1039,10 @@ def first_index(lines, pattern, after=-1):
 
 
 def run_trace(program, work):
-    folder = program.copy(work)
-    game = Game(folder, os.path.join(work, "trace.log"))
+    game = None
     try:
-        if game.start_up() != "frame":
-            return fail("trace: the game did not start")
-        game.open_board()
-        game.press_start_game()  # the old journal that Start Game replaces
-        game.play_move()
+        # The old journal that the traced Start Game replaces.
+        game = game_after_a_move(program.copy(work), os.path.join(work, "trace.log"))
         ok, start_lines = traced_action(game, "Start Game", game.press_start_game, work)
         print_trace("strace of Start Game (calls on the journal's folder):", start_lines)
         new = r"LastMove\.dat\.new-[0-9a-f]{16}"
@@ -1081,7 +1076,8 @@ def run_trace(program, work):
     except RuntimeError as error:
         fail("trace: %s" % error)
     finally:
-        game.stop()
+        if game is not None:
+            game.stop()
 
 
 # -- 5. Faults injected one at a time ------------------------------------------------
@@ -1716,18 +1712,26 @@ def run_faults(program, work):
         scenario(program, work, refs, rows)
 
 
-def make_template(program, work):
-    """A journal the game wrote itself: the seed records and one move."""
-    folder = program.copy(work)
-    game = Game(folder, os.path.join(work, "template.log"))
+def game_after_a_move(folder, log):
+    """A game started in the empty `folder`, its board open, after Start Game
+    and one move; RuntimeError when they do not happen."""
+    game = Game(folder, log)
     try:
         if game.start_up() != "frame":
             raise RuntimeError("the game did not start on an empty folder")
         game.open_board()
         if not (game.press_start_game() and game.play_move()):
             raise RuntimeError("the game did not record Start Game and a move")
-    finally:
+    except BaseException:
         game.stop()
+        raise
+    return game
+
+
+def make_template(program, work):
+    """A journal the game wrote itself: the seed records and one move."""
+    folder = program.copy(work)
+    game_after_a_move(folder, os.path.join(work, "template.log")).stop()
     with open(os.path.join(folder, JOURNAL), "rb") as f:
         return f.read()
 
@@ -1812,13 +1816,6 @@ def attack(program_dir):
     print("total %d s" % (time.monotonic() - began))
 
 
-def main():
-    parser = argparse.ArgumentParser(
-        description="Kills, crashes, disk faults and hostile lock files on the real game.")
-    parser.add_argument("program_dir", help="the program folder: a build's bin/")
-    options = parser.parse_args()
-    outcome.run("journal_survives_crashes", lambda: attack(options.program_dir))
-
-
 if __name__ == "__main__":
-    main()
+    outcome.main("journal_survives_crashes",
+                 "Kills, crashes, disk faults and hostile lock files on the real game.", attack)

@@ -15,7 +15,6 @@ a table of the announcements. A missing or wrong one fails the test; a
 missing tool skips it (fails it where ORVANE_SYSTEM_TESTS_REQUIRED=1).
 """
 
-import argparse
 import os
 import sys
 import time
@@ -290,14 +289,6 @@ def tail(path, lines=40):
         return "(no output)"
 
 
-def main():
-    parser = argparse.ArgumentParser(
-        description="What a screen reader hears of keyboard play in the real game.")
-    parser.add_argument("program_dir", help="the program folder: a build's bin/")
-    options = parser.parse_args()
-    outcome.run("screen_reader_follows_play", lambda: follow(options.program_dir))
-
-
 def play(w):
     w.find_game()
 
@@ -423,4 +414,5 @@ def report(steps):
 
 
 if __name__ == "__main__":
-    main()
+    outcome.main("screen_reader_follows_play",
+                 "What a screen reader hears of keyboard play in the real game.", follow)

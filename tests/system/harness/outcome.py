@@ -9,6 +9,7 @@ ORVANE_SYSTEM_TESTS_REQUIRED=1 (CI sets it), a skip is a failure: a machine
 that cannot run a test never passes it.
 """
 
+import argparse
 import os
 import shutil
 import signal
@@ -94,3 +95,12 @@ def run(name, body):
         sys.exit(SKIP_CODE)
     print("%s: passed." % name)
     sys.exit(0)
+
+
+def main(name, description, test):
+    """The command line of a system test run on a build: `NAME.py
+    PROGRAM_FOLDER` runs test(PROGRAM_FOLDER) and exits with its outcome."""
+    parser = argparse.ArgumentParser(prog=name + ".py", description=description)
+    parser.add_argument("program_dir", help="the program folder: a build's bin/")
+    program_dir = parser.parse_args().program_dir
+    run(name, lambda: test(program_dir))
