@@ -7,21 +7,22 @@
 #   bench/startup.sh [RUNS]      (default 15 runs of each program)
 #
 # Environment: ORVANE_BENCH_BUILD (default build-bench), ORVANE_BENCH_DISPLAY
-# (default :73; an Xvfb is started there when none runs), ORVANE_BENCH_PAUSE
-# (seconds between launches, default 0.5). Every run's figures go to
-# startup-runs.txt in the build folder; medians and ratios to standard output.
+# (a display that runs already, to measure on; unless it is set, the script
+# runs again under an Xvfb display of its own, the system tests' one:
+# tests/system/harness/display.py), ORVANE_BENCH_PAUSE (seconds between
+# launches, default 0.5). Every run's figures go to startup-runs.txt in the
+# build folder; medians and ratios to standard output.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BENCH_BUILD:-"$here/build-bench"}
 runs=${1:-15}
-display=${ORVANE_BENCH_DISPLAY:-:73}
 pause=${ORVANE_BENCH_PAUSE:-0.5}
 bin="$build/bin"
 
 for program in orvane reference_app map_clock; do
   if [ ! -x "$bin/$program" ]; then
-    echo "startup.sh: $bin/$program is missing; build with -DORVANE_BENCH=ON" >&2
+    echo "startup.sh: $bin/$program is missing; build with the bench preset (cmake --preset bench)" >&2
     exit 1
   fi
 done
@@ -30,28 +31,17 @@ if [ "$runs" -lt 1 ]; then
   exit 1
 fi
 
-xvfb_pid=""
-runtime=$(mktemp -d)
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-socket="/tmp/.X11-unix/X${display#:}"
-if [ ! -S "$socket" ]; then
-  Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -S "$socket" ] && break
-    sleep 0.05
-  done
+if [ -z "${ORVANE_BENCH_DISPLAY:-}" ]; then
+  ORVANE_BENCH_DISPLAY=own PYTHONPATH="$here/tests/system" \
+    exec /usr/bin/python3 -m harness.display --screen 1280x1024x24 bash "$0" "$@"
 fi
+[ "$ORVANE_BENCH_DISPLAY" = own ] || export DISPLAY=$ORVANE_BENCH_DISPLAY
+display=$DISPLAY
 
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 results="$build/startup-runs.txt"
