@@ -30,7 +30,7 @@ private:
 };
 
 LockGuardedFiles::LockGuardedFiles(FileSystem& files, std::unique_ptr<FileLock> lock,
-                                       fs::path journal)
+                                   fs::path journal)
     : ForwardingFiles(files), m_lock(std::move(lock)), m_journal(std::move(journal))
 {
     noteJournal();

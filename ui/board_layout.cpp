@@ -16,8 +16,8 @@ namespace orvane {
 namespace {
 
 // Where a control is held; its type says what kind of control it is.
-using Handle = std::variant<QLabel* BoardControls::*, QGroupBox* BoardControls::*,
-                            QPushButton* BoardControls::*, QPlainTextEdit* BoardControls::*>;
+using Handle = std::variant<QLabel * BoardControls::*, QGroupBox * BoardControls::*,
+                            QPushButton * BoardControls::*, QPlainTextEdit * BoardControls::*>;
 
 // The window's controls as designed, in twips; controls in the frame are
 // placed relative to it. Earlier rows lie beneath later ones, and the cells

@@ -5,7 +5,6 @@
 
 #include "core/pieces.h"
 
-
 namespace orvane {
 
 struct BoardControls;

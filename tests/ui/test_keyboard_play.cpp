@@ -196,7 +196,7 @@ TEST(KeyboardPlay, TheBoardIsOneStopInTheTabOrderAndLeavingItPutsALiftedPieceDow
 }
 
 // What a screen reader reads of the cells. (Offscreen, Qt sends no
-// accessibility events; scripts/check-accessibility follows them through
+// accessibility events; the system test screen_reader_follows_play follows them through
 // AT-SPI on a real display.)
 TEST(KeyboardPlay, AScreenReaderReadsTheCursorCellTheLiftAndARefusedDrop)
 {
