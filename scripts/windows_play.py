@@ -262,6 +262,25 @@ class Board:
         keys(*names)
 
 
+# The score board's column captions ("While", "Yellow"), in bold, in pixels
+# from the board window's client area's corner.
+BOLD_CAPTIONS = [(600, 200, 57, 17), (672, 200, 49, 17)]
+# How dark the bold captions are in each build's play, by label.
+caption_ink = {}
+
+
+def ink_of(shot, origin, rects):
+    """How dark the pixels of `rects` (relative to `origin`) are, summed."""
+    width, _, pixels = shot
+    total = 0
+    for x0, y0, w, h in rects:
+        for y in range(origin[1] + y0, origin[1] + y0 + h):
+            row = pixels[(y * width + origin[0] + x0) * 3:(y * width + origin[0] + x0 + w) * 3]
+            total += sum(255 - (row[i] * 299 + row[i + 1] * 587 + row[i + 2] * 114) // 1000
+                         for i in range(0, len(row), 3))
+    return total
+
+
 def journal_lines(path):
     try:
         with open(path, "rb") as f:
@@ -278,6 +297,7 @@ def play_game(board, journal, label, shot=None):
     require(wait_until(lambda: journal_lines(journal) == 2 * RECORD_LINES),
             "%s: Start Game writes a journal of two records (%s)" % (label, journal))
     require(wait_until(board.locate), "%s: the board's cells are found on the screen" % label)
+    caption_ink[label] = ink_of(screenshot(), board.origin, BOLD_CAPTIONS)
     for source, target, how in GAME:
         before = journal_lines(journal)
         if how == "keyboard":
@@ -342,8 +362,10 @@ def linux_game(program_dir, work):
         shutil.copy2(os.path.join(program_dir, name), folder)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "linux-game.log"), "ab")
-    game = subprocess.Popen([os.path.join(folder, "orvane")], cwd=work, env=env, stdout=log,
-                            stderr=subprocess.STDOUT)
+    # With no window manager, the frame fills the screen only when told to,
+    # as Wine's does: the board's captions are then all on it.
+    game = subprocess.Popen([os.path.join(folder, "orvane"), "-qwindowgeometry", "1024x768+0+0"],
+                            cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         open_board()
         journal = play_game(Board(folder), os.path.join(folder, JOURNAL), "Linux")
@@ -442,6 +464,28 @@ class Wine:
         return os.path.join(self.c, *windows_parts)
 
 
+def second_start(wine):
+    """The game started again while it runs, from behind another program's
+    window: the running game comes to the front, and the second start ends
+    at once, without a message."""
+    notepad = wine.start("wine", "notepad")
+    require(wait_until(lambda: windows_named("Notepad"), 30), "another program's window opens")
+    focused = lambda: xdotool("getwindowfocus").strip()
+    require(wait_until(lambda: focused() != Frame.window, 10),
+            "the other program's window has the keyboard, not the game's")
+    started = time.monotonic()
+    code = wine.run("wine", r"C:\Program Files\Orvane\orvane.exe", timeout=60)
+    took = time.monotonic() - started
+    check(code == 0, "a second start of the game ends with 0 (%d, after %.1f s)" % (code, took))
+    check(len(wine.pids(r"orvane\.exe")) == 1, "and only the first game runs on")
+    check(wait_until(lambda: focused() == Frame.window, 10),
+          "the first game's main frame has come to the front and has the keyboard")
+    check(not message_boxes(), "and no message was shown")
+    wine.run("wine", "taskkill", "/f", "/im", "notepad.exe")
+    wait_until(lambda: notepad.poll() is not None, 20)
+    check(wait_until(lambda: not windows_named("Notepad"), 20), "the other program is closed")
+
+
 def about_box(wine, shots):
     """The about box, over the frame's empty work area; System Info there: the
     message once without the tool's path, the tool itself with it."""
@@ -482,11 +526,29 @@ def about_box(wine, shots):
     for pid in wine.pids("msinfo32"):
         os.kill(pid, signal.SIGTERM)
     wait_until(lambda: not tool_running(), 10)
+
     # With the tool gone no window is active: a click on the frame's caption
     # makes it so, as for a player.
     xdotool("mousemove", "--sync", "500", "8")
     xdotool("click", "1")
     time.sleep(0.5)
+    # The link, the next stop of the Tab order after System Info: the prefix
+    # has no browser, so the address cannot be opened, and the game says so.
+    keys("Tab", "Return")
+    boxes = wait_until(message_boxes, 20)
+    check(len(boxes) == 1, "Enter on the about box's link, which no browser can open here, "
+          "shows one message")
+    if boxes:
+        screenshot(os.path.join(shots, "link-not-opened.png"))
+        # A message box copies its text with Ctrl+C.
+        xdotool("windowfocus", "--sync", boxes[0])
+        keys("ctrl+c")
+        said = wait_until(lambda: "The address" in clipboard() and clipboard(), 10) or ""
+        check("The address https://orvane.example.org/ could not be opened: " in said,
+              "which names the address and why it could not be opened (%s)"
+              % (" ".join(said.split()) or "nothing copied"))
+        keys("Return")
+        check(wait_until(lambda: not message_boxes(), 10), "the message closes with Enter")
 
 
 def new_prefix(wine):
@@ -526,6 +588,7 @@ def windows_game(wine, setup, shots):
     check(Frame.title() == "Orvane - [Welcome]",
           "the main frame is titled \"Orvane\", with its welcome screen (%s)" % Frame.title())
     screenshot(os.path.join(shots, "frame.png"))
+    second_start(wine)
     open_board()
     journal = play_game(Board(folder), os.path.join(data, JOURNAL), "Wine",
                         shot=os.path.join(shots, "board.png"))
@@ -1251,6 +1314,11 @@ def main():
         if builds is not None:
             builds.end()
 
+    if "Linux" in caption_ink and "Wine" in caption_ink:
+        # Regular text where bold is asked for is about a quarter lighter.
+        ratio = caption_ink["Wine"] / caption_ink["Linux"]
+        check(ratio >= 0.87, "the board's bold captions are as dark under Wine as in the Linux "
+              "build, where they are bold (%.2f of its ink; regular text is about 0.78)" % ratio)
     if linux is not None and windows is not None:
         with open(os.path.join(args.shots, "journal-linux.dat"), "wb") as f:
             f.write(linux)
