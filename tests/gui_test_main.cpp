@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
