@@ -27,6 +27,7 @@ import argparse
 import contextlib
 import ctypes
 import errno
+import fcntl
 import os
 import platform
 import random
@@ -618,6 +619,12 @@ def plant_lock(folder, case):
         with open(path, "w") as f:
             f.write("x")
         os.chmod(path, 0)
+    elif case == "held by another program":
+        # Locked as the game locks it, by a process that is no copy of the
+        # game: nothing answers a second start.
+        held = open(path, "w")
+        fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return held
     return None
 
 
@@ -625,7 +632,7 @@ LOCK_CASES = [
     # case, whether the game must start, whether to run as an unprivileged user
     ("none", True), ("FIFO", False), ("socket", False), ("folder", False), ("device", False),
     ("0 bytes", True), ("garbage", True), ("dangling link", True), ("link to a file", True),
-    ("unreadable", False), ("held by a live copy", False),
+    ("unreadable", False), ("held by a live copy", False), ("held by another program", False),
 ]
 
 
@@ -694,8 +701,16 @@ def run_locks(program_dir, work):
                 outcome = started
                 code = game.exit_code(1)
                 ok = False
+                if case == "held by a live copy" and started == "ended":
+                    # A second start brings the live copy forward and ends
+                    # without a word.
+                    shown = game.messages()
+                    outcome = "brought it forward, ended"
+                    ok = code == 0 and not shown
+                    if shown:
+                        outcome += ", yet said: " + " | ".join(shown)
             if first is not None:
-                # The live copy keeps playing, untouched by the refused one.
+                # The live copy keeps playing, untouched by the second start.
                 try:
                     first.open_board()
                     if not (first.press_start_game() and first.play_move()):
@@ -1630,14 +1645,16 @@ def faults_lock_lost(program_dir, work, refs, rows):
         second = Game(folder, os.path.join(work, "faults-5b.log"))
         started = second.start_up()
         problems = []
-        expected = said("held", folder, N=first.pid)
-        if not (isinstance(started, tuple) and started[1] == expected and started[2] == 1):
-            problems.append("second copy: expected refused with exit 1 and \"%s\", saw %s" % (
-                expected, started))
+        # The first copy, which took its lock again, still answers a second
+        # start: it comes forward, and the second ends at once without a word.
+        code = second.exit_code(STEP_SECONDS) if started == "ended" else None
+        shown = second.messages()
+        if started != "ended" or code != 0 or shown:
+            problems.append("second copy: expected it to bring the first forward and end with 0 "
+                            "and no message, saw %s (exit %s, said %s)" % (started, code, shown))
         text, problem = journal_change(journal, journal_bytes(folder), journal)
         rows.add(scenario + ": a second copy starts", "-", text,
-                 problems + ([problem] if problem else []), folder,
-                 messages=[started[1]] if isinstance(started, tuple) else [])
+                 problems + ([problem] if problem else []), folder, messages=shown)
         second.stop()
 
         os.remove(lock)
