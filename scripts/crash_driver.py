@@ -396,24 +396,40 @@ class Game:
                                             stderr=subprocess.STDOUT)
             out.close()
             self.pid = self.process.pid
-            # timeout (setpriv execs it) starts the game as its child.
-            self.pid = wait_until(lambda: self.child_named("orvane"), 5) or self.pid
+            # timeout (setpriv execs it) starts the game as its child; a game
+            # that ended before it was seen leaves nothing to find.
+            def started():
+                return self.child_named("orvane") or (
+                    self.process.poll() is not None and self.process.pid)
+            self.pid = wait_until(started, 5)
+            if self.pid is None:
+                self.stop_command()
+                raise RuntimeError("no game process started below timeout within 5 s")
 
     def child_named(self, name):
-        try:
-            for task in os.listdir("/proc"):
-                if not task.isdigit():
-                    continue
+        """The child of the started command named `name`, or None. Processes
+        that end while /proc is read (a busy machine starts and ends many)
+        are passed over."""
+        for task in os.listdir("/proc"):
+            if not task.isdigit():
+                continue
+            try:
                 with open("/proc/%s/stat" % task) as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
-                ppid = int(fields[1])
-                if ppid == (self.process.pid if self.process else 0) or ppid == self.pid:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+                if ppid == self.process.pid:
                     with open("/proc/%s/comm" % task) as f:
                         if f.read().strip() == name:
                             return int(task)
-        except OSError:
-            pass
+            except (OSError, IndexError, ValueError):
+                continue
         return None
+
+    def stop_command(self):
+        try:
+            self.process.kill()
+            self.process.wait(STEP_SECONDS)
+        except (OSError, subprocess.TimeoutExpired):
+            pass
 
     def messages(self):
         """The messages the game showed since the last call: every message
@@ -1162,7 +1178,9 @@ def calls_on(out, folder):
     calls, unfinished = [], {}
     with open(out) as f:
         for line in f:
+            # strace pads the process id of each line to five columns.
             pid, _, rest = line.rstrip("\n").partition(" ")
+            rest = rest.lstrip(" ")
             if rest.endswith("<unfinished ...>"):
                 unfinished[pid] = rest[:-len("<unfinished ...>")]
                 continue
