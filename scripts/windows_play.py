@@ -3,8 +3,8 @@
 and the Linux build through the same game, then holds their journals side by
 side. Run by scripts/play-windows, which starts the display.
 
-    windows_play.py --setup SETUP.exe --linux-program DIR --user USER
-                    --work DIR --shots DIR
+    windows_play.py --setup SETUP.exe --program-folder DIR --linux-program DIR
+                    --user USER --work DIR --shots DIR
 
 Under Wine everything runs as USER, an unprivileged user who owns the Wine
 prefix: the installer, the game, the uninstaller. Once installed, the program's
@@ -16,14 +16,31 @@ program, for the uninstaller to remove.
 The game: Start Game, a move from the keyboard, three with the mouse, a
 capture in two drags, then Cancel Last Move. Cells and buttons are found on a
 screenshot: the board's pictures are searched for, and the board's design
-places the buttons relative to the cells. Prints what it checked; exits 1 when
-any check failed.
+places the buttons relative to the cells.
+
+Then the installer as a player meets it (installer_behaviour): its icon; a
+previous version, made here from the program folder (PROGRAM_FOLDER) through
+the same installer script, installed into a folder with spaces and a
+non-ASCII letter, and upgraded there by the installer without /D; installs
+refused while the game runs, in its pages and silently; its pages driven to
+the finish page, whose "Start Orvane" must give the player's game; the quiet
+uninstall string's exit codes, an uninstaller that leaves another copy's
+shortcut and entry alone, and what waits for the restart. Screenshots of the
+pages go to the shots folder.
+
+Prints what it checked; exits 1 when any check failed. Ends what it started:
+its own child processes and the prefix's Wine processes, nothing else of the
+user's.
 """
 
 import argparse
+import hashlib
 import os
 import pwd
+import re
 import shutil
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -245,6 +262,25 @@ class Board:
         keys(*names)
 
 
+# The score board's column captions ("While", "Yellow"), in bold, in pixels
+# from the board window's client area's corner.
+BOLD_CAPTIONS = [(600, 200, 57, 17), (672, 200, 49, 17)]
+# How dark the bold captions are in each build's play, by label.
+caption_ink = {}
+
+
+def ink_of(shot, origin, rects):
+    """How dark the pixels of `rects` (relative to `origin`) are, summed."""
+    width, _, pixels = shot
+    total = 0
+    for x0, y0, w, h in rects:
+        for y in range(origin[1] + y0, origin[1] + y0 + h):
+            row = pixels[(y * width + origin[0] + x0) * 3:(y * width + origin[0] + x0 + w) * 3]
+            total += sum(255 - (row[i] * 299 + row[i + 1] * 587 + row[i + 2] * 114) // 1000
+                         for i in range(0, len(row), 3))
+    return total
+
+
 def journal_lines(path):
     try:
         with open(path, "rb") as f:
@@ -261,6 +297,7 @@ def play_game(board, journal, label, shot=None):
     require(wait_until(lambda: journal_lines(journal) == 2 * RECORD_LINES),
             "%s: Start Game writes a journal of two records (%s)" % (label, journal))
     require(wait_until(board.locate), "%s: the board's cells are found on the screen" % label)
+    caption_ink[label] = ink_of(screenshot(), board.origin, BOLD_CAPTIONS)
     for source, target, how in GAME:
         before = journal_lines(journal)
         if how == "keyboard":
@@ -325,8 +362,10 @@ def linux_game(program_dir, work):
         shutil.copy2(os.path.join(program_dir, name), folder)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "linux-game.log"), "ab")
-    game = subprocess.Popen([os.path.join(folder, "orvane")], cwd=work, env=env, stdout=log,
-                            stderr=subprocess.STDOUT)
+    # With no window manager, the frame fills the screen only when told to,
+    # as Wine's does: the board's captions are then all on it.
+    game = subprocess.Popen([os.path.join(folder, "orvane"), "-qwindowgeometry", "1024x768+0+0"],
+                            cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         open_board()
         journal = play_game(Board(folder), os.path.join(folder, JOURNAL), "Linux")
@@ -360,6 +399,7 @@ class Wine:
         }
         self.log = open(os.path.join(work, "wine.log"), "ab")
         self.c = os.path.join(self.prefix, "drive_c")
+        self.started = []
 
     def command(self, *args):
         return ["setpriv", "--reuid", str(self.uid), "--regid", str(self.gid), "--clear-groups",
@@ -374,7 +414,9 @@ class Wine:
                               timeout=60).stdout
 
     def start(self, *args):
-        return subprocess.Popen(self.command(*args), stdout=self.log, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(self.command(*args), stdout=self.log, stderr=subprocess.STDOUT)
+        self.started.append(process)
+        return process
 
     def wait_server(self):
         self.run("wineserver", "-w", timeout=120)
@@ -385,12 +427,63 @@ class Wine:
     def reg_has(self, key):
         return self.run("wine", "reg", "query", key) == 0
 
+    def pids(self, pattern):
+        """The processes of this prefix whose command line matches `pattern`:
+        the user's processes with this WINEPREFIX, so that nothing else the
+        user runs on the machine is mistaken for them."""
+        found = []
+        listed = subprocess.run(["pgrep", "-u", str(self.uid), "-f", pattern], capture_output=True,
+                                text=True).stdout.split()
+        for pid in listed:
+            try:
+                with open("/proc/%s/environ" % pid, "rb") as f:
+                    environment = f.read().split(b"\0")
+            except OSError:
+                continue
+            if ("WINEPREFIX=" + self.prefix).encode() in environment:
+                found.append(int(pid))
+        return found
+
     def game_running(self):
-        return subprocess.run(["pgrep", "-u", str(self.uid), "-f", "orvane.exe"],
-                              capture_output=True).returncode == 0
+        return bool(self.pids("orvane.exe"))
+
+    def end_all(self):
+        """Ends what the play started under Wine: the processes it spawned and
+        whatever runs in the prefix, through the prefix's own server."""
+        for process in self.started:
+            if process.poll() is None:
+                process.kill()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                pass
+        subprocess.run(self.command("wineserver", "-k"), stdout=self.log, stderr=subprocess.STDOUT,
+                       timeout=60)
 
     def unix(self, *windows_parts):
         return os.path.join(self.c, *windows_parts)
+
+
+def second_start(wine):
+    """The game started again while it runs, from behind another program's
+    window: the running game comes to the front, and the second start ends
+    at once, without a message."""
+    notepad = wine.start("wine", "notepad")
+    require(wait_until(lambda: windows_named("Notepad"), 30), "another program's window opens")
+    focused = lambda: xdotool("getwindowfocus").strip()
+    require(wait_until(lambda: focused() != Frame.window, 10),
+            "the other program's window has the keyboard, not the game's")
+    started = time.monotonic()
+    code = wine.run("wine", r"C:\Program Files\Orvane\orvane.exe", timeout=60)
+    took = time.monotonic() - started
+    check(code == 0, "a second start of the game ends with 0 (%d, after %.1f s)" % (code, took))
+    check(len(wine.pids(r"orvane\.exe")) == 1, "and only the first game runs on")
+    check(wait_until(lambda: focused() == Frame.window, 10),
+          "the first game's main frame has come to the front and has the keyboard")
+    check(not message_boxes(), "and no message was shown")
+    wine.run("wine", "taskkill", "/f", "/im", "notepad.exe")
+    wait_until(lambda: notepad.poll() is not None, 20)
+    check(wait_until(lambda: not windows_named("Notepad"), 20), "the other program is closed")
 
 
 def about_box(wine, shots):
@@ -426,23 +519,40 @@ def about_box(wine, shots):
     keys("space")
 
     def tool_running():
-        return subprocess.run(["pgrep", "-u", str(wine.uid), "-f", "msinfo32"],
-                              capture_output=True).returncode == 0
+        return bool(wine.pids("msinfo32"))
     check(wait_until(tool_running, 20), "System Info with the tool's path starts msinfo32.exe")
     time.sleep(1)
     check(not message_boxes(), "and shows no message")
-    subprocess.run(["pkill", "-u", str(wine.uid), "-f", "msinfo32"])
+    for pid in wine.pids("msinfo32"):
+        os.kill(pid, signal.SIGTERM)
     wait_until(lambda: not tool_running(), 10)
+
     # With the tool gone no window is active: a click on the frame's caption
     # makes it so, as for a player.
     xdotool("mousemove", "--sync", "500", "8")
     xdotool("click", "1")
     time.sleep(0.5)
+    # The link, the next stop of the Tab order after System Info: the prefix
+    # has no browser, so the address cannot be opened, and the game says so.
+    keys("Tab", "Return")
+    boxes = wait_until(message_boxes, 20)
+    check(len(boxes) == 1, "Enter on the about box's link, which no browser can open here, "
+          "shows one message")
+    if boxes:
+        screenshot(os.path.join(shots, "link-not-opened.png"))
+        # A message box copies its text with Ctrl+C.
+        xdotool("windowfocus", "--sync", boxes[0])
+        keys("ctrl+c")
+        said = wait_until(lambda: "The address" in clipboard() and clipboard(), 10) or ""
+        check("The address https://orvane.example.org/ could not be opened: " in said,
+              "which names the address and why it could not be opened (%s)"
+              % (" ".join(said.split()) or "nothing copied"))
+        keys("Return")
+        check(wait_until(lambda: not message_boxes(), 10), "the message closes with Enter")
 
 
-def windows_game(setup, work, shots, user):
-    wine = Wine(user, work)
-    print("\n== Wine: a fresh prefix of %s's" % user, flush=True)
+def new_prefix(wine):
+    print("\n== Wine: a fresh prefix of %s's" % wine.user, flush=True)
     require(wine.run("wineboot", "--init", timeout=300) == 0, "wineboot makes the prefix")
     wine.wait_server()
     # Without a window manager Wine draws the frames itself, and maximises.
@@ -450,6 +560,9 @@ def windows_game(setup, work, shots, user):
     require(wine.reg_add(r"HKCU\Control Panel\Colors", "AppWorkSpace", " ".join(map(str, WORK_AREA))),
             "the colour scheme's work area is %d %d %d" % WORK_AREA)
 
+
+def windows_game(wine, setup, shots):
+    user = wine.user
     print("\n== The installer", flush=True)
     installer = os.path.join(wine.home, os.path.basename(setup))
     shutil.copy(setup, installer)
@@ -475,6 +588,7 @@ def windows_game(setup, work, shots, user):
     check(Frame.title() == "Orvane - [Welcome]",
           "the main frame is titled \"Orvane\", with its welcome screen (%s)" % Frame.title())
     screenshot(os.path.join(shots, "frame.png"))
+    second_start(wine)
     open_board()
     journal = play_game(Board(folder), os.path.join(data, JOURNAL), "Wine",
                         shot=os.path.join(shots, "board.png"))
@@ -497,8 +611,7 @@ def windows_game(setup, work, shots, user):
     wine.run("wine", os.path.join(folder, "Uninstall.exe"), "/S")
 
     def copy_running():
-        return subprocess.run(["pgrep", "-u", str(wine.uid), "-f", r"Un_A\.exe"],
-                              capture_output=True).returncode == 0
+        return bool(wine.pids(r"Un_A\.exe"))
     wait_until(copy_running, 5)
     wait_until(lambda: not copy_running(), 60)
     kept = [n for n in ["orvane.exe", "Qt6Core.dll", "board2.bmp", "Uninstall.exe"]
@@ -528,9 +641,636 @@ def windows_game(setup, work, shots, user):
     return journal
 
 
+# -- The installer as a Windows program's installer ------------------------------
+#
+# Played in the prefix the game was played in, once its copy in Program Files
+# has been uninstalled.
+
+UNINSTALL_KEY = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
+FILES_KEY = UNINSTALL_KEY + r"\Installed files"
+SESSION_KEY = r"HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Session Manager"
+SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvane.lnk"
+PROGRAM_FILES = r"C:\Program Files\Orvane"
+# A folder of the player's choice, with spaces and a letter outside ASCII,
+# which must come through the command line, Wine, the registry and the
+# shortcut as they are.
+CUSTOM_PARENT = "C:\\Spiele f\u00fcr mich"
+CUSTOM = CUSTOM_PARENT + "\\Orvane"
+PREVIOUS_VERSION = "1.0.0"
+# What the previous version ships and this one does not: a face the game no
+# longer draws, and a file in a folder this version has not.
+RETIRED = [r"fonts\LiberationSerif-Italic.ttf", r"imageformats\qgif.dll"]
+# The font faces the game draws with, the only ones shipped.
+DRAWN_FACES = ["Sans-Bold", "Sans-BoldItalic", "Sans-Regular", "Serif-Bold", "Serif-BoldItalic"]
+PLAYERS_FILE = CUSTOM + r"\My notes.txt"
+# Names planted in the previous version's recorded list, each with the file
+# that following it would remove: none of them may go.
+PLANTED = [
+    (r"..\victim.txt", CUSTOM_PARENT + r"\victim.txt"),
+    (r"fonts\..\..\victim.txt", CUSTOM_PARENT + r"\victim.txt"),
+    (r"C:\victim.txt", r"C:\victim.txt"),
+    (r"\victim-rooted.txt", CUSTOM + r"\victim-rooted.txt"),
+    (r"*.txt", PLAYERS_FILE),
+    # A file this version ships, in other letters: Windows' names ignore case.
+    (r"QT6CORE.DLL", CUSTOM + r"\Qt6Core.dll"),
+]
+CONTACT = {
+    "URLInfoAbout": "https://orvane.example.org/",
+    "URLUpdateInfo": "https://orvane.example.org/software/",
+    "HelpLink": "https://orvane.example.org/software/",
+    "HelpTelephone": "555-555-0142",
+    "Contact": "Orvane Games, 210 Elm Street, Ely, NV 89301",
+}
+# The background of the wizard's picture (cmake/windows/make-installer draws
+# it): plenty of it on the screen means the welcome or the finish page.
+WIZARD_BACKGROUND = (0x1a, 0x14, 0x16)
+
+# Runs the uninstall entry's QuietUninstallString as written, as a program
+# that manages installed programs would, and ends with its exit code (90: no
+# such string, 91: it could not be started).
+QUIET_UNINSTALL_RUNNER = r"""
+Unicode true
+Target amd64-unicode
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+SilentInstall silent
+Section
+  SetRegView 64
+  ReadRegStr $0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "QuietUninstallString"
+  StrCmp $0 "" 0 +3
+    SetErrorLevel 90
+    Quit
+  ClearErrors
+  ExecWait $0 $1
+  IfErrors 0 +3
+    SetErrorLevel 91
+    Quit
+  SetErrorLevel $1
+SectionEnd
+"""
+
+
+def windows_words(argument):
+    """An argument with spaces, as its words: Wine quotes an argument that
+    holds a space, and NSIS reads /D= and _?= only unquoted, to the end of
+    the command line. Wine joins the words with single spaces, as written."""
+    return argument.split(" ")
+
+
+def unix_path(wine, windows_path):
+    if windows_path[:3].upper() != "C:\\":
+        raise ValueError("not on C: %s" % windows_path)
+    return os.path.join(wine.c, *windows_path[3:].split("\\"))
+
+
+def parse_reg(text):
+    """A .reg export as {key: {name: value}}: strings as str, DWORDs as int,
+    lists of strings (hex(7)) as lists, other data as bytes. Keys as written;
+    look them up with reg_values."""
+    keys, current, pending = {}, None, ""
+    for line in text.replace("\r\n", "\n").split("\n"):
+        line = pending + (line.lstrip() if pending else line)
+        pending = ""
+        if line.startswith("["):
+            current = keys.setdefault(line[1:line.rindex("]")], {})
+            continue
+        match = re.match(r'^(@|"((?:[^"\\]|\\.)*)")=(.*)$', line)
+        if not match or current is None:
+            continue
+        name = "" if match.group(1) == "@" else re.sub(r"\\(.)", r"\1", match.group(2))
+        data = match.group(3)
+        if data.startswith("hex") and data.endswith("\\"):
+            pending = line[:-1]
+            continue
+        if data.startswith('"'):
+            current[name] = re.sub(r"\\(.)", r"\1", data[1:-1])
+        elif data.startswith("dword:"):
+            current[name] = int(data[6:], 16)
+        elif data.startswith("hex"):
+            kind, _, hexes = data.partition(":")
+            raw = bytes(int(h, 16) for h in hexes.split(",") if h.strip())
+            current[name] = raw.decode("utf-16-le").split("\0") if kind == "hex(7)" else raw
+    return keys
+
+
+def reg_export(wine, key):
+    """The key and its subkeys, read back through reg's export (UTF-16, so
+    every letter arrives as it is); {} when the key is missing."""
+    path = os.path.join(wine.home, "export.reg")
+    if os.path.exists(path):
+        os.remove(path)
+    if wine.run("wine", "reg", "export", key, "Z:" + path.replace("/", "\\"), "/y") != 0:
+        return {}
+    with open(path, "rb") as f:
+        return parse_reg(f.read().decode("utf-16"))
+
+
+def reg_values(export, key):
+    for name, values in export.items():
+        if name.lower() == key.lower():
+            return values
+    return None
+
+
+def entry_values(wine):
+    return reg_values(reg_export(wine, UNINSTALL_KEY), UNINSTALL_KEY)
+
+
+def names_in(wine, windows_folder):
+    """Every file and folder inside the folder, by its name there."""
+    base = unix_path(wine, windows_folder)
+    found = []
+    for root, dirs, files in os.walk(base):
+        found += [os.path.relpath(os.path.join(root, n), base).replace("/", "\\") for n in dirs + files]
+    return sorted(found)
+
+
+def file_digest(path):
+    try:
+        with open(path, "rb") as f:
+            return hashlib.sha256(f.read()).hexdigest()
+    except OSError:
+        return None
+
+
+def fingerprint(wine):
+    """What an install may change: every file in the custom folder by its
+    bytes, the shortcut's bytes, the uninstall entry with its list of files,
+    and whether a copy is in Program Files."""
+    base = unix_path(wine, CUSTOM)
+    files = {n: file_digest(os.path.join(base, *n.split("\\"))) for n in names_in(wine, CUSTOM)}
+    return {"files": files, "shortcut": file_digest(unix_path(wine, SHORTCUT)),
+            "entry": reg_export(wine, UNINSTALL_KEY),
+            "Program Files": os.path.exists(unix_path(wine, PROGRAM_FILES))}
+
+
+def changes(before, after):
+    found = []
+    for name in sorted(set(before["files"]) | set(after["files"])):
+        if before["files"].get(name) != after["files"].get(name):
+            found.append(name)
+    found += [part for part in ("shortcut", "entry", "Program Files") if before[part] != after[part]]
+    return ", ".join(found) or "nothing"
+
+
+def shortcut_names(wine, windows_folder):
+    """Whether the Start-menu shortcut's target is in the folder: the
+    shortcut keeps the target's path in UTF-16."""
+    try:
+        with open(unix_path(wine, SHORTCUT), "rb") as f:
+            data = f.read()
+    except OSError:
+        return False
+    return (windows_folder + "\\orvane.exe").encode("utf-16-le") in data
+
+
+def shows_folder(field, folder):
+    """Whether the folder page's field names the folder: the page writes a
+    folder that exists with a closing "\\", and reads it back without."""
+    return field in (folder, folder + "\\")
+
+
+def clipboard():
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-target", "UTF8_STRING"],
+                            capture_output=True, timeout=10)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
+
+
+def icon_images(data):
+    """An .ico's images as sorted (width, height, bits per pixel, bytes)."""
+    if len(data) < 6:
+        return []
+    _, kind, count = struct.unpack_from("<HHH", data, 0)
+    images = []
+    for i in range(count if kind == 1 else 0):
+        width, height, _, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        images.append((width or 256, height or 256, bits, data[offset:offset + size]))
+    return sorted(images)
+
+
+def check_icon(program, label, game_icon):
+    """The program's icon resource, extracted from the built file, against
+    the game's icon file, image by image."""
+    extracted = subprocess.run(["wrestool", "--extract", "--type=14", program], capture_output=True,
+                               timeout=30).stdout
+    images = icon_images(extracted)
+    with open(game_icon, "rb") as f:
+        expected = icon_images(f.read())
+    check(images and images == expected,
+          "%s's icon is the game's: the same %d images (%s pixels), byte for byte" % (
+              label, len(images), ", ".join(str(w) for w, _, _, _ in images) or "none"))
+
+
+class InstallerBuilds:
+    """Made while the Linux game plays: a previous version of the game,
+    through the same installer script, from the program folder with the
+    files only it ships; and the runner of the quiet uninstall string."""
+
+    def __init__(self, program_folder, setup, work):
+        here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        match = re.match(r"orvane-(\d+\.\d+\.\d+)-setup\.exe$", os.path.basename(setup))
+        if not match:
+            raise RuntimeError("the installer's name %s names no version" % setup)
+        self.version = match.group(1)
+        # What this version installs, by the names in its folder, and their bytes.
+        self.shipped = sorted(os.path.relpath(os.path.join(root, n), program_folder).replace("/", "\\")
+                              for root, _, files in os.walk(program_folder) for n in files)
+        self.digests = {n: file_digest(os.path.join(program_folder, *n.split("\\")))
+                        for n in self.shipped}
+        self.folder = os.path.join(work, "installers")
+        os.makedirs(self.folder)
+        program = os.path.join(self.folder, "Orvane")
+        shutil.copytree(program_folder, program)
+        # Terms of its own, so that a file of each version can be told apart
+        # by its bytes.
+        with open(os.path.join(program, "LICENSE.txt"), "ab") as f:
+            f.write(b"\r\n(The terms as version %s shipped them.)\r\n" % PREVIOUS_VERSION.encode())
+        for name in RETIRED:
+            path = os.path.join(program, *name.split("\\"))
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(b"shipped by the previous version only\r\n")
+        self.previous = os.path.join(self.folder, "orvane-%s-setup.exe" % PREVIOUS_VERSION)
+        self.runner = os.path.join(self.folder, "quiet-uninstall.exe")
+        runner_script = os.path.join(self.folder, "quiet-uninstall.nsi")
+        with open(runner_script, "w") as f:
+            f.write(QUIET_UNINSTALL_RUNNER)
+        log = open(os.path.join(work, "installers.log"), "ab")
+        self.processes = [
+            subprocess.Popen([os.path.join(here, "cmake", "windows", "make-installer"), "--quick",
+                              program, PREVIOUS_VERSION, self.previous,
+                              os.path.join(self.folder, "nsis")], stdout=log, stderr=subprocess.STDOUT),
+            subprocess.Popen(["makensis", "-V2", "-DOUTFILE=" + self.runner, runner_script], stdout=log,
+                             stderr=subprocess.STDOUT)]
+
+    def ready(self, wine):
+        """The two programs, copied where the player may run them."""
+        codes = [process.wait(300) for process in self.processes]
+        require(codes == [0, 0] and os.path.isfile(self.previous) and os.path.isfile(self.runner),
+                "the previous version's installer (%s) and the quiet uninstall's runner are made "
+                "(exit codes %s; see installers.log)" % (PREVIOUS_VERSION, codes))
+        copies = []
+        for path in (self.previous, self.runner):
+            copy = os.path.join(wine.home, os.path.basename(path))
+            shutil.copy(path, copy)
+            os.chown(copy, wine.uid, wine.gid)
+            copies.append(copy)
+        return copies
+
+    def end(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait(10)
+
+
+class Wizard:
+    """The installer's wizard on the screen, as a player drives it with the
+    keyboard. Its message boxes share its title."""
+
+    def __init__(self, wine, setup):
+        self.process = wine.start("wine", setup)
+        found = wait_until(lambda: windows_named("^Orvane Setup"), 60)
+        self.window = found[0][0] if found else None
+
+    def boxes(self):
+        return [wid for wid, _ in windows_named("^Orvane Setup$") if wid != self.window]
+
+    def key(self, *names, window=None):
+        xdotool("windowfocus", window or self.window)
+        time.sleep(0.2)
+        keys(*names)
+
+    def copy(self, window=None):
+        """What Ctrl+C copies from the window's focused control."""
+        self.key("ctrl+c", window=window)
+        time.sleep(0.3)
+        return clipboard()
+
+    def click(self, x, y):
+        """A click at (x, y) within the wizard's window."""
+        geometry = dict(line.split("=") for line in
+                        xdotool("getwindowgeometry", "--shell", self.window).split())
+        xdotool("mousemove", "--sync", str(int(geometry["X"]) + x), str(int(geometry["Y"]) + y))
+        xdotool("click", "1")
+
+    @staticmethod
+    def on_picture_page():
+        """Whether the welcome or the finish page shows, with the picture."""
+        return screenshot()[2].count(bytes(WIZARD_BACKGROUND)) > 5000
+
+    def ended(self, seconds=60):
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+
+def start_from_shortcut(wine, label):
+    wine.start("wine", "start", SHORTCUT)
+    require(wait_until(Frame.find, 60), "%s: the Start-menu shortcut starts the game" % label)
+
+
+def previous_version(wine, previous):
+    print("\n== A previous version, %s, installed into %s" % (PREVIOUS_VERSION, CUSTOM), flush=True)
+    require(wine.run("wine", previous, "/S", *windows_words("/D=" + CUSTOM)) == 0,
+            "its installer ends with 0 under /S /D=%s" % CUSTOM)
+    names = names_in(wine, CUSTOM)
+    missing = [n for n in ["orvane.exe", "Uninstall.exe"] + RETIRED if n not in names]
+    require(not missing, "it is installed there, with the files only it ships (missing: %s)"
+            % (", ".join(missing) or "none"))
+    export = reg_export(wine, UNINSTALL_KEY)
+    entry = reg_values(export, UNINSTALL_KEY) or {}
+    require(entry.get("InstallLocation") == CUSTOM and entry.get("DisplayVersion") == PREVIOUS_VERSION,
+            "its entry in the list of installed programs names the folder and version %s, as "
+            "read back (%r)" % (PREVIOUS_VERSION, entry.get("InstallLocation")))
+    recorded = sorted((reg_values(export, FILES_KEY) or {}).values())
+    shipped = [n for n in names if os.path.isfile(os.path.join(unix_path(wine, CUSTOM), *n.split("\\")))
+               and n != "Uninstall.exe"]
+    check(recorded == shipped, "it recorded in HKLM the %d files it installed, by their names in the "
+          "folder (%d recorded)" % (len(shipped), len(recorded)))
+    require(shortcut_names(wine, CUSTOM), "its Start-menu shortcut starts %s\\orvane.exe" % CUSTOM)
+
+    # Planted in its list, as if someone had: each must be refused.
+    lines = ["Windows Registry Editor Version 5.00", "", "[%s]" % FILES_KEY]
+    for n, (name, _) in enumerate(PLANTED, 1):
+        lines.append('"planted %d"="%s"' % (n, name.replace("\\", "\\\\")))
+    planted = os.path.join(wine.home, "planted.reg")
+    with open(planted, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("utf-16"))
+    require(wine.run("wine", "reg", "import", "Z:" + planted.replace("/", "\\")) == 0,
+            "names leading outside the folder, a wildcard and a shipped file in capitals are "
+            "planted in its list")
+    for _, target in PLANTED + [(None, PLAYERS_FILE)]:
+        path = unix_path(wine, target)
+        if not os.path.exists(path):
+            with open(path, "w") as f:
+                f.write("not the installer's\r\n")
+            os.chown(path, wine.uid, wine.gid)
+
+
+def refused_in_pages(wine, setup, shots):
+    """The wizard, to the folder page and Install, while the game runs."""
+    wizard = Wizard(wine, setup)
+    require(wizard.window, "the installer's wizard shows")
+    require(wait_until(wizard.on_picture_page, 20), "its welcome page shows")
+    wizard.key("Return")
+    require(wait_until(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    wizard.key("Return")
+    proposed = wait_until(lambda: shows_folder(wizard.copy(), CUSTOM), 10)
+    check(proposed, "I Agree leads to the folder page, which proposes the installed copy's folder "
+          "%s (its field holds %r)" % (CUSTOM, clipboard()))
+    wizard.key("Return")
+    boxes = wait_until(wizard.boxes, 20)
+    require(boxes, "Install, while the game runs, shows a message box")
+    # What it says shows on the screenshot: Wine's message boxes copy no
+    # text. That it asks, with Retry and Cancel, before anything is copied,
+    # shows in what the buttons do: Install's own error boxes come from the
+    # page after this one and offer no Cancel.
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "install-while-running.png"))
+    wizard.key("Return", window=boxes[0])
+    again = wait_until(lambda: [b for b in wizard.boxes() if b != boxes[0]], 10)
+    check(again, "Retry, with the game still running, asks again")
+    if again:
+        wizard.key("Escape", window=again[0])
+    check(wait_until(lambda: not wizard.boxes(), 10) and wizard.process.poll() is None,
+          "Cancel goes back to the folder page")
+    wizard.key("Escape")
+    asked = wait_until(wizard.boxes, 10)
+    require(asked, "Cancel on the wizard asks whether to quit Setup")
+    wizard.key("Return", window=asked[0])
+    code = wizard.ended(30)
+    check(code == 1, "Yes ends Setup as cancelled by the player (exit code %s)" % code)
+
+
+# The game runs from the installed folder, its journal beside the program or,
+# with the folder read-only when it starts, in the player's %APPDATA%: then
+# only its running program shows it.
+RUNNING_CASES = [("its journal beside the program", 0o755, "folder"),
+                 ("its journal in %APPDATA%\\Orvane", 0o555, "data")]
+
+
+def install_while_running(wine, setup, shots):
+    folder = unix_path(wine, CUSTOM)
+    data = wine.unix("users", wine.user, "AppData", "Roaming", "Orvane")
+    for label, mode, lock_in in RUNNING_CASES:
+        print("\n== The installer while the game runs, %s" % label, flush=True)
+        lock = os.path.join(folder if lock_in == "folder" else data, JOURNAL + ".lock")
+        # The lock a game before left (a game never removes it): the one
+        # found is then this game's.
+        if os.path.exists(lock):
+            os.remove(lock)
+        os.chmod(folder, mode)
+        start_from_shortcut(wine, label)
+        os.chmod(folder, 0o755)
+        require(wait_until(lambda: os.path.exists(lock), 10), "the game holds its journal's lock %s"
+                % lock)
+        before = fingerprint(wine)
+        if lock_in == "folder":
+            refused_in_pages(wine, setup, shots)
+            after = fingerprint(wine)
+            check(after == before, "the refusal in its pages changes nothing: every installed "
+                  "file's bytes, the shortcut, the entry and its list (changed: %s)"
+                  % changes(before, after))
+        code = wine.run("wine", setup, "/S")
+        check(code == 2, "a silent install ends with 2 (%s)" % code)
+        after = fingerprint(wine)
+        check(after == before, "and changes nothing: every installed file's bytes, the shortcut, "
+              "the entry and its list (changed: %s)" % changes(before, after))
+        exit_game(lambda: not wine.game_running(), label)
+
+
+def upgrade(wine, setup, builds, game_icon):
+    print("\n== The installer without /D upgrades the previous version where it is", flush=True)
+    before = names_in(wine, CUSTOM)
+    require(wine.run("wine", setup, "/S") == 0, "the installer ends with 0 under /S")
+    check(not os.path.exists(unix_path(wine, PROGRAM_FILES)), "no second copy in Program Files")
+    names = names_in(wine, CUSTOM)
+    base = unix_path(wine, CUSTOM)
+    differing = [n for n in builds.shipped
+                 if file_digest(os.path.join(base, *n.split("\\"))) != builds.digests[n]]
+    check(not differing, "this version's %d files are there, byte for byte (not: %s)"
+          % (len(builds.shipped), ", ".join(differing) or "none"))
+    faces = sorted(n for n in names if n.startswith("fonts\\"))
+    check(faces == ["fonts\\Liberation%s.ttf" % face for face in DRAWN_FACES],
+          "the fonts folder holds the five faces the game draws: %s" % ", ".join(faces))
+    gone = [n for n in RETIRED + ["imageformats"] if n in names]
+    check(not gone, "what only the previous version shipped is gone, with its folder (left: %s)"
+          % (", ".join(gone) or "nothing"))
+    kept = [n for n in before if n not in RETIRED + ["imageformats"] and n not in names]
+    check(not kept, "everything else stays: this version's files, the player's own file, the "
+          "journal beside the program (missing: %s)" % (", ".join(kept) or "nothing"))
+    removed = sorted({target for _, target in PLANTED if not os.path.isfile(unix_path(wine, target))})
+    check(not removed, "no name planted in the list removed anything (removed: %s)"
+          % (", ".join(removed) or "nothing"))
+    entry = entry_values(wine) or {}
+    check(entry.get("InstallLocation") == CUSTOM and entry.get("DisplayIcon") == CUSTOM + r"\orvane.exe"
+          and entry.get("UninstallString") == '"%s\\Uninstall.exe"' % CUSTOM
+          and entry.get("QuietUninstallString") == '"%s\\Uninstall.exe" /S _?=%s' % (CUSTOM, CUSTOM)
+          and entry.get("DisplayVersion") == builds.version,
+          "the entry names the folder, version %s and its uninstall strings (quiet: %r)"
+          % (builds.version, entry.get("QuietUninstallString")))
+    contact = {name: entry.get(name) for name in CONTACT}
+    check(contact == CONTACT, "the entry carries the publisher's addresses, telephone and contact "
+          "(%s)" % ", ".join("%s=%r" % kv for kv in contact.items()))
+    recorded = sorted((reg_values(reg_export(wine, FILES_KEY), FILES_KEY) or {}).values())
+    check(recorded == builds.shipped, "its list in HKLM names this version's %d files and nothing "
+          "else (%d names)" % (len(builds.shipped), len(recorded)))
+    check(shortcut_names(wine, CUSTOM) and not shortcut_names(wine, PROGRAM_FILES),
+          "the Start-menu shortcut starts %s\\orvane.exe" % CUSTOM)
+    check_icon(os.path.join(unix_path(wine, CUSTOM), "Uninstall.exe"), "the installed Uninstall.exe",
+               game_icon)
+
+
+def finish_page(wine, setup, shots):
+    print("\n== The installer's pages, and Start Orvane on the finish page", flush=True)
+    folder = unix_path(wine, CUSTOM)
+    data = wine.unix("users", wine.user, "AppData", "Roaming", "Orvane")
+    # The player's data of the games before, so that the journal this game
+    # writes is seen to land there.
+    shutil.rmtree(data, ignore_errors=True)
+    wizard = Wizard(wine, setup)
+    require(wizard.window, "the installer's wizard shows")
+    require(wait_until(wizard.on_picture_page, 20), "its welcome page shows the game's picture")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-welcome.png"))
+    wizard.key("Return")
+    require(wait_until(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-licence.png"))
+    # Into the terms' box (below the page's header and its line of text),
+    # then all of it to the clipboard.
+    wizard.click(250, 180)
+    wizard.key("ctrl+a")
+    terms = wizard.copy()
+    check("Orvane is freeware" in terms and "charge nothing" in terms and "source code" not in terms,
+          "the licence page shows the player's terms, not the source tree's")
+    check("Qt " in terms and "Lesser General Public License" in terms and "mingw-w64" in terms
+          and "Liberation" in terms, "and then what the folder ships of others: Qt under the LGPL, "
+          "the GCC and mingw-w64 runtimes, the Liberation fonts")
+    # The end of the terms: what the folder ships of others.
+    wizard.key("ctrl+End")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-licence-end.png"))
+    wizard.key("alt+a")
+    check(wait_until(lambda: shows_folder(wizard.copy(), CUSTOM), 10),
+          "I Agree leads to the folder page, which proposes %s (its field holds %r)"
+          % (CUSTOM, clipboard()))
+    screenshot(os.path.join(shots, "installer-folder.png"))
+    wizard.key("Return")
+    require(wait_until(wizard.on_picture_page, 90), "Install installs and leads to the finish page")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-finish.png"))
+    check(not os.path.exists(unix_path(wine, PROGRAM_FILES)), "the pages installed no second copy "
+          "into Program Files")
+    # The journal's files the games before left there, so that none found
+    # later can be theirs; then, as Program Files is for a player without
+    # administrator rights, the folder read-only.
+    for name in os.listdir(folder):
+        if name.startswith(JOURNAL):
+            os.remove(os.path.join(folder, name))
+    os.chmod(folder, 0o555)
+    try:
+        wizard.key("Return")
+        code = wizard.ended(30)
+        check(code == 0, "Finish, with Start Orvane ticked, ends Setup with 0 (%s)" % code)
+        require(wait_until(Frame.find, 60), "and the game starts")
+        check(wait_until(lambda: os.path.exists(os.path.join(data, JOURNAL + ".lock")), 10),
+              "as the player: it keeps its journal in %APPDATA%\\Orvane, where an ordinary start "
+              "puts it")
+        open_board()
+        keys("space")
+        check(wait_until(lambda: journal_lines(os.path.join(data, JOURNAL)) == 2 * RECORD_LINES),
+              "Start Game writes its journal there")
+        check(not [n for n in os.listdir(folder) if n.startswith(JOURNAL)],
+              "and nothing into the program's folder")
+        close_board()
+        exit_game(lambda: not wine.game_running(), "finish page")
+    finally:
+        os.chmod(folder, 0o755)
+
+
+def pending_removals(wine):
+    """What waits for the restart to be removed, by path."""
+    values = reg_values(reg_export(wine, SESSION_KEY), SESSION_KEY) or {}
+    names = values.get("PendingFileRenameOperations") or []
+    pairs = zip(names[0::2], names[1::2])
+    return sorted(source[4:].rstrip("\\") if source.startswith("\\??\\") else source.rstrip("\\")
+                  for source, target in pairs if source and not target)
+
+
+def quiet_uninstall(wine, setup, runner):
+    print("\n== The quiet uninstall string while the game runs", flush=True)
+    lock = os.path.join(unix_path(wine, CUSTOM), JOURNAL + ".lock")
+    if os.path.exists(lock):
+        os.remove(lock)
+    start_from_shortcut(wine, "quiet uninstall")
+    require(wait_until(lambda: os.path.exists(lock), 10),
+            "the game plays from %s, its journal beside it" % CUSTOM)
+    before = fingerprint(wine)
+    code = wine.run("wine", runner)
+    check(code == 2, "the entry's QuietUninstallString ends with 2 (%s)" % code)
+    after = fingerprint(wine)
+    check(after == before, "and removes nothing (changed: %s)" % changes(before, after))
+    exit_game(lambda: not wine.game_running(), "quiet uninstall")
+
+    print("\n== A second copy in Program Files; the first copy's own uninstaller", flush=True)
+    # The player's own files in the folder, which an uninstaller leaves, are
+    # taken away first: then the folder itself must go.
+    for _, target in PLANTED:
+        if target.startswith(CUSTOM + "\\") and os.path.exists(unix_path(wine, target)):
+            os.remove(unix_path(wine, target))
+    require(wine.run("wine", setup, "/S", *windows_words("/D=" + PROGRAM_FILES)) == 0,
+            "the installer ends with 0 under /S /D=%s" % PROGRAM_FILES)
+    entry = entry_values(wine) or {}
+    require(entry.get("InstallLocation") == PROGRAM_FILES and shortcut_names(wine, PROGRAM_FILES),
+            "the second copy owns the entry and the shortcut now")
+    code = wine.run("wine", CUSTOM + r"\Uninstall.exe", "/S", *windows_words("_?=" + CUSTOM))
+    check(code == 0, "the first copy's Uninstall.exe /S _?=%s ends with 0 (%s)" % (CUSTOM, code))
+    left = names_in(wine, CUSTOM)
+    check(left == ["Uninstall.exe"], "it removes its copy, all but itself, which waits for the "
+          "restart (left: %s)" % ", ".join(left))
+    entry = entry_values(wine) or {}
+    check(entry.get("InstallLocation") == PROGRAM_FILES and shortcut_names(wine, PROGRAM_FILES),
+          "and leaves the other copy's shortcut and entry alone")
+
+    print("\n== The quiet uninstall string", flush=True)
+    code = wine.run("wine", runner)
+    check(code == 0, "the entry's QuietUninstallString ends with 0 (%s)" % code)
+    left = names_in(wine, PROGRAM_FILES)
+    check(left == ["Uninstall.exe"], "it removes the copy, all but itself (left: %s)" % ", ".join(left))
+    check(not os.path.exists(unix_path(wine, SHORTCUT)), "the Start-menu shortcut is gone")
+    check(not reg_export(wine, UNINSTALL_KEY), "the entry and its list of files are gone")
+    waiting = [CUSTOM + r"\Uninstall.exe", CUSTOM, PROGRAM_FILES + r"\Uninstall.exe", PROGRAM_FILES]
+    pending = pending_removals(wine)
+    check(all(p in pending for p in waiting),
+          "both uninstallers and their folders wait for the restart (%s)" % "; ".join(
+              p for p in pending if "Orvane" in p))
+
+    print("\n== The restart", flush=True)
+    require(wine.run("wineboot", "--restart") == 0, "wineboot --restart ends with 0")
+    left = [f for f in (CUSTOM, PROGRAM_FILES) if os.path.exists(unix_path(wine, f))]
+    check(not left, "it removes both folders (left: %s)" % (", ".join(left) or "nothing"))
+    check(not [p for p in pending_removals(wine) if p in waiting], "and nothing of them waits any more")
+    check(not os.path.exists(unix_path(wine, SHORTCUT)) and not reg_export(wine, UNINSTALL_KEY),
+          "nothing of the program is left: no folder, no shortcut, no entry")
+
+
+def installer_behaviour(wine, setup, builds, game_icon, shots):
+    previous, runner = builds.ready(wine)
+    installer = os.path.join(wine.home, os.path.basename(setup))
+    previous_version(wine, previous)
+    install_while_running(wine, installer, shots)
+    upgrade(wine, installer, builds, game_icon)
+    finish_page(wine, installer, shots)
+    quiet_uninstall(wine, installer, runner)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--setup", required=True)
+    parser.add_argument("--program-folder", required=True)
     parser.add_argument("--linux-program", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--work", required=True)
@@ -539,15 +1279,46 @@ def main():
     os.makedirs(args.shots, exist_ok=True)
     global failure_shot
     failure_shot = os.path.join(args.shots, "failure.png")
-    linux = windows = None
+    # A TERM ends the play as an error would, through the cleanup below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    setup = os.path.abspath(args.setup)
+    game_icon = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "app",
+                             "icons", "orvane.ico")
+    linux = windows = wine = builds = None
     try:
-        linux = linux_game(args.linux_program, args.work)
-        windows = windows_game(os.path.abspath(args.setup), args.work, args.shots, args.user)
-    except Failed:
-        pass
-    except Exception as error:  # a broken step is a failed check, never a pass
-        check(False, "the run stopped: %r" % error)
+        try:
+            builds = InstallerBuilds(args.program_folder, setup, args.work)
+            print("\n== The installer's own file", flush=True)
+            check_icon(setup, os.path.basename(setup), game_icon)
+            linux = linux_game(args.linux_program, args.work)
+            wine = Wine(args.user, args.work)
+            new_prefix(wine)
+            windows = windows_game(wine, setup, args.shots)
+        except Failed:
+            pass
+        except Exception as error:  # a broken step is a failed check, never a pass
+            check(False, "the run stopped: %r" % error)
+        if windows is not None:
+            try:
+                installer_behaviour(wine, setup, builds, game_icon, args.shots)
+            except Failed:
+                pass
+            except Exception as error:
+                check(False, "the run stopped: %r" % error)
+        else:
+            print("\n(the installer's upgrade, refusals and uninstall strings are played only "
+                  "after the game's play has passed)", flush=True)
+    finally:
+        if wine is not None:
+            wine.end_all()
+        if builds is not None:
+            builds.end()
 
+    if "Linux" in caption_ink and "Wine" in caption_ink:
+        # Regular text where bold is asked for is about a quarter lighter.
+        ratio = caption_ink["Wine"] / caption_ink["Linux"]
+        check(ratio >= 0.87, "the board's bold captions are as dark under Wine as in the Linux "
+              "build, where they are bold (%.2f of its ink; regular text is about 0.78)" % ratio)
     if linux is not None and windows is not None:
         with open(os.path.join(args.shots, "journal-linux.dat"), "wb") as f:
             f.write(linux)

@@ -1,28 +1,48 @@
 ; The Windows installer of Orvane: a 64-bit installer that puts the program
 ; folder made by scripts/package-windows into Program Files\Orvane for every
-; user, with a Start-menu shortcut and an uninstaller in Windows' list of
-; installed programs. Built by scripts/package-windows:
+; user, or over the installed copy where that is, with a Start-menu shortcut
+; and an uninstaller in Windows' list of installed programs. Built by
+; make-installer beside it, which writes the files GENERATED names:
 ;
-;   makensis -DVERSION=<x.y.z> -DPROGRAM=<program folder> -DFILES=<folder of
-;            the two file lists> -DOUTFILE=<setup.exe> installer.nsi
+;   makensis -DVERSION=<x.y.z> -DPROGRAM=<program folder> -DGENERATED=<folder>
+;            -DICON=<orvane.ico> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
+;            [-DCOMPRESSOR=zlib] installer.nsi
 ;
-; FILES holds install-files.nsh and uninstall-files.nsh, written from the
-; program folder, so the uninstaller removes exactly what was installed.
-; /S installs or uninstalls silently; /D=<folder> installs elsewhere.
+; The installer: /S installs silently, /D=<folder> elsewhere. It ends with 0
+; once installed, 1 when the player cancelled, 2 when it refused because the
+; game runs from the folder (having changed nothing).
+; The uninstaller: /S uninstalls silently; it ends with 2 when it refuses
+; because the game runs (having removed nothing). Started as Windows starts it
+; ("Uninstall.exe") it runs on from a copy of itself in the temporary folder
+; and its first process ends at once with 0; "Uninstall.exe /S _?=<folder>"
+; runs it in place and waits, so its exit code is its own verdict.
 
 Unicode true
 Target amd64-unicode
-SetCompressor /SOLID lzma
+!ifndef COMPRESSOR
+  !define COMPRESSOR "/SOLID lzma"
+!endif
+SetCompressor ${COMPRESSOR}
 ManifestDPIAware true
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
+; The files the installed copy's version put into its folder, one value each
+; ("1" = "orvane.exe", "2" = "fonts\LiberationSans-Bold.ttf", ...): an upgrade
+; removes those its own version no longer ships. Kept in HKLM beside the
+; uninstall entry, which only an administrator may change, even when the
+; folder itself is one its players may write to.
+!define FILES_KEY "${UNINSTALL_KEY}\Installed files"
+!define SHORTCUT "$SMPROGRAMS\Orvane.lnk"
 
 Name "Orvane"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Orvane"
+; An installed copy is upgraded where it is. The installer is a 64-bit
+; program, so this reads the registry's 64-bit view, where the entry is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 BrandingText "Orvane ${VERSION}"
 VIProductVersion "${VERSION}.0"
@@ -33,17 +53,116 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "Orvane Games"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 Orvane Games. Freeware."
 
+!include "${GENERATED}\shipped-files.nsh"
+!include "${GENERATED}\files-of-3.0.0.nsh"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${GENERATED}\wizard.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${GENERATED}\wizard.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${GENERATED}\header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${GENERATED}\header.bmp"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\orvane.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start Orvane"
+
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Orvane ${VERSION}, checkers for two players sharing one computer. An Orvane installed before is brought up to this version in its own folder.$\r$\n$\r$\nIf Orvane is running, close it first.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${PROGRAM}\LICENSE.txt"
+!insertmacro MUI_PAGE_LICENSE "${GENERATED}\licence-page.txt"
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE leaveFolderPage
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start Orvane"
+!define MUI_FINISHPAGE_RUN_FUNCTION startGameForPlayer
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "English"
+
+Var GameRuns         ; 1 once a check found the game running
+Var PreviousHere     ; 1 when the uninstall entry describes the copy in $INSTDIR
+Var PreviousVersion  ; that copy's version, as its entry names it
+
+; -- Is the game running? -------------------------------------------------------
+
+!macro CHECK_LOCK_HELD LOCK
+  ; A running game holds its journal's lock file open without letting anyone
+  ; rename or delete it: a rename away and back fails exactly while a game
+  ; plays with that journal, and leaves the file as it was otherwise.
+  ${If} ${FileExists} "${LOCK}"
+    ClearErrors
+    Rename "${LOCK}" "${LOCK}.running-check"
+    ${If} ${Errors}
+      StrCpy $GameRuns 1
+    ${Else}
+      Rename "${LOCK}.running-check" "${LOCK}"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+!macro CHECK_PROGRAM_RUNNING PROGRAM
+  ; Windows lets nobody open a running program's file for writing, whoever
+  ; started it and wherever its journal is. Opened to append, and only when
+  ; it exists, the file is neither changed nor created.
+  ${If} ${FileExists} "${PROGRAM}"
+    ClearErrors
+    FileOpen $0 "${PROGRAM}" a
+    ${If} ${Errors}
+      StrCpy $GameRuns 1
+    ${Else}
+      FileClose $0
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; Sets $GameRuns to 1 when a game plays from $INSTDIR: its program is running,
+; or its journal beside it is held. (A game elsewhere with its journal in a
+; player's %APPDATA%\Orvane uses nothing of this folder.)
+!macro DEFINE_GAME_RUNNING_CHECK UN
+Function ${UN}checkGameRuns
+  Push $0
+  StrCpy $GameRuns 0
+  !insertmacro CHECK_LOCK_HELD "$INSTDIR\LastMove.dat.lock"
+  !insertmacro CHECK_PROGRAM_RUNNING "$INSTDIR\orvane.exe"
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro DEFINE_GAME_RUNNING_CHECK ""
+!insertmacro DEFINE_GAME_RUNNING_CHECK "un."
+
+!define GAME_RUNS_TEXT "Orvane is running from $INSTDIR.$\r$\n$\r$\nClose the game (every copy of it, if several players play on this computer), then press Retry. Nothing has been changed."
+
+; -- Which folder is whose ------------------------------------------------------
+
+; Whether the folder $0 names $INSTDIR: $1 is 1 or 0. The same name (which
+; ignores case, as Windows' names do) or the same folder by its short name.
+!macro DEFINE_IS_INSTALL_FOLDER UN
+Function ${UN}isInstallFolder
+  Push $2
+  Push $3
+  StrCpy $1 0
+  ${If} $0 != ""
+    ${If} $0 == $INSTDIR
+      StrCpy $1 1
+    ${Else}
+      GetFullPathName /SHORT $2 $0
+      GetFullPathName /SHORT $3 $INSTDIR
+      ${If} $2 != ""
+      ${AndIf} $2 == $3
+        StrCpy $1 1
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  Pop $3
+  Pop $2
+FunctionEnd
+!macroend
+!insertmacro DEFINE_IS_INSTALL_FOLDER ""
+!insertmacro DEFINE_IS_INSTALL_FOLDER "un."
+
+; -- The installer --------------------------------------------------------------
 
 Function .onInit
   ; The uninstall entry belongs in the 64-bit view of the registry.
@@ -51,57 +170,198 @@ Function .onInit
   SetShellVarContext all
 FunctionEnd
 
-!macro REFUSE_WHILE_RUNNING LOCK
-  ; A running game holds its journal's lock file open without letting anyone
-  ; rename or delete it: a rename away and back fails exactly while a game
-  ; runs, and leaves the file as it was otherwise. (A rename onto the same
-  ; name is let through unchecked.)
-  IfFileExists "${LOCK}" 0 +6
-  ClearErrors
-  Rename "${LOCK}" "${LOCK}.uninstall-check"
-  IfErrors 0 +2
-  Call un.refuseWhileRunning
-  Rename "${LOCK}.uninstall-check" "${LOCK}"
-!macroend
-
-Function un.refuseWhileRunning
-  MessageBox MB_ICONSTOP|MB_OK "Orvane is running. Close it, then uninstall Orvane again." /SD IDOK
-  SetErrorLevel 2
-  Quit
+Function leaveFolderPage
+  retry:
+  Call checkGameRuns
+  ${If} $GameRuns == 1
+    MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "${GAME_RUNS_TEXT}" IDRETRY retry
+    ; Cancel: back to the folder, to choose another or to leave.
+    Abort
+  ${EndIf}
 FunctionEnd
 
-Function un.onInit
-  SetRegView 64
-  ; Nothing is removed while the game runs, rather than half of it: its
-  ; journal is beside the program or in the player's own data folder.
-  SetShellVarContext current
-  !insertmacro REFUSE_WHILE_RUNNING "$INSTDIR\LastMove.dat.lock"
-  !insertmacro REFUSE_WHILE_RUNNING "$APPDATA\Orvane\LastMove.dat.lock"
-  SetShellVarContext all
+; The finish page's "Start Orvane". The installer runs with administrator
+; rights, which a game it started would inherit, keeping its journal in
+; Program Files; --start-as-player has the game start again for the player
+; of the desktop, through the desktop's shell, and end.
+Function startGameForPlayer
+  Exec '"$INSTDIR\orvane.exe" --start-as-player'
+FunctionEnd
+
+; Whether $R0 is a plain name inside the install folder: $R1 is 1 or 0. Not
+; empty, not rooted ("\x"), no drive or stream (":"), no way up (".."), no
+; wildcard (Delete would take it as one), none of the characters Windows'
+; names may not hold, no "/" (the lists are written with "\" only).
+Function isPlainName
+  StrCpy $R1 0
+  StrCpy $R5 $R0 1
+  ${If} $R5 == ""
+  ${OrIf} $R5 == "\"
+    Return
+  ${EndIf}
+  StrCpy $R6 0
+  ${Do}
+    StrCpy $R5 $R0 1 $R6
+    ${IfThen} $R5 == "" ${|} ${ExitDo} ${|}
+    ${If} $R5 == ":"
+    ${OrIf} $R5 == "/"
+    ${OrIf} $R5 == "*"
+    ${OrIf} $R5 == "?"
+    ${OrIf} $R5 == '"'
+    ${OrIf} $R5 == "<"
+    ${OrIf} $R5 == ">"
+    ${OrIf} $R5 == "|"
+      Return
+    ${EndIf}
+    StrCpy $R5 $R0 2 $R6
+    ${IfThen} $R5 == ".." ${|} Return ${|}
+    IntOp $R6 $R6 + 1
+  ${Loop}
+  StrCpy $R1 1
+FunctionEnd
+
+; $R1 becomes its own parent folder ("fonts\a.ttf" -> "fonts"), or "".
+Function parentOfR1
+  StrLen $R4 $R1
+  ${Do}
+    IntOp $R4 $R4 - 1
+    ${If} $R4 < 0
+      StrCpy $R1 ""
+      Return
+    ${EndIf}
+    StrCpy $R5 $R1 1 $R4
+    ${If} $R5 == "\"
+      StrCpy $R1 $R1 $R4
+      Return
+    ${EndIf}
+  ${Loop}
+FunctionEnd
+
+; $R0: a file the previous version installed. Removed, with the folders it
+; leaves empty, when this version no longer ships it; a name that leads
+; outside the folder is reported and left alone.
+Function removeIfRetired
+  Call isPlainName
+  ${If} $R1 != 1
+    DetailPrint 'Left alone: "$R0" names no file inside the folder.'
+    Return
+  ${EndIf}
+  !insertmacro JUMP_IF_SHIPPED shipped
+  StrCmp $R0 "Uninstall.exe" shipped
+  DetailPrint "Remove what this version no longer ships: $R0"
+  Delete "$INSTDIR\$R0"
+  StrCpy $R1 $R0
+  ${Do}
+    Call parentOfR1
+    ${IfThen} $R1 == "" ${|} ${ExitDo} ${|}
+    RMDir "$INSTDIR\$R1"
+  ${Loop}
+  shipped:
+FunctionEnd
+
+; What the previous version in $INSTDIR installed and this one does not
+; ship goes: by the list it recorded, or, for 3.0.0, which recorded none,
+; by what 3.0.0 is known to have installed.
+Function removeRetiredFiles
+  ${If} $PreviousHere != 1
+    Return
+  ${EndIf}
+  ClearErrors
+  EnumRegValue $R3 HKLM "${FILES_KEY}" 0
+  ${If} ${Errors}
+    ${If} $PreviousVersion == "3.0.0"
+      !insertmacro FOR_EACH_FILE_OF_VERSION_3_0_0 removeIfRetired
+    ${EndIf}
+    Return
+  ${EndIf}
+  StrCpy $R2 0
+  ${Do}
+    ClearErrors
+    EnumRegValue $R3 HKLM "${FILES_KEY}" $R2
+    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+    ClearErrors
+    ReadRegStr $R0 HKLM "${FILES_KEY}" $R3
+    ${IfThen} ${Errors} ${|} StrCpy $R0 "" ${|}
+    Call removeIfRetired
+    IntOp $R2 $R2 + 1
+  ${Loop}
 FunctionEnd
 
 Section "Orvane"
-  !include "${FILES}\install-files.nsh"
+  ; Checked again before anything is copied: a silent install shows no
+  ; folder page, and a game may have been started since it was left.
+  retry:
+  Call checkGameRuns
+  ${If} $GameRuns == 1
+    MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "${GAME_RUNS_TEXT}" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Abort "Orvane is running: nothing has been installed."
+  ${EndIf}
+
+  ; Whose the entry in the list of installed programs is, before this
+  ; install rewrites it: only a previous version in this very folder has
+  ; files here to replace.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $PreviousVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+  Call isInstallFolder
+  StrCpy $PreviousHere $1
+
+  !include "${GENERATED}\install-files.nsh"
+  Call removeRetiredFiles
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Orvane.lnk" "$INSTDIR\orvane.exe" "" "$INSTDIR\orvane.exe" 0 \
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\orvane.exe" "" "$INSTDIR\orvane.exe" 0 \
     SW_SHOWNORMAL "" "Checkers for two players on one computer"
 
+  ; The entry anew, so that nothing a previous version wrote stays in it.
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Orvane"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Orvane Games"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvane.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
+  ; The publisher's address, as the about box and the information screen show it.
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "https://orvane.example.org/"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "URLUpdateInfo" "https://orvane.example.org/software/"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "HelpLink" "https://orvane.example.org/software/"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "HelpTelephone" "555-555-0142"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Contact" "Orvane Games, 210 Elm Street, Ely, NV 89301"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  !insertmacro RECORD_INSTALLED_FILES "${FILES_KEY}"
 SectionEnd
 
+; -- The uninstaller ------------------------------------------------------------
+
+Function un.onInit
+  SetRegView 64
+  ; Nothing is removed while the game runs, rather than half of it: its
+  ; program is in this folder, its journal beside it or in the player's own
+  ; data folder.
+  Call un.checkGameRuns
+  SetShellVarContext current
+  !insertmacro CHECK_LOCK_HELD "$APPDATA\Orvane\LastMove.dat.lock"
+  SetShellVarContext all
+  ${If} $GameRuns == 1
+    MessageBox MB_ICONSTOP|MB_OK "Orvane is running. Close it, then uninstall Orvane again." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
-  Delete "$SMPROGRAMS\Orvane.lnk"
-  !include "${FILES}\uninstall-files.nsh"
+  ; The shortcut and the entry in the list of installed programs are this
+  ; copy's only while the entry names this folder: a copy installed
+  ; elsewhere since then owns them.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  Call un.isInstallFolder
+  ${If} $1 == 1
+    Delete "${SHORTCUT}"
+  ${EndIf}
+  !include "${GENERATED}\uninstall-files.nsh"
   ; The game keeps its move journal in its own folder when it may write
   ; there: the journal, its lock (which the game never removes), a new
   ; journal not yet renamed into place and a probe of the folder, should a
@@ -112,8 +372,20 @@ Section "Uninstall"
   Delete "$INSTDIR\LastMove.dat.new"
   Delete "$INSTDIR\LastMove.dat.new-*"
   Delete "$INSTDIR\.orvane-probe-*"
+  ; Run from its copy in the temporary folder, the uninstaller removes its
+  ; program and the folder now (the folder only when empty: whatever else
+  ; the player put there stays). Run in place (_?=), it cannot remove itself
+  ; while it runs: Windows removes it, and the folder if empty, at the next
+  ; restart.
+  ClearErrors
   Delete "$INSTDIR\Uninstall.exe"
-  ; Only when empty: whatever else the player put there stays.
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${If} ${Errors}
+    Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+  ${Else}
+    RMDir "$INSTDIR"
+  ${EndIf}
+  ${If} $1 == 1
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd

@@ -50,6 +50,7 @@ fresh random name (LastMove.dat.new-<16 hex>) that no list can name ahead.
 import contextlib
 import ctypes
 import errno
+import fcntl
 import os
 import platform
 import random
@@ -622,6 +623,12 @@ def plant_lock(folder, case):
         with open(path, "w") as f:
             f.write("x")
         os.chmod(path, 0)
+    elif case == "held by another program":
+        # Locked as the game locks it, by a process that is no copy of the
+        # game: nothing answers a second start.
+        held = open(path, "w")
+        fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return held
     return None
 
 
@@ -636,7 +643,7 @@ LOCK_CASES = [
     ("held by a live copy", "forward"),
     # The live copy out of reach, as another user's is: the second start has a
     # runtime folder of its own, where no copy listens.
-    ("held by a copy out of reach", "refuse"),
+    ("held by a copy out of reach", "refuse"), ("held by another program", "refuse"),
 ]
 
 
