@@ -867,7 +867,7 @@ class InstallerBuilds:
     files only it ships; and the runner of the quiet uninstall string."""
 
     def __init__(self, program_folder, setup, work):
-        here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        here = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         match = re.match(r"orvane-(\d+\.\d+\.\d+)-setup\.exe$", os.path.basename(setup))
         if not match:
             raise RuntimeError("the installer's name %s names no version" % setup)
@@ -1282,7 +1282,7 @@ def main():
     # A TERM ends the play as an error would, through the cleanup below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     setup = os.path.abspath(args.setup)
-    game_icon = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "app",
+    game_icon = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "app",
                              "icons", "orvane.ico")
     linux = windows = wine = builds = None
     try:
