@@ -78,9 +78,29 @@ APT_VALGRIND=(valgrind)
 APT_FUZZ=(clang libclang-rt-dev cmake ninja-build)
 # .ci/run: the compiler cache.
 APT_CCACHE=(ccache)
-# The Windows build, its tests and its game under Wine: mingw-w64, Wine, NSIS,
-# screenshots (scripts/check-windows, build-qt-windows, package-windows and
-# play-windows each install their own part of it).
-APT_WINDOWS=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
-  fonts-wine qt6-base-dev-tools dpkg-dev xz-utils perl nsis zip icoutils imagemagick passwd
-  python3)
+# The Windows build, its tests and its game under Wine, a group for each
+# step. The core's and platform's tests under Wine (scripts/check-windows):
+# mingw-w64, GoogleTest's sources, Wine, and a native compiler for the other
+# half of the journal exchange.
+APT_WINDOWS_TESTS=(cmake ninja-build g++ libgtest-dev g++-mingw-w64-x86-64-posix googletest
+  wine wine64)
+# Qt for Windows (scripts/build-qt-windows): the host's Qt, whose version it
+# builds and whose moc, rcc and uic it runs, then what fetching, unpacking and
+# cross-building its source takes.
+APT_QT_HOST=(qt6-base-dev qt6-base-dev-tools)
+APT_QT_WINDOWS=("${APT_QT_HOST[@]}" dpkg-dev xz-utils perl cmake ninja-build
+  g++-mingw-w64-x86-64-posix)
+# The game for Windows and its installer and zip (scripts/package-windows):
+# mingw-w64's objdump and strip for the imports, NSIS, zip, the Liberation
+# faces it ships, icoutils and Python for the manifest, ImageMagick for the
+# wizard's pictures.
+APT_WINDOWS_GAME=(cmake ninja-build util-linux g++-mingw-w64-x86-64-posix
+  binutils-mingw-w64-x86-64 "${APT_QT_HOST[@]}" nsis zip fonts-liberation2 icoutils python3
+  imagemagick)
+# Its play under Wine (tests/system/windows_game_plays_under_wine.py): Wine
+# and Debian's fonts for it, the display and xdotool, ImageMagick's
+# screenshots, NSIS for a previous version's installer, icoutils for the
+# icons, xclip for what the pages copy, setpriv, pgrep and useradd for the
+# unprivileged player.
+APT_WINDOWS_PLAY=(wine wine64 fonts-wine xvfb xauth xdotool imagemagick python3 util-linux procps
+  passwd nsis icoutils xclip fonts-liberation2)

@@ -1,39 +1,49 @@
 #!/usr/bin/python3
-"""Plays the installed Windows game under Wine as a player would, from outside,
+"""Plays the Windows game under Wine from its installer, as a player would,
 and the Linux build through the same game, then holds their journals side by
-side. Run by scripts/play-windows, which starts the display.
+side; then the installer itself, as a Windows program's installer must behave.
 
-    windows_play.py --setup SETUP.exe --program-folder DIR --linux-program DIR
-                    --user USER --work DIR --shots DIR
+    windows_game_plays_under_wine.py PROGRAM_FOLDER [--windows-game DIR]
 
-Under Wine everything runs as USER, an unprivileged user who owns the Wine
-prefix: the installer, the game, the uninstaller. Once installed, the program's
-folder is made read-only for that user, as Program Files is for a player
-without administrator rights, so the game must keep its journal in
-%APPDATA%\\Orvane. A second run with the folder writable keeps it beside the
-program, for the uninstaller to remove.
+PROGRAM_FOLDER is the Linux build's bin/ (CTest gives its build's); DIR is
+the folder scripts/package-windows writes, with the installer
+orvane-<version>-setup.exe and the program folder Orvane/ (default
+build-windows-game beside the sources; CTest gives the cache variable
+ORVANE_WINDOWS_GAME_DIR). Without an installer there the test is skipped
+(fails where ORVANE_SYSTEM_TESTS_REQUIRED=1), as it is without a tool it
+needs, or without root.
+
+It runs on an Xvfb display of its own, in a work folder in memory, as the
+unprivileged user orvane-player (made when missing), who owns the Wine
+prefix: the installer, the game, the uninstaller all run as that user. Once
+installed, the program's folder is made read-only for that user, as Program
+Files is for a player without administrator rights, so the game must keep
+its journal in %APPDATA%\\Orvane. A second run with the folder writable keeps
+it beside the program, for the uninstaller to remove.
 
 The game: Start Game, a move from the keyboard, three with the mouse, a
 capture in two drags, then Cancel Last Move. Cells and buttons are found on a
-screenshot: the board's pictures are searched for, and the board's design
-places the buttons relative to the cells.
+screenshot: the board's pictures (those of the Linux build's folder) are
+searched for, and the board's design places the buttons relative to the
+cells.
 
 Then the installer as a player meets it (installer_behaviour): its icon; a
-previous version, made here from the program folder (PROGRAM_FOLDER) through
-the same installer script, installed into a folder with spaces and a
-non-ASCII letter, and upgraded there by the installer without /D; installs
-refused while the game runs, in its pages and silently; its pages driven to
-the finish page, whose "Start Orvane" must give the player's game; the quiet
+previous version, made here from the program folder through the same
+installer script, installed into a folder with spaces and a non-ASCII
+letter, and upgraded there by the installer without /D; installs refused
+while the game runs, in its pages and silently; its pages driven to the
+finish page, whose "Start Orvane" must give the player's game; the quiet
 uninstall string's exit codes, an uninstaller that leaves another copy's
 shortcut and entry alone, and what waits for the restart. Screenshots of the
-pages go to the shots folder.
+frame, the board, the about box and the installer's pages, and both
+journals, go to DIR/shots.
 
-Prints what it checked; exits 1 when any check failed. Ends what it started:
-its own child processes and the prefix's Wine processes, nothing else of the
-user's.
+Prints each check as it makes it. Ends what it started: its own child
+processes and the prefix's Wine processes, nothing else of the user's.
 """
 
-import argparse
+import functools
+import glob
 import hashlib
 import os
 import pwd
@@ -42,14 +52,26 @@ import shutil
 import signal
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 
+from harness import outcome, processes, users
+from harness.display import Display, plain_session
+from harness.folders import SOURCE_DIR, ProgramFolder, work_folder
+from harness.outcome import Failed, Missing
+from harness.waiting import wait_until
+from harness.xdo import keys as xdo_keys, visible_windows, xdotool
+
 JOURNAL = "LastMove.dat"
-PICTURES = ["WhiteB.bmp", "WhiteBk.bmp", "WhiteR.bmp", "WhiteRK.bmp", "YellowB.bmp",
-            "YellowBK.bmp", "YellowR.bmp", "YellowRK.bmp", "board2.bmp", "board3.bmp"]
 RECORD_LINES = 8
+# The player: no administrator, owner of the Wine prefix, unable to write the
+# installed program's folder.
+PLAYER = "orvane-player"
+# What the play calls, beside Xvfb and the Linux game: ImageMagick's import
+# and convert (screenshots), NSIS (a previous version's installer), icoutils
+# (the icons read from the built files), xclip (what the pages copy).
+TOOLS = ["xdotool", "import", "convert", "setpriv", "pgrep", "wine", "wineserver", "makensis",
+         "wrestool", "xclip"]
 # The work area's colour set in the prefix's colour scheme: one no default
 # scheme has, so a match cannot be luck.
 WORK_AREA = (10, 120, 200)
@@ -68,52 +90,37 @@ GAME = [(9, 18, "keyboard"), (54, 45, "mouse"), (18, 27, "mouse"), (45, 36, "mou
         (27, 36, "mouse"), (36, 45, "mouse")]
 
 STEP_SECONDS = 15
-results = []
+checked = []
 failure_shot = None
+# Wine takes keys 40 ms apart.
+keys = functools.partial(xdo_keys, delay_ms=40)
 
 
 def check(ok, text):
-    results.append((bool(ok), text))
+    """Prints the check; a failed one fails the test, which goes on."""
+    checked.append(text)
     print("  %-4s %s" % ("ok" if ok else "FAIL", text), flush=True)
-    if not ok and failure_shot and not os.path.exists(failure_shot):
-        # What the screen showed when the first check failed.
-        try:
-            screenshot(failure_shot)
-            print("       windows then: %s" % windows_named("."), flush=True)
-        except Exception as error:
-            print("       no screenshot of the failure: %r" % error, flush=True)
+    if not ok:
+        outcome.fail(text)
+        if failure_shot and not os.path.exists(failure_shot):
+            # What the screen showed when the first check failed.
+            try:
+                screenshot(failure_shot)
+                print("       windows then: %s" % visible_windows("."), flush=True)
+            except Exception as error:
+                print("       no screenshot of the failure: %r" % error, flush=True)
     return bool(ok)
 
 
-class Failed(Exception):
-    pass
-
-
 def require(ok, text):
+    """A check the next steps build on: when it fails, the part ends."""
     if not check(ok, text):
         raise Failed(text)
 
 
-def wait_until(predicate, seconds=STEP_SECONDS, step=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
-
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20)
-    return result.stdout
-
-
-def windows_named(pattern):
-    """(id, title) of every visible window whose title matches `pattern`."""
-    found = []
-    for wid in xdotool("search", "--onlyvisible", "--name", pattern).split():
-        found.append((wid, xdotool("getwindowname", wid).rstrip("\n")))
-    return found
+def wait(predicate, seconds=STEP_SECONDS):
+    """wait_until at the pace of a screenshot: the first true value, or None."""
+    return wait_until(predicate, seconds, 0.1)
 
 
 class Frame:
@@ -124,7 +131,7 @@ class Frame:
     @classmethod
     def find(cls):
         cls.window = None
-        for wid, _ in windows_named("^Orvane - \\["):
+        for wid, _ in visible_windows("^Orvane - \\["):
             cls.window = wid
         return cls.window
 
@@ -134,11 +141,7 @@ class Frame:
 
 
 def message_boxes():
-    return [wid for wid, _ in windows_named("^Orvane$") if wid != Frame.window]
-
-
-def keys(*names):
-    xdotool("key", "--delay", "40", *names)
+    return [wid for wid, _ in visible_windows("^Orvane$") if wid != Frame.window]
 
 
 def screenshot(path=None):
@@ -192,10 +195,11 @@ def find_pictures(shot, pictures):
 
 
 class Board:
-    """Where the board window's cells and buttons are on the screen."""
+    """Where the board window's cells and buttons are on the screen, found by
+    the pictures of `names` in the program's folder `program_dir`."""
 
-    def __init__(self, program_dir):
-        self.pictures = {p: bmp_pixels(os.path.join(program_dir, p)) for p in PICTURES}
+    def __init__(self, program_dir, names):
+        self.pictures = {p: bmp_pixels(os.path.join(program_dir, p)) for p in names}
         self.origin = None
 
     def locate(self):
@@ -294,9 +298,9 @@ def play_game(board, journal, label, shot=None):
     # The board window opens with the keyboard on Start Game; the pieces
     # show once it is pressed.
     keys("space")
-    require(wait_until(lambda: journal_lines(journal) == 2 * RECORD_LINES),
+    require(wait(lambda: journal_lines(journal) == 2 * RECORD_LINES),
             "%s: Start Game writes a journal of two records (%s)" % (label, journal))
-    require(wait_until(board.locate), "%s: the board's cells are found on the screen" % label)
+    require(wait(board.locate), "%s: the board's cells are found on the screen" % label)
     caption_ink[label] = ink_of(screenshot(), board.origin, BOLD_CAPTIONS)
     for source, target, how in GAME:
         before = journal_lines(journal)
@@ -306,7 +310,7 @@ def play_game(board, journal, label, shot=None):
             board.keyboard_move(source, target)
         else:
             board.drag(source, target)
-        require(wait_until(lambda: journal_lines(journal) == before + RECORD_LINES),
+        require(wait(lambda: journal_lines(journal) == before + RECORD_LINES),
                 "%s: %s %d -> %d is written to the journal" % (label, how, source, target))
     if shot:
         time.sleep(0.5)
@@ -316,7 +320,7 @@ def play_game(board, journal, label, shot=None):
         return shown.get(27) == "YellowB.bmp" and shown.get(36) == "WhiteB.bmp" and 45 not in shown
     require(not taken_back(), "%s: the capture shows on the board" % label)
     board.click(CANCEL_LAST_MOVE)
-    require(wait_until(taken_back), "%s: Cancel Last Move takes both drops of the capture back"
+    require(wait(taken_back), "%s: Cancel Last Move takes both drops of the capture back"
             % label)
     time.sleep(0.5)
     check(not message_boxes(), "%s: Cancel Last Move shows no message" % label)
@@ -331,10 +335,10 @@ def focus_frame():
 
 def open_board():
     """From the frame's own menu bar: Alt highlights Help, Right goes to Start."""
-    require(wait_until(Frame.find, 60), "the main frame is on the screen")
+    require(wait(Frame.find, 60), "the main frame is on the screen")
     focus_frame()
     keys("alt", "Right", "Return")
-    require(wait_until(lambda: Frame.title().endswith("[Playing Board]")),
+    require(wait(lambda: Frame.title().endswith("[Playing Board]")),
             "Start on the frame's menu bar opens the board window")
 
 
@@ -342,7 +346,7 @@ def close_board():
     """The board window's own Exit, second on the menu bar."""
     focus_frame()
     keys("alt", "Right", "Return")
-    require(wait_until(lambda: not Frame.title().endswith("[Playing Board]")),
+    require(wait(lambda: not Frame.title().endswith("[Playing Board]")),
             "Exit on the board's menu bar closes the board")
 
 
@@ -350,32 +354,27 @@ def exit_game(process_gone, label):
     """The frame's Exit, fourth on its menu bar."""
     focus_frame()
     keys("alt", "Right", "Right", "Right", "Return")
-    check(wait_until(process_gone, 20), "%s: Exit on the frame's menu bar ends the game" % label)
+    check(wait(process_gone, 20), "%s: Exit on the frame's menu bar ends the game" % label)
 
 
 # -- The Linux build -----------------------------------------------------------
 
-def linux_game(program_dir, work):
+def linux_game(program, work):
     print("\n== The Linux build: the same game", flush=True)
-    folder = tempfile.mkdtemp(prefix="linux-game.", dir=work)
-    for name in ["orvane"] + PICTURES:
-        shutil.copy2(os.path.join(program_dir, name), folder)
+    folder = program.copy(work)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    log = open(os.path.join(work, "linux-game.log"), "ab")
     # With no window manager, the frame fills the screen only when told to,
     # as Wine's does: the board's captions are then all on it.
-    game = subprocess.Popen([os.path.join(folder, "orvane"), "-qwindowgeometry", "1024x768+0+0"],
-                            cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT)
+    game = processes.start([os.path.join(folder, "orvane"), "-qwindowgeometry", "1024x768+0+0"],
+                           os.path.join(work, "linux-game.log"), env=env, cwd=work)
     try:
         open_board()
-        journal = play_game(Board(folder), os.path.join(folder, JOURNAL), "Linux")
+        journal = play_game(Board(folder, program.pictures), os.path.join(folder, JOURNAL), "Linux")
         close_board()
         exit_game(lambda: game.poll() is not None, "Linux")
         return journal
     finally:
-        if game.poll() is None:
-            game.kill()
-        game.wait(10)
+        processes.stop(game)
 
 
 # -- Wine ----------------------------------------------------------------------
@@ -469,21 +468,21 @@ def second_start(wine):
     window: the running game comes to the front, and the second start ends
     at once, without a message."""
     notepad = wine.start("wine", "notepad")
-    require(wait_until(lambda: windows_named("Notepad"), 30), "another program's window opens")
+    require(wait(lambda: visible_windows("Notepad"), 30), "another program's window opens")
     focused = lambda: xdotool("getwindowfocus").strip()
-    require(wait_until(lambda: focused() != Frame.window, 10),
+    require(wait(lambda: focused() != Frame.window, 10),
             "the other program's window has the keyboard, not the game's")
     started = time.monotonic()
     code = wine.run("wine", r"C:\Program Files\Orvane\orvane.exe", timeout=60)
     took = time.monotonic() - started
     check(code == 0, "a second start of the game ends with 0 (%d, after %.1f s)" % (code, took))
     check(len(wine.pids(r"orvane\.exe")) == 1, "and only the first game runs on")
-    check(wait_until(lambda: focused() == Frame.window, 10),
+    check(wait(lambda: focused() == Frame.window, 10),
           "the first game's main frame has come to the front and has the keyboard")
     check(not message_boxes(), "and no message was shown")
     wine.run("wine", "taskkill", "/f", "/im", "notepad.exe")
-    wait_until(lambda: notepad.poll() is not None, 20)
-    check(wait_until(lambda: not windows_named("Notepad"), 20), "the other program is closed")
+    wait(lambda: notepad.poll() is not None, 20)
+    check(wait(lambda: not visible_windows("Notepad"), 20), "the other program is closed")
 
 
 def about_box(wine, shots):
@@ -491,7 +490,7 @@ def about_box(wine, shots):
     message once without the tool's path, the tool itself with it."""
     focus_frame()
     keys("alt", "Right", "Right", "Return")
-    require(wait_until(lambda: len(windows_named("^Orvane$")) == 1 and Frame.title() == "Orvane"),
+    require(wait(lambda: len(visible_windows("^Orvane$")) == 1 and Frame.title() == "Orvane"),
             "About on the frame's menu bar opens the about box, not maximised")
     time.sleep(1)
     _, _, pixels = screenshot(os.path.join(shots, "about.png"))
@@ -501,12 +500,12 @@ def about_box(wine, shots):
           "%d %d %d)" % ((count,) + WORK_AREA))
     # The about box opens with the keyboard on OK; System Info is next.
     keys("Tab", "space")
-    boxes = wait_until(message_boxes, 10)
+    boxes = wait(message_boxes, 10) or []
     check(len(boxes) == 1, "System Info without the tool's path shows one message box")
     if boxes:
         xdotool("windowfocus", "--sync", boxes[0])
         keys("Return")
-        check(wait_until(lambda: not message_boxes(), 10), "the message box closes with Enter")
+        check(wait(lambda: not message_boxes(), 10), "the message box closes with Enter")
         time.sleep(1)
         check(not message_boxes(), "the message appears once")
     tool_key = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
@@ -520,12 +519,12 @@ def about_box(wine, shots):
 
     def tool_running():
         return bool(wine.pids("msinfo32"))
-    check(wait_until(tool_running, 20), "System Info with the tool's path starts msinfo32.exe")
+    check(wait(tool_running, 20), "System Info with the tool's path starts msinfo32.exe")
     time.sleep(1)
     check(not message_boxes(), "and shows no message")
     for pid in wine.pids("msinfo32"):
         os.kill(pid, signal.SIGTERM)
-    wait_until(lambda: not tool_running(), 10)
+    wait(lambda: not tool_running(), 10)
 
     # With the tool gone no window is active: a click on the frame's caption
     # makes it so, as for a player.
@@ -535,7 +534,7 @@ def about_box(wine, shots):
     # The link, the next stop of the Tab order after System Info: the prefix
     # has no browser, so the address cannot be opened, and the game says so.
     keys("Tab", "Return")
-    boxes = wait_until(message_boxes, 20)
+    boxes = wait(message_boxes, 20) or []
     check(len(boxes) == 1, "Enter on the about box's link, which no browser can open here, "
           "shows one message")
     if boxes:
@@ -543,12 +542,12 @@ def about_box(wine, shots):
         # A message box copies its text with Ctrl+C.
         xdotool("windowfocus", "--sync", boxes[0])
         keys("ctrl+c")
-        said = wait_until(lambda: "The address" in clipboard() and clipboard(), 10) or ""
+        said = wait(lambda: "The address" in clipboard() and clipboard(), 10) or ""
         check("The address https://orvane.example.org/ could not be opened: " in said,
               "which names the address and why it could not be opened (%s)"
               % (" ".join(said.split()) or "nothing copied"))
         keys("Return")
-        check(wait_until(lambda: not message_boxes(), 10), "the message closes with Enter")
+        check(wait(lambda: not message_boxes(), 10), "the message closes with Enter")
 
 
 def new_prefix(wine):
@@ -561,7 +560,7 @@ def new_prefix(wine):
             "the colour scheme's work area is %d %d %d" % WORK_AREA)
 
 
-def windows_game(wine, setup, shots):
+def windows_game(wine, setup, shots, pictures):
     user = wine.user
     print("\n== The installer", flush=True)
     installer = os.path.join(wine.home, os.path.basename(setup))
@@ -583,14 +582,14 @@ def windows_game(wine, setup, shots):
     os.chmod(folder, 0o555)
     data = wine.unix("users", user, "AppData", "Roaming", "Orvane")
     wine.start("wine", "start", r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvane.lnk")
-    require(wait_until(Frame.find, 60), "the shortcut starts the game")
+    require(wait(Frame.find, 60), "the shortcut starts the game")
     time.sleep(2)
     check(Frame.title() == "Orvane - [Welcome]",
           "the main frame is titled \"Orvane\", with its welcome screen (%s)" % Frame.title())
     screenshot(os.path.join(shots, "frame.png"))
     second_start(wine)
     open_board()
-    journal = play_game(Board(folder), os.path.join(data, JOURNAL), "Wine",
+    journal = play_game(Board(folder, pictures), os.path.join(data, JOURNAL), "Wine",
                         shot=os.path.join(shots, "board.png"))
     check(not os.path.exists(os.path.join(folder, JOURNAL)),
           "nothing is written into the read-only program folder")
@@ -604,7 +603,7 @@ def windows_game(wine, setup, shots):
     wine.start("wine", r"C:\Program Files\Orvane\orvane.exe")
     open_board()
     keys("space")
-    check(wait_until(lambda: journal_lines(os.path.join(folder, JOURNAL)) == 2 * RECORD_LINES),
+    check(wait(lambda: journal_lines(os.path.join(folder, JOURNAL)) == 2 * RECORD_LINES),
           "Start Game writes its journal beside the program")
     # The uninstaller runs on from a copy of itself in %TEMP%, and the server
     # stays up while the game runs: wait for that copy to end.
@@ -612,8 +611,8 @@ def windows_game(wine, setup, shots):
 
     def copy_running():
         return bool(wine.pids(r"Un_A\.exe"))
-    wait_until(copy_running, 5)
-    wait_until(lambda: not copy_running(), 60)
+    wait(copy_running, 5)
+    wait(lambda: not copy_running(), 60)
     kept = [n for n in ["orvane.exe", "Qt6Core.dll", "board2.bmp", "Uninstall.exe"]
             if os.path.exists(os.path.join(folder, n))]
     check(len(kept) == 4 and os.path.isfile(shortcut) and wine.reg_has(uninstall_key),
@@ -867,7 +866,6 @@ class InstallerBuilds:
     files only it ships; and the runner of the quiet uninstall string."""
 
     def __init__(self, program_folder, setup, work):
-        here = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         match = re.match(r"orvane-(\d+\.\d+\.\d+)-setup\.exe$", os.path.basename(setup))
         if not match:
             raise RuntimeError("the installer's name %s names no version" % setup)
@@ -897,7 +895,7 @@ class InstallerBuilds:
             f.write(QUIET_UNINSTALL_RUNNER)
         log = open(os.path.join(work, "installers.log"), "ab")
         self.processes = [
-            subprocess.Popen([os.path.join(here, "cmake", "windows", "make-installer"), "--quick",
+            subprocess.Popen([os.path.join(SOURCE_DIR, "cmake", "windows", "make-installer"), "--quick",
                               program, PREVIOUS_VERSION, self.previous,
                               os.path.join(self.folder, "nsis")], stdout=log, stderr=subprocess.STDOUT),
             subprocess.Popen(["makensis", "-V2", "-DOUTFILE=" + self.runner, runner_script], stdout=log,
@@ -930,11 +928,11 @@ class Wizard:
 
     def __init__(self, wine, setup):
         self.process = wine.start("wine", setup)
-        found = wait_until(lambda: windows_named("^Orvane Setup"), 60)
+        found = wait(lambda: visible_windows("^Orvane Setup"), 60)
         self.window = found[0][0] if found else None
 
     def boxes(self):
-        return [wid for wid, _ in windows_named("^Orvane Setup$") if wid != self.window]
+        return [wid for wid, _ in visible_windows("^Orvane Setup$") if wid != self.window]
 
     def key(self, *names, window=None):
         xdotool("windowfocus", window or self.window)
@@ -968,7 +966,7 @@ class Wizard:
 
 def start_from_shortcut(wine, label):
     wine.start("wine", "start", SHORTCUT)
-    require(wait_until(Frame.find, 60), "%s: the Start-menu shortcut starts the game" % label)
+    require(wait(Frame.find, 60), "%s: the Start-menu shortcut starts the game" % label)
 
 
 def previous_version(wine, previous):
@@ -1013,15 +1011,15 @@ def refused_in_pages(wine, setup, shots):
     """The wizard, to the folder page and Install, while the game runs."""
     wizard = Wizard(wine, setup)
     require(wizard.window, "the installer's wizard shows")
-    require(wait_until(wizard.on_picture_page, 20), "its welcome page shows")
+    require(wait(wizard.on_picture_page, 20), "its welcome page shows")
     wizard.key("Return")
-    require(wait_until(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
     wizard.key("Return")
-    proposed = wait_until(lambda: shows_folder(wizard.copy(), CUSTOM), 10)
+    proposed = wait(lambda: shows_folder(wizard.copy(), CUSTOM), 10)
     check(proposed, "I Agree leads to the folder page, which proposes the installed copy's folder "
           "%s (its field holds %r)" % (CUSTOM, clipboard()))
     wizard.key("Return")
-    boxes = wait_until(wizard.boxes, 20)
+    boxes = wait(wizard.boxes, 20)
     require(boxes, "Install, while the game runs, shows a message box")
     # What it says shows on the screenshot: Wine's message boxes copy no
     # text. That it asks, with Retry and Cancel, before anything is copied,
@@ -1030,14 +1028,14 @@ def refused_in_pages(wine, setup, shots):
     time.sleep(0.5)
     screenshot(os.path.join(shots, "install-while-running.png"))
     wizard.key("Return", window=boxes[0])
-    again = wait_until(lambda: [b for b in wizard.boxes() if b != boxes[0]], 10)
+    again = wait(lambda: [b for b in wizard.boxes() if b != boxes[0]], 10)
     check(again, "Retry, with the game still running, asks again")
     if again:
         wizard.key("Escape", window=again[0])
-    check(wait_until(lambda: not wizard.boxes(), 10) and wizard.process.poll() is None,
+    check(wait(lambda: not wizard.boxes(), 10) and wizard.process.poll() is None,
           "Cancel goes back to the folder page")
     wizard.key("Escape")
-    asked = wait_until(wizard.boxes, 10)
+    asked = wait(wizard.boxes, 10)
     require(asked, "Cancel on the wizard asks whether to quit Setup")
     wizard.key("Return", window=asked[0])
     code = wizard.ended(30)
@@ -1064,7 +1062,7 @@ def install_while_running(wine, setup, shots):
         os.chmod(folder, mode)
         start_from_shortcut(wine, label)
         os.chmod(folder, 0o755)
-        require(wait_until(lambda: os.path.exists(lock), 10), "the game holds its journal's lock %s"
+        require(wait(lambda: os.path.exists(lock), 10), "the game holds its journal's lock %s"
                 % lock)
         before = fingerprint(wine)
         if lock_in == "folder":
@@ -1132,11 +1130,11 @@ def finish_page(wine, setup, shots):
     shutil.rmtree(data, ignore_errors=True)
     wizard = Wizard(wine, setup)
     require(wizard.window, "the installer's wizard shows")
-    require(wait_until(wizard.on_picture_page, 20), "its welcome page shows the game's picture")
+    require(wait(wizard.on_picture_page, 20), "its welcome page shows the game's picture")
     time.sleep(0.5)
     screenshot(os.path.join(shots, "installer-welcome.png"))
     wizard.key("Return")
-    require(wait_until(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
     time.sleep(0.5)
     screenshot(os.path.join(shots, "installer-licence.png"))
     # Into the terms' box (below the page's header and its line of text),
@@ -1154,12 +1152,12 @@ def finish_page(wine, setup, shots):
     time.sleep(0.5)
     screenshot(os.path.join(shots, "installer-licence-end.png"))
     wizard.key("alt+a")
-    check(wait_until(lambda: shows_folder(wizard.copy(), CUSTOM), 10),
+    check(wait(lambda: shows_folder(wizard.copy(), CUSTOM), 10),
           "I Agree leads to the folder page, which proposes %s (its field holds %r)"
           % (CUSTOM, clipboard()))
     screenshot(os.path.join(shots, "installer-folder.png"))
     wizard.key("Return")
-    require(wait_until(wizard.on_picture_page, 90), "Install installs and leads to the finish page")
+    require(wait(wizard.on_picture_page, 90), "Install installs and leads to the finish page")
     time.sleep(0.5)
     screenshot(os.path.join(shots, "installer-finish.png"))
     check(not os.path.exists(unix_path(wine, PROGRAM_FILES)), "the pages installed no second copy "
@@ -1175,13 +1173,13 @@ def finish_page(wine, setup, shots):
         wizard.key("Return")
         code = wizard.ended(30)
         check(code == 0, "Finish, with Start Orvane ticked, ends Setup with 0 (%s)" % code)
-        require(wait_until(Frame.find, 60), "and the game starts")
-        check(wait_until(lambda: os.path.exists(os.path.join(data, JOURNAL + ".lock")), 10),
+        require(wait(Frame.find, 60), "and the game starts")
+        check(wait(lambda: os.path.exists(os.path.join(data, JOURNAL + ".lock")), 10),
               "as the player: it keeps its journal in %APPDATA%\\Orvane, where an ordinary start "
               "puts it")
         open_board()
         keys("space")
-        check(wait_until(lambda: journal_lines(os.path.join(data, JOURNAL)) == 2 * RECORD_LINES),
+        check(wait(lambda: journal_lines(os.path.join(data, JOURNAL)) == 2 * RECORD_LINES),
               "Start Game writes its journal there")
         check(not [n for n in os.listdir(folder) if n.startswith(JOURNAL)],
               "and nothing into the program's folder")
@@ -1206,7 +1204,7 @@ def quiet_uninstall(wine, setup, runner):
     if os.path.exists(lock):
         os.remove(lock)
     start_from_shortcut(wine, "quiet uninstall")
-    require(wait_until(lambda: os.path.exists(lock), 10),
+    require(wait(lambda: os.path.exists(lock), 10),
             "the game plays from %s, its journal beside it" % CUSTOM)
     before = fingerprint(wine)
     code = wine.run("wine", runner)
@@ -1267,40 +1265,72 @@ def installer_behaviour(wine, setup, builds, game_icon, shots):
     quiet_uninstall(wine, installer, runner)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--setup", required=True)
-    parser.add_argument("--program-folder", required=True)
-    parser.add_argument("--linux-program", required=True)
-    parser.add_argument("--user", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--shots", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.shots, exist_ok=True)
+def installer_in(folder):
+    """The installer package-windows made in `folder`, and its program folder
+    beside it."""
+    setups = glob.glob(os.path.join(folder, "orvane-*-setup.exe"))
+    if not setups:
+        raise Missing("no Windows installer orvane-*-setup.exe in %s (scripts/package-windows "
+                      "makes it)" % folder)
+    if len(setups) != 1:
+        raise Failed("expected one installer in %s, found %d (run scripts/package-windows)"
+                     % (folder, len(setups)))
+    program_folder = os.path.join(folder, "Orvane")
+    if not os.path.isfile(os.path.join(program_folder, "orvane.exe")):
+        raise Failed("no program folder %s (run scripts/package-windows)" % program_folder)
+    return os.path.realpath(setups[0]), program_folder
+
+
+def play(program_dir, windows_game):
+    outcome.need(*TOOLS)
+    outcome.need_root("the game is played as the unprivileged user %s" % PLAYER)
+    program = ProgramFolder(program_dir)
+    setup, program_folder = installer_in(os.path.abspath(windows_game))
+    users.player(PLAYER)
+    shots = os.path.join(os.path.abspath(windows_game), "shots")
+    shutil.rmtree(shots, ignore_errors=True)
+    os.makedirs(shots)
     global failure_shot
-    failure_shot = os.path.join(args.shots, "failure.png")
-    # A TERM ends the play as an error would, through the cleanup below.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    setup = os.path.abspath(args.setup)
-    game_icon = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "app",
-                             "icons", "orvane.ico")
+    failure_shot = os.path.join(shots, "failure.png")
+    # The prefix holds every file the game syncs: in memory where there is a
+    # tmpfs.
+    with work_folder("orvane-play", in_memory=True) as work, Display("1024x768x24") as display:
+        plain_session(work)
+        version = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout
+        print("Installer: %s (%.1f MiB); %s; display %s" % (
+            setup, os.path.getsize(setup) / 2**20, version.strip(), display.name), flush=True)
+        play_all(program, setup, program_folder, work, shots)
+        print("\n%d checks, %d failed" % (len(checked), outcome.failure_count()))
+        if not checked:
+            outcome.fail("the play made no check")
+        if outcome.failure_count():
+            print("---- Wine's output, its end", flush=True)
+            with open(os.path.join(work, "wine.log"), "rb") as log:
+                print(b"".join(log.readlines()[-40:]).decode("utf-8", "replace"), flush=True)
+        print("Screenshots and journals: %s" % shots)
+
+
+def play_all(program, setup, program_folder, work, shots):
+    """The Linux game, the Windows game and its installer; the journals and
+    captions of both games held side by side at the end."""
+    game_icon = os.path.join(SOURCE_DIR, "app", "icons", "orvane.ico")
     linux = windows = wine = builds = None
     try:
         try:
-            builds = InstallerBuilds(args.program_folder, setup, args.work)
+            builds = InstallerBuilds(program_folder, setup, work)
             print("\n== The installer's own file", flush=True)
             check_icon(setup, os.path.basename(setup), game_icon)
-            linux = linux_game(args.linux_program, args.work)
-            wine = Wine(args.user, args.work)
+            linux = linux_game(program, work)
+            wine = Wine(PLAYER, work)
             new_prefix(wine)
-            windows = windows_game(wine, setup, args.shots)
+            windows = windows_game(wine, setup, shots, program.pictures)
         except Failed:
             pass
         except Exception as error:  # a broken step is a failed check, never a pass
             check(False, "the run stopped: %r" % error)
         if windows is not None:
             try:
-                installer_behaviour(wine, setup, builds, game_icon, args.shots)
+                installer_behaviour(wine, setup, builds, game_icon, shots)
             except Failed:
                 pass
             except Exception as error:
@@ -1320,17 +1350,18 @@ def main():
         check(ratio >= 0.87, "the board's bold captions are as dark under Wine as in the Linux "
               "build, where they are bold (%.2f of its ink; regular text is about 0.78)" % ratio)
     if linux is not None and windows is not None:
-        with open(os.path.join(args.shots, "journal-linux.dat"), "wb") as f:
+        with open(os.path.join(shots, "journal-linux.dat"), "wb") as f:
             f.write(linux)
-        with open(os.path.join(args.shots, "journal-wine.dat"), "wb") as f:
+        with open(os.path.join(shots, "journal-wine.dat"), "wb") as f:
             f.write(windows)
         check(linux == windows and linux.count(b"\r\n") == linux.count(b"\n") > 0,
               "the journal written under Wine equals the Linux build's, byte for byte "
               "(%d bytes, %d lines, CR LF)" % (len(windows), windows.count(b"\n")))
-    failed = [text for ok, text in results if not ok]
-    print("\n%d checks, %d failed" % (len(results), len(failed)))
-    return 1 if failed or not results else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    outcome.main("windows_game_plays_under_wine",
+                 "The Windows game installed, played and uninstalled under Wine, and its installer.",
+                 play, [("--windows-game", "the folder of the installer and Orvane/ that "
+                         "scripts/package-windows writes",
+                         os.path.join(SOURCE_DIR, "build-windows-game"))])

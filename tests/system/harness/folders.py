@@ -1,5 +1,6 @@
 """The folders a test plays in: the game's program folder copied from a
-build, and the work folder of one run."""
+build, and the work folder of one run; and the clone's own top folder
+(SOURCE_DIR), for what a test takes from the sources."""
 
 import contextlib
 import os
@@ -10,6 +11,9 @@ import tempfile
 from harness.outcome import Failed
 
 PROGRAM = "orvane"
+# tests/system/harness/ is three folders below the top.
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))))
 
 
 class ProgramFolder:
@@ -46,11 +50,17 @@ class ProgramFolder:
 
 
 @contextlib.contextmanager
-def work_folder(prefix):
+def work_folder(prefix, in_memory=False):
     """A temporary folder for one run, open to all for reading (an
-    unprivileged copy of the game must reach its folder below it). At the end
-    what is mounted below it is unmounted, then it goes with all it holds."""
-    work = tempfile.mkdtemp(prefix=prefix + ".")
+    unprivileged copy of the game must reach its folder below it). With
+    `in_memory` it lies on /dev/shm where that tmpfs may be written: a run
+    whose programs sync every record (a Wine prefix) then never waits for a
+    disk. At the end what is mounted below it is unmounted, then it goes with
+    all it holds."""
+    parent = None
+    if in_memory and os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        parent = "/dev/shm"
+    work = tempfile.mkdtemp(prefix=prefix + ".", dir=parent)
     os.chmod(work, 0o755)
     try:
         yield work

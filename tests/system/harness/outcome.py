@@ -97,10 +97,15 @@ def run(name, body):
     sys.exit(0)
 
 
-def main(name, description, test):
+def main(name, description, test, options=()):
     """The command line of a system test run on a build: `NAME.py
-    PROGRAM_FOLDER` runs test(PROGRAM_FOLDER) and exits with its outcome."""
+    PROGRAM_FOLDER` runs test(PROGRAM_FOLDER) and exits with its outcome.
+    Each of `options`, (flag, help, default), adds `--flag VALUE`, handed to
+    test() as the keyword argument of that name."""
     parser = argparse.ArgumentParser(prog=name + ".py", description=description)
     parser.add_argument("program_dir", help="the program folder: a build's bin/")
-    program_dir = parser.parse_args().program_dir
-    run(name, lambda: test(program_dir))
+    for flag, text, default in options:
+        parser.add_argument(flag, help=text + " (default: %(default)s)", default=default)
+    values = vars(parser.parse_args())
+    program_dir = values.pop("program_dir")
+    run(name, lambda: test(program_dir, **values))

@@ -22,14 +22,15 @@ def _end_with_parent():
     _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def start(command, log=None, pass_fds=(), env=None):
+def start(command, log=None, pass_fds=(), env=None, cwd=None):
     """Starts `command` in a new process group, its output appended to the
-    file `log` (discarded when None)."""
+    file `log` (discarded when None), in the folder `cwd` (this one when
+    None)."""
     out = open(log, "ab") if log else subprocess.DEVNULL
     try:
         return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out,
                                 stderr=subprocess.STDOUT, pass_fds=pass_fds, env=env,
-                                start_new_session=True, preexec_fn=_end_with_parent)
+                                cwd=cwd, start_new_session=True, preexec_fn=_end_with_parent)
     finally:
         if log:
             out.close()
