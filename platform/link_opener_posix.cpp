@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
 #include "platform/link_opener.h"
+#include "platform/system_reason.h"
 
 extern char** environ;
 
@@ -111,7 +111,7 @@ public:
             return Failure{Failure::Kind::Other, Failure::Action::Open, address,
                            std::string("xdg-open, which opens web addresses on this desktop, could "
                                        "not be started (") +
-                               std::strerror(error) + ")"};
+                               systemReason(error) + ")"};
         return std::unique_ptr<LinkOpening>(std::make_unique<OpenerAtWork>(child, address));
     }
 };
