@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <thread>
 
+#include "platform/child_reaper.h"
 #include "platform/link_opener.h"
 #include "platform/system_reason.h"
 
@@ -40,15 +40,9 @@ public:
 
     ~OpenerAtWork() override
     {
-        if (m_child <= 0)
-            return;
-        // It runs on (a browser started in its place): its exit is collected
-        // whenever it comes, so it leaves no zombie behind.
-        std::thread([child = m_child] {
-            int status = 0;
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
+        // It runs on (a browser started in its place).
+        if (m_child > 0)
+            reapWhenItEnds(m_child);
     }
 
     std::optional<Result<>> verdict() override

@@ -11,18 +11,6 @@ namespace orvane {
 
 namespace {
 
-std::wstring wide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        length);
-    return result;
-}
-
 class Opened final : public LinkOpening {
 public:
     std::optional<Result<>> verdict() override { return Result<>(); }
@@ -47,32 +35,20 @@ public:
         if (!GetExitCodeProcess(m_process, &code) || code == 0)
             return Result<>();
         return Result<>(Failure{Failure::Kind::Other, Failure::Action::Open, m_address,
-                                handlerWords() + " ended with exit code " + std::to_string(code)});
+                                handler() + " ended with exit code " + std::to_string(code)});
     }
 
 private:
     // The handler, by its file's name where the system tells it.
-    std::string handlerWords() const
+    std::string handler() const
     {
-        const std::string name = handlerName();
         const std::string role = "the program the system opens web addresses with";
-        return name.empty() ? role : name + ", " + role + ",";
-    }
-
-    std::string handlerName() const
-    {
         std::wstring name(MAX_PATH, L'\0');
         DWORD size = static_cast<DWORD>(name.size());
         if (!QueryFullProcessImageNameW(m_process, 0, name.data(), &size))
-            return {};
+            return role;
         name.resize(size);
-        const std::wstring file = std::filesystem::path(name).filename().wstring();
-        const int length = WideCharToMultiByte(
-            CP_UTF8, 0, file.data(), static_cast<int>(file.size()), nullptr, 0, nullptr, nullptr);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, file.data(), static_cast<int>(file.size()), text.data(),
-                            length, nullptr, nullptr);
-        return text;
+        return displayName(std::filesystem::path(name).filename()) + ", " + role + ",";
     }
 
     HANDLE m_process;
@@ -83,7 +59,9 @@ class ShellLinkOpener final : public LinkOpener {
 public:
     Result<std::unique_ptr<LinkOpening>> open(const std::string& address) override
     {
-        const std::wstring file = wide(address);
+        // The address is UTF-8 text; the path type turns it into the system's.
+        const std::wstring file =
+            std::filesystem::path(std::u8string(address.begin(), address.end())).wstring();
         SHELLEXECUTEINFOW request{};
         request.cbSize = sizeof(request);
         // The game shows its own message; the shell waits for nothing of its own.

@@ -1,12 +1,11 @@
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
-#include <thread>
 
+#include "platform/child_reaper.h"
 #include "platform/program_starter.h"
 #include "platform/system_reason.h"
 
@@ -39,12 +38,7 @@ public:
                 posix_spawn(&child, programPath.c_str(), nullptr, nullptr, arguments, environ))
             return Failure{Failure::Kind::Other, Failure::Action::Start, programPath,
                            systemReason(error)};
-        // The program runs on its own; collect its exit so it leaves no zombie.
-        std::thread([child] {
-            int exitStatus = 0;
-            while (waitpid(child, &exitStatus, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
+        reapWhenItEnds(child);  // the program runs on its own
         return {};
     }
 

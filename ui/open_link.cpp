@@ -1,6 +1,5 @@
 #include "ui/open_link.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,9 +17,9 @@ namespace orvane {
 
 namespace {
 
-// How often, and how long, a handler at work is looked at.
+// How often, and how many times, a handler at work is looked at: for 10 s.
 constexpr int kLookEveryMs = 100;
-constexpr qint64 kLookForMs = 10000;
+constexpr int kLooks = 100;
 
 void tell(MessageSink* messages, QWidget* window, const Failure& failure)
 {
@@ -49,18 +48,17 @@ void openLink(const AppContext& context, QWidget* window, const QString& address
     // The handler's verdict comes while the game goes on; the watch ends with
     // the window.
     auto* watch = new QTimer(window);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
     MessageSink* messages = context.messages;
-    QObject::connect(watch, &QTimer::timeout, window, [messages, window, watch, opening, clock] {
-        const auto verdict = opening->verdict();
-        if (!verdict && clock->elapsed() < kLookForMs)
-            return;
-        watch->stop();
-        watch->deleteLater();
-        if (verdict && !*verdict)
-            tell(messages, window, verdict->failure());
-    });
+    QObject::connect(watch, &QTimer::timeout, window,
+                     [messages, window, watch, opening, looksLeft = kLooks]() mutable {
+                         const auto verdict = opening->verdict();
+                         if (!verdict && --looksLeft > 0)
+                             return;
+                         watch->stop();
+                         watch->deleteLater();
+                         if (verdict && !*verdict)
+                             tell(messages, window, verdict->failure());
+                     });
     watch->start(kLookEveryMs);
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/desktop_session.h"
+#include "platform/lock_holder.h"
 
 namespace orvane {
 
@@ -22,7 +23,7 @@ constexpr qint64 kLongestLine = 32;
 // How long either side waits for the other's line.
 constexpr int kPatienceMs = 3000;
 
-// One line from `socket`, waiting at most until `deadlineMs` have passed.
+// One line from `socket`, waiting at most `waitMs` for each part of it.
 std::optional<QByteArray> readLine(QLocalSocket& socket, int waitMs)
 {
     while (!socket.canReadLine()) {
@@ -32,16 +33,17 @@ std::optional<QByteArray> readLine(QLocalSocket& socket, int waitMs)
     return socket.readLine(kLongestLine + 1);
 }
 
+// The copy names its process as its lock file does.
+QByteArray greetingOf(qint64 process)
+{
+    return kGreeting + QByteArray::fromStdString(lockHolderLine(process));
+}
+
 std::optional<std::int64_t> processIn(const QByteArray& greeting)
 {
     if (!greeting.startsWith(kGreeting) || !greeting.endsWith('\n'))
         return std::nullopt;
-    const QByteArray digits = greeting.mid(kGreeting.size()).chopped(1);
-    bool ok = false;
-    const qint64 process = digits.toLongLong(&ok);
-    if (!ok || process <= 0 || digits.startsWith('+') || digits.startsWith('0'))
-        return std::nullopt;
-    return process;
+    return lockHolderIn(greeting.mid(kGreeting.size()).toStdString());
 }
 
 }  // namespace
@@ -89,11 +91,6 @@ RunningCopyServer::RunningCopyServer(const std::filesystem::path& journal,
     });
 }
 
-RunningCopyServer::~RunningCopyServer()
-{
-    m_server->close();
-}
-
 bool RunningCopyServer::isListening() const
 {
     return m_server->isListening();
@@ -104,7 +101,7 @@ void RunningCopyServer::answer(QLocalSocket* caller)
     connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
     // A caller that says nothing, or too much, is let go.
     QTimer::singleShot(kPatienceMs, caller, [caller] { caller->abort(); });
-    caller->write(kGreeting + QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    caller->write(greetingOf(QCoreApplication::applicationPid()));
     connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
         if (!caller->canReadLine()) {
             if (caller->bytesAvailable() > kLongestLine)

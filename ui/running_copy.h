@@ -38,7 +38,6 @@ class RunningCopyServer final : public QObject {
 public:
     RunningCopyServer(const std::filesystem::path& journal, std::function<void()> comeForward,
                       QObject* parent = nullptr);
-    ~RunningCopyServer() override;
 
     // False when the name could not be taken: second starts then get the
     // message instead.
