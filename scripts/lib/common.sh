@@ -44,9 +44,11 @@ apt_install() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get update -q -o DPkg::Lock::Timeout=900
+  # Another install under way (a second build on the machine) is waited for,
+  # not failed on.
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+    -o DPkg::Lock::Timeout=900 "${missing[@]}"
 }
 
 # The packages, by what needs them. Each script installs the groups it uses;
