@@ -34,12 +34,14 @@ int cellIndexOf(const CellValue& value)
 
 std::string signedText(std::int64_t n)
 {
-    if (n < 0) {
-        // Written from the unsigned magnitude so the smallest int64 has no overflow.
-        const auto magnitude = static_cast<std::uint64_t>(-(n + 1)) + 1u;
-        return "-" + std::to_string(magnitude);
-    }
-    return " " + std::to_string(n);
+    // The sign goes first and the digits are appended: g++ 12 warns
+    // (-Wrestrict, wrongly) about a string built as "-" + digits.
+    std::string text(1, n < 0 ? '-' : ' ');
+    // Written from the unsigned magnitude so the smallest int64 has no overflow.
+    const auto magnitude =
+        n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1u : static_cast<std::uint64_t>(n);
+    text += std::to_string(magnitude);
+    return text;
 }
 
 bool parseWholeNumber(const std::string& text, std::int64_t& out)
