@@ -9,6 +9,7 @@
 #   fail TEXT...     prints "<script>: FAILED: TEXT" on standard error, exits 1
 #   phase TITLE      prints "== TITLE (after N s)", N counted from the source
 #   locked CMD...    runs CMD holding the build lock ORVANE_BUILD_LOCK
+#   as_root CMD...   runs CMD as root (through sudo when not root)
 #   apt_install P... installs the Debian packages P not installed yet
 #   APT_*            the packages by what needs them, the one list of each
 # shellcheck shell=bash disable=SC2034 # the APT_ groups are for the scripts that source this
@@ -34,20 +35,28 @@ locked() {
   flock "$ORVANE_BUILD_LOCK" "$@"
 }
 
-# Installs the named packages that are not installed yet, with sudo when not
-# root. Nothing is asked of apt when all are there.
+# Runs a command as root: as it is for root, through sudo for anyone else.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
+# Installs the named packages that are not installed yet, as root. Nothing is
+# asked of apt when all are there.
 apt_install() {
-  local sudo_cmd=() missing=() p
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  local missing=() p
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -q -o DPkg::Lock::Timeout=900
+  as_root apt-get update -q -o DPkg::Lock::Timeout=900
   # Another install under way (a second build on the machine) is waited for,
   # not failed on.
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     -o DPkg::Lock::Timeout=900 "${missing[@]}"
 }
 
