@@ -64,8 +64,10 @@ apt_install() {
 # scripts/install-deps installs them all.
 
 # The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets, and
-# the fonts that stand in for the ones the windows were designed with.
-APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+# the fonts that stand in for the ones the windows were designed with. Qt's
+# CMake files look for the keyboard library's headers (libxkbcommon-dev) and
+# say so on every configure when they are missing.
+APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
   fonts-liberation fonts-liberation2)
 # GoogleTest, for every build with its tests.
 APT_GOOGLETEST=(libgtest-dev libgmock-dev)
