@@ -19,11 +19,13 @@ CTest runs it on its build's bin/ with the client tests/system/wayland builds
                   appended to the journal, naming its cells
   drag            a virtual pointer drags a man: a real drag through the
                   compositor, one record appended, naming its cells
-  scale 2         at output scale 2 every cell lies at twice its place and
-                  its man's picture is doubled pixel for pixel
   second start    another window (foot) holds the focus; a second start with
                   an activation token from sway brings the game forward: sway
                   focuses its window
+  scale 2         a copy started on an output at scale 2 draws at twice the
+                  pixels (finer than the compositor's enlargement), its board
+                  at twice its place, each man's picture doubled pixel for
+                  pixel
   XWayland        with Qt's Wayland plugin out of reach and QT_QPA_PLATFORM
                   unset, the game shows through XWayland
   no plugin       with QT_QPA_PLATFORM=wayland and the plugin out of reach,
@@ -140,6 +142,21 @@ class Shot:
                     found.append((at // 3, y))
                 at = line.find(rows[0], at + 1)
         return found
+
+
+def finer_blocks(shot, rect):
+    """How many 2 x 2 blocks (at even pixels) inside the logical rectangle
+    `rect` of a scale-2 screenshot are not of one colour."""
+    stride = shot.width * 3
+    count = 0
+    for y in range(2 * rect["y"], 2 * (rect["y"] + rect["height"]) - 1, 2):
+        top = shot.pixels[y * stride:(y + 1) * stride]
+        bottom = shot.pixels[(y + 1) * stride:(y + 2) * stride]
+        for x in range(2 * rect["x"], 2 * (rect["x"] + rect["width"]) - 1, 2):
+            a = top[3 * x:3 * x + 6]
+            if a[:3] != a[3:] or a != bottom[3 * x:3 * x + 6]:
+                count += 1
+    return count
 
 
 def cell_corner(origin, cell, scale=1):
@@ -312,13 +329,13 @@ class Play:
                 self.message_box(game)
                 self.keyboard_move(game)
                 self.drag(game)
-                self.scale_2(game)
             self.second_start(game)
             if game.ended():
                 fail("the game ended during the play (exit status %d): %s" % (
                     game.process.returncode, tail(game.log)))
         finally:
             game.stop()
+        self.scale_2()
         with plugin_out_of_reach(self.work):
             self.xwayland()
             self.no_plugin()
@@ -329,13 +346,20 @@ class Play:
         self.rows.add("app id", frame.get("app_id") == "orvane" and frame.get("shell") == "xdg_shell",
                       "%s window, app id %r" % (frame.get("shell"), frame.get("app_id")))
 
-    def start_game(self, game):
+    def open_board(self, game):
+        """The board window opened from the menu bar, and Start Game pressed:
+        whether the board window showed."""
         # Alt alone highlights the menu bar's first command; Right goes to Start.
         keys(self.sway, "Alt_L", "Right", "Return")
         if not game.wait_frame("[Playing Board]"):
+            return False
+        keys(self.sway, "space")
+        return True
+
+    def start_game(self, game):
+        if not self.open_board(game):
             return self.rows.add("Start Game", False, "the board window did not open: %r" % (
                 (game.frame() or {}).get("name")))
-        keys(self.sway, "space")
         started = wait_until(lambda: whole_records(journal(game.folder)) == 2, STEP_SECONDS)
         board = []
 
@@ -396,28 +420,47 @@ class Play:
                       problem or "49 to 40 from (%d,%d) to (%d,%d): one record appended"
                       % (x1, y1, x2, y2))
 
-    def scale_2(self, game):
+    def scale_2(self):
+        """A copy started on an output at scale 2, as on a high-density
+        screen (Qt 6.4 takes an output's scale when its window maps, not
+        when the scale changes later)."""
         if self.origin is None:
             return self.rows.add("scale 2", False, "the board was not found at scale 1")
         output = self.sway.output()["name"]
         self.sway.msg("output", output, "resolution", "%dx%d" % (2 * WIDTH, 2 * HEIGHT),
                       "scale", "2")
-        doubled = bitmap_rows(os.path.join(self.program.source, "YellowB.bmp"), 2)
-        # The men moved so far left Yellow's home rows; cell 0 stays.
-        found = []
+        game = Game(self.sway, self.copy(), os.path.join(self.work, "scale-2.log"),
+                    {"QT_QPA_PLATFORM": "wayland"})
+        try:
+            if not game.wait_frame():
+                return self.rows.add("scale 2", False, "no window: " + tail(game.log))
+            opened = self.open_board(game)
+            doubled = bitmap_rows(os.path.join(self.program.source, "YellowB.bmp"), 2)
+            expected = (2 * self.origin[0], 2 * self.origin[1])
+            found = [None, [], None]
 
-        def redrawn():
-            shot = self.shot("scale-2")
-            found[:] = [shot.width, shot.find(doubled)]
-            return shot.width == 2 * WIDTH and (2 * self.origin[0], 2 * self.origin[1]) \
-                in found[1]
-        ok = wait_until(redrawn, STEP_SECONDS, 0.2)
-        self.sway.msg("output", output, "resolution", "%dx%d" % (WIDTH, HEIGHT), "scale", "1")
-        self.rows.add("scale 2", bool(ok),
-                      "cell 0's man doubled pixel for pixel at %s, twice %s" % (
-                          (2 * self.origin[0], 2 * self.origin[1]), self.origin) if ok
-                      else "a %d px wide screenshot; the doubled man at %s, not at %s" % (
-                          found[0], found[1][:8], (2 * self.origin[0], 2 * self.origin[1])))
+            def drawn():
+                shot = self.shot("scale-2")
+                found[:2] = locate_board(shot, doubled)
+                found[2] = shot
+                return found[0] == expected
+            ok = opened and wait_until(drawn, STEP_SECONDS, 0.2)
+            # A window drawn at scale 1 and enlarged by the compositor is
+            # made of 2 x 2 blocks of one colour; one drawn at scale 2 has
+            # text and edges finer than that.
+            finer = found[2] and finer_blocks(found[2], game.frame()["rect"])
+            self.rows.add("scale 2", bool(ok and finer > 100),
+                          "a %d px wide screenshot; %s; %d of the window's 2 x 2 blocks hold "
+                          "finer detail" % (
+                              found[2].width if found[2] else 0,
+                              "the men doubled pixel for pixel, cell 0 at %s, twice %s" % (
+                                  expected, self.origin) if ok else
+                              "the men doubled pixel for pixel are at %s, not at cell 0 = %s"
+                              % (found[1][:8], expected), finer or 0))
+        finally:
+            game.stop()
+            self.sway.msg("output", output, "resolution", "%dx%d" % (WIDTH, HEIGHT),
+                          "scale", "1")
 
     def second_start(self, game):
         need("foot")
