@@ -496,14 +496,19 @@ class Play:
             processes.stop(other)
 
     def xwayland(self):
-        folder = self.copy()
-        env = {"DISPLAY": ":0"}
-        game = Game(self.sway, folder, os.path.join(self.work, "xwayland.log"), env)
+        # sway's XWayland listens on the one X socket of this namespace's /tmp.
+        sockets = sorted(glob.glob("/tmp/.X11-unix/X*"))
+        if len(sockets) != 1:
+            return self.rows.add("XWayland", False, "sway's XWayland sockets: %s" % sockets)
+        env = {"DISPLAY": ":" + sockets[0].rsplit("X", 1)[1]}
+        game = Game(self.sway, self.copy(), os.path.join(self.work, "xwayland.log"), env)
         try:
             frame = game.wait_frame()
-            shown = frame and not game.ended() and frame.get("shell") == "xwayland"
-            self.rows.add("XWayland", bool(shown), "a %s window %r%s" % (
-                (frame or {}).get("shell"), (frame or {}).get("name"),
+            shown = (frame and not game.ended() and frame.get("shell") == "xwayland"
+                     and frame.get("visible"))
+            self.rows.add("XWayland", bool(shown), "a%s %s window %r on %s%s" % (
+                "" if (frame or {}).get("visible") else "n invisible",
+                (frame or {}).get("shell"), (frame or {}).get("name"), env["DISPLAY"],
                 "" if shown else ": " + tail(game.log)))
         finally:
             game.stop()
