@@ -69,8 +69,8 @@ STEP_SECONDS = 15
 # compositor has handed its keymap to the game are lost.
 WTYPE_WAIT_MS = "1500"
 
-# The board, in the board window's pixels at scale 1: cell 0 (row 0, Yellow's
-# bottom left) and the step to the next row up or column right.
+# A cell's step to the next row up or column right, in logical pixels; cell
+# 0 is row 0's left (Yellow's bottom left), cell = 8 * row + column.
 CELL_SIZE = 32
 
 
@@ -477,13 +477,10 @@ class Play:
             if token.returncode != 0 or not token.stdout.strip():
                 return self.rows.add("second start", False, "no activation token: %s"
                                      % token.stderr.strip())
-            second = subprocess.run(
-                ["setpriv", "--reuid", str(self.sway.user.pw_uid), "--regid",
-                 str(self.sway.user.pw_gid), "--clear-groups",
-                 os.path.join(game.folder, "orvane")],
-                env=dict(self.sway.env, QT_QPA_PLATFORM="wayland",
-                         XDG_ACTIVATION_TOKEN=token.stdout.strip()),
-                capture_output=True, text=True, timeout=STEP_SECONDS, cwd=self.work)
+            second = self.sway.run([os.path.join(game.folder, "orvane")],
+                                   env={"QT_QPA_PLATFORM": "wayland",
+                                        "XDG_ACTIVATION_TOKEN": token.stdout.strip()},
+                                   seconds=STEP_SECONDS)
             focused = wait_until(lambda: (self.sway.focused() or {}).get("pid") == game.pid,
                                  5, 0.05)
             now = self.sway.focused() or {}
@@ -521,10 +518,12 @@ class Play:
         except Failed as error:
             return self.rows.add("no plugin", False, str(error))
         lines = [line for line in done.stderr.split("\n") if line.strip()]
-        ok = (done.returncode == 1 and len(lines) == 1 and "wayland" in lines[0]
-              and "qt6-wayland" in lines[0])
+        # The line names the plugin (wayland) and, apart from that, the
+        # package that brings it.
+        ok = (done.returncode == 1 and len(lines) == 1 and "qt6-wayland" in lines[0]
+              and "wayland" in lines[0].replace("qt6-wayland", ""))
         self.rows.add("no plugin", ok, "exit status %d, %d line(s) on standard error: %r" % (
-            done.returncode, len(lines), (lines[:1] + ["..."] if len(lines) > 1 else lines)))
+            done.returncode, len(lines), lines[:3] + (["..."] if len(lines) > 3 else [])))
 
 
 class plugin_out_of_reach:

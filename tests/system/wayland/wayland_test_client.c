@@ -33,8 +33,8 @@ struct globals {
     struct xdg_activation_v1* activation;
 };
 
-static void onGlobal(void* data, struct wl_registry* registry, uint32_t name,
-                     const char* interface, uint32_t version)
+static void onGlobal(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
+                     uint32_t version)
 {
     struct globals* g = data;
     (void)version;
@@ -114,8 +114,8 @@ static int drivePointer(struct wl_display* display, struct globals* g, int argc,
     if (!g->pointers)
         return failWith("the compositor offers no zwlr_virtual_pointer_manager_v1");
     long width = 0, height = 0;
-    if (argc < 2 || !parseNumber(argv[0], &width) || !parseNumber(argv[1], &height) ||
-        width == 0 || height == 0)
+    if (argc < 2 || !parseNumber(argv[0], &width) || !parseNumber(argv[1], &height) || width == 0 ||
+        height == 0)
         return failWith("pointer: WIDTH and HEIGHT first, then the steps");
     struct zwlr_virtual_pointer_v1* pointer =
         zwlr_virtual_pointer_manager_v1_create_virtual_pointer(g->pointers, g->seat);
