@@ -10,8 +10,8 @@ CTest runs it on its build's bin/ with the client tests/system/wayland builds
 
   app id          sway names the game's window "orvane"
   Start Game      the board opens from the keyboard (wtype), Start Game
-                  writes a fresh journal, and the screenshot shows the men
-                  on their cells, pixel for pixel as their pictures
+                  writes a fresh journal, and the screenshot shows all 32
+                  men on their cells, pixel for pixel as their pictures
   message box     Cancel Last Move with nothing to take back opens "Cancel
                   Not Now Posible" as a focused window of the game; Return
                   closes it and the journal is as it was
@@ -175,6 +175,24 @@ def cell_centre(origin, cell):
 YELLOW_ON_BLACK = [0, 2, 4, 6, 9, 11, 13, 15]
 
 
+def home_pictures():
+    """Each cell of the two sides' home rows and the picture a fresh game
+    shows there: a man of that side on that cell's colour."""
+    pictures = {}
+    for cell in list(range(16)) + list(range(48, 64)):
+        row, column = divmod(cell, 8)
+        pictures[cell] = "%s%s.bmp" % ("Yellow" if cell < 32 else "White",
+                                       "B" if (row + column) % 2 == 0 else "R")
+    return pictures
+
+
+def shows(shot, corner, rows):
+    stride = shot.width * 3
+    x, y = corner
+    return all(shot.pixels[(y + k) * stride + 3 * x:(y + k) * stride + 3 * x + len(row)] == row
+               for k, row in enumerate(rows))
+
+
 def locate_board(shot, picture):
     """Cell 0's top-left pixel, from where the picture of a Yellow man on a
     black cell shows: the eight places must be cells 0, 2, 4, 6, 9, 11, 13,
@@ -301,8 +319,24 @@ class Play:
         self.client = client
         self.shots = shots
         self.rows = Rows()
-        self.yellow = bitmap_rows(os.path.join(program.source, "YellowB.bmp"))
         self.origin = None
+
+    def picture(self, name, scale=1):
+        return bitmap_rows(os.path.join(self.program.source, name), scale)
+
+    def fresh_board(self, shot, scale=1):
+        """Where `shot` shows a fresh game's board: cell 0's corner, found
+        from Yellow's men on black, once every man of both sides' home rows
+        shows there pixel for pixel as its picture; else None and what was
+        found."""
+        origin, found = locate_board(shot, self.picture("YellowB.bmp", scale))
+        if origin is None:
+            return None, "the Yellow man on black shows at %s" % found[:8]
+        wrong = [cell for cell, name in sorted(home_pictures().items())
+                 if not shows(shot, cell_corner(origin, cell, scale), self.picture(name, scale))]
+        if wrong:
+            return None, "cell 0 at %s, but cells %s do not show their men" % (origin, wrong)
+        return origin, None
 
     def copy(self):
         folder = self.program.copy(self.work)
@@ -361,19 +395,18 @@ class Play:
             return self.rows.add("Start Game", False, "the board window did not open: %r" % (
                 (game.frame() or {}).get("name")))
         started = wait_until(lambda: whole_records(journal(game.folder)) == 2, STEP_SECONDS)
-        board = []
+        board = [None, "no screenshot"]
 
         def located():
-            board[:] = locate_board(self.shot("start-game"), self.yellow)
+            board[:] = self.fresh_board(self.shot("start-game"))
             return board[0]
         wait_until(located, STEP_SECONDS, 0.2)
         self.origin = board[0]
         return self.rows.add(
             "Start Game", bool(started and self.origin),
-            "journal of %d bytes, 2 records; Yellow's men at cell 0 = %s" % (
-                len(journal(game.folder)), self.origin) if started and self.origin
-            else "journal %r; the Yellow man's picture at %s" % (journal(game.folder)[:80],
-                                                                  board[1]))
+            "journal of %d bytes, 2 records; all 32 men shown as their pictures, cell 0 at %s"
+            % (len(journal(game.folder)), self.origin) if started and self.origin
+            else "journal %r; %s" % (journal(game.folder)[:80], board[1]))
 
     def message_box(self, game):
         before = journal(game.folder)
@@ -435,13 +468,12 @@ class Play:
             if not game.wait_frame():
                 return self.rows.add("scale 2", False, "no window: " + tail(game.log))
             opened = self.open_board(game)
-            doubled = bitmap_rows(os.path.join(self.program.source, "YellowB.bmp"), 2)
             expected = (2 * self.origin[0], 2 * self.origin[1])
-            found = [None, [], None]
+            found = [None, "no screenshot", None]
 
             def drawn():
                 shot = self.shot("scale-2")
-                found[:2] = locate_board(shot, doubled)
+                found[:2] = self.fresh_board(shot, 2)
                 found[2] = shot
                 return found[0] == expected
             ok = opened and wait_until(drawn, STEP_SECONDS, 0.2)
@@ -453,10 +485,10 @@ class Play:
                           "a %d px wide screenshot; %s; %d of the window's 2 x 2 blocks hold "
                           "finer detail" % (
                               found[2].width if found[2] else 0,
-                              "the men doubled pixel for pixel, cell 0 at %s, twice %s" % (
+                              "all 32 men doubled pixel for pixel, cell 0 at %s, twice %s" % (
                                   expected, self.origin) if ok else
-                              "the men doubled pixel for pixel are at %s, not at cell 0 = %s"
-                              % (found[1][:8], expected), finer or 0))
+                              "%s (cell 0 wanted at %s)" % (found[1] or "cell 0 at %s" % (
+                                  found[0],), expected), finer or 0))
         finally:
             game.stop()
             self.sway.msg("output", output, "resolution", "%dx%d" % (WIDTH, HEIGHT),
