@@ -55,9 +55,11 @@ def owned_folder(path, user, mode=0o700):
 
 
 def as_user(user, command):
-    """`command` run as `user` (a pwd entry), with no other groups."""
+    """`command` run as `user` (a pwd entry), with no other groups, told to
+    end when the test does (a change of user clears the kernel's parent-death
+    signal that processes.start sets, so setpriv sets it again)."""
     return ["setpriv", "--reuid", str(user.pw_uid), "--regid", str(user.pw_gid),
-            "--clear-groups"] + list(command)
+            "--clear-groups", "--pdeathsig", "TERM"] + list(command)
 
 
 class Sway:
