@@ -82,6 +82,14 @@ APT_BENCH=(libbenchmark-dev libxcb1-dev)
 # mount and setpriv for the faults and the unprivileged starts.
 APT_SYSTEM_TESTS=(xvfb xauth xdotool dbus at-spi2-core python3 python3-gi procps strace
   util-linux coreutils)
+# The Wayland system test (tests/system/game_plays_on_wayland.py): sway with
+# XWayland, Qt's Wayland plugin, grim's screenshots, wtype's keys, foot for a
+# window that holds the focus, the session bus, setpriv, unshare, mount and
+# useradd for the unprivileged player in a namespace of its own, and what its
+# client (tests/system/wayland) is built from: libwayland-dev,
+# wayland-scanner (libwayland-bin) and the protocols' descriptions.
+APT_WAYLAND_TESTS=(sway xwayland qt6-wayland grim wtype foot dbus util-linux passwd python3
+  libwayland-dev libwayland-bin wayland-protocols pkg-config gcc)
 # scripts/check-package: cpack's Debian generator, lintian and the manual page
 # tools its checks call.
 APT_PACKAGE=(dpkg-dev file lintian man-db groff-base)
