@@ -266,6 +266,8 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
         {"Missing", (folder / "missing.exe").string(), false, false},
         {"folder", folder.string(), false, false},
         {"NotAProgram", plain.string(), true, false},
+        // The current folder holds it, and the path is resolved against none.
+        {"RelativeToTheCurrentFolder", "plain.txt", false, false},
     };
 #ifndef _WIN32
     const fs::path spaced = folder / "a program";
@@ -276,11 +278,14 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
 #endif
 
     const auto starter = systemProgramStarter();
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
         EXPECT_EQ(starter->start(row.path).ok(), row.starts);
     }
+    fs::current_path(before);
     fs::remove_all(folder);
 }
 
