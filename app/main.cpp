@@ -9,7 +9,6 @@
 #include "core/messages.h"
 #include "platform/desktop_colors.h"
 #include "platform/desktop_session.h"
-#include "platform/link_opener.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 #include "platform/system_files.h"
@@ -46,14 +45,12 @@ int main(int argc, char** argv)
     orvane::QtMessageSink messages;
     const std::unique_ptr<orvane::Registry> registry = orvane::systemRegistry();
     const std::unique_ptr<orvane::ProgramStarter> starter = orvane::systemProgramStarter();
-    const std::unique_ptr<orvane::LinkOpener> linkOpener = orvane::systemLinkOpener();
 
     orvane::AppContext context;
     context.state = &state;
     context.messages = &messages;
     context.systemRegistry = registry.get();
     context.starter = starter.get();
-    context.linkOpener = linkOpener.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
     context.files = files.get();
     context.programFolder =

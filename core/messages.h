@@ -16,6 +16,11 @@ enum class PlayerAction {
     OpenLink,      // a click on a web address (the failure's file is the address)
 };
 
+// Why an address was not opened, all the desktop can say: on Linux it finds
+// no launcher, on Windows the shell refuses.
+inline constexpr const char* kNoLinkHandler =
+    "this desktop has no program that opens it, or could not start one";
+
 // The sentence a player reads when `action` failed for `failure`: the one
 // place where the game's messages about its journal and its links are worded.
 std::string messageFor(PlayerAction action, const Failure& failure);

@@ -14,12 +14,22 @@ public:
 
     // Starts the program at programPath in a normal window that takes the focus.
     // The path names the program itself: no shell reads it and it is not split
-    // into arguments. Nothing when the program started, else why not.
+    // into arguments. A relative path is refused, never resolved against the
+    // current folder (which may hold anything). Nothing when the program
+    // started, else why not.
     virtual Result<> start(const std::string& programPath) = 0;
 
-    // Whether a normal file (not a folder) exists at path.
+    // Whether a normal file (not a folder) exists at path; never for a
+    // relative path.
     virtual bool fileExists(const std::string& path) = 0;
 };
+
+// The failure of a start refused because programPath is relative.
+inline Failure relativePathRefused(const std::string& programPath)
+{
+    return Failure{Failure::Kind::Other, Failure::Action::Start, programPath,
+                   "the path is relative, and the game starts nothing from the current folder"};
+}
 
 // CreateProcess on Windows, posix_spawn elsewhere.
 std::unique_ptr<ProgramStarter> systemProgramStarter();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "platform/child_reaper.h"
@@ -19,6 +20,8 @@ class PosixProgramStarter final : public ProgramStarter {
 public:
     Result<> start(const std::string& programPath) override
     {
+        if (!std::filesystem::path(programPath).is_absolute())
+            return relativePathRefused(programPath);
         // posix_spawn may report a failed exec only through the child's exit
         // status, so a program that cannot run is refused before spawning.
         struct stat status {};
@@ -45,7 +48,8 @@ public:
     bool fileExists(const std::string& path) override
     {
         struct stat status {};
-        return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        return std::filesystem::path(path).is_absolute() && stat(path.c_str(), &status) == 0 &&
+               S_ISREG(status.st_mode);
     }
 };
 

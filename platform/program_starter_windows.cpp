@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/program_starter.h"
@@ -13,6 +14,10 @@ class WindowsProgramStarter final : public ProgramStarter {
 public:
     Result<> start(const std::string& programPath) override
     {
+        // CreateProcess would complete a partial name with the current drive
+        // and folder.
+        if (!std::filesystem::path(programPath).is_absolute())
+            return relativePathRefused(programPath);
         // The module is named by lpApplicationName, so nothing searches the
         // path or splits it; the command line only repeats it as the
         // program's own name, quoted because it may hold spaces.
@@ -34,6 +39,8 @@ public:
 
     bool fileExists(const std::string& path) override
     {
+        if (!std::filesystem::path(path).is_absolute())
+            return false;
         const DWORD attributes = GetFileAttributesA(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES &&
                (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

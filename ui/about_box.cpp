@@ -84,7 +84,7 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     });
     connect(m_sysInfo, &QPushButton::clicked, this, &AboutBox::startSysInfo);
     connect(m_link, &LinkLabel::clicked, this,
-            [this] { openLink(m_context, this, m_link->text()); });
+            [this] { openLink(m_context.messages, this, m_link->text()); });
 }
 
 void AboutBox::prepareToShow()

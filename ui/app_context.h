@@ -12,7 +12,6 @@ class FileSystem;
 class MessageSink;
 class Registry;
 class ProgramStarter;
-class LinkOpener;
 
 // The application title; every message box carries it.
 QString applicationTitle();
@@ -27,7 +26,6 @@ struct AppContext {
     MessageSink* messages = nullptr;
     Registry* systemRegistry = nullptr;
     ProgramStarter* starter = nullptr;
-    LinkOpener* linkOpener = nullptr;  // opens the screens' web addresses
     // The journal's files: the system's, guarded by this copy's journal lock.
     FileSystem* journalFiles = nullptr;
     // The system's files, for what the game reads beside its journal (the

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -27,50 +26,11 @@ namespace orvane {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A tally is written in its shortest form.
 QString tallyText(double wins)
 {
     return QString::number(wins, 'f', QLocale::FloatingPointShortest);
 }
-
-// The journal's files, telling `beforeWrite` before anything that changes a
-// file or a folder: an open to write, a rename, a removal, a folder's sync.
-// A record's or a new journal's sync can take seconds on a slow disk. Reads
-// go straight through: Cancel Last Move only reads.
-class BusyWhileWriting final : public ForwardingFiles {
-public:
-    BusyWhileWriting(FileSystem& files, std::function<void()> beforeWrite)
-        : ForwardingFiles(files), m_beforeWrite(std::move(beforeWrite))
-    {
-    }
-
-    Result<std::unique_ptr<OpenFile>> open(const fs::path& path, OpenMode mode) override
-    {
-        if (mode != OpenMode::Read)
-            m_beforeWrite();
-        return ForwardingFiles::open(path, mode);
-    }
-    Result<> rename(const fs::path& from, const fs::path& to) override
-    {
-        m_beforeWrite();
-        return ForwardingFiles::rename(from, to);
-    }
-    Result<> remove(const fs::path& path) override
-    {
-        m_beforeWrite();
-        return ForwardingFiles::remove(path);
-    }
-    Result<> syncFolder(const fs::path& folder) override
-    {
-        m_beforeWrite();
-        return ForwardingFiles::syncFolder(folder);
-    }
-
-private:
-    std::function<void()> m_beforeWrite;
-};
 
 }  // namespace
 
@@ -91,9 +51,7 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
     : ChildWindow(parent),
       m_context(context),
       m_navigator(navigator),
-      m_images(*context.files, context.programFolder),
-      m_journalWrites(
-          std::make_unique<BusyWhileWriting>(*context.journalFiles, [this] { showBusy(); }))
+      m_images(*context.files, context.programFolder)
 {
     setObjectName(QStringLiteral("boardWindow"));
     setWindowTitle(QStringLiteral("Playing Board"));
@@ -200,6 +158,8 @@ void BoardWindow::prepareToShow()
 
 bool BoardWindow::dropOnCell(int target, int source)
 {
+    // A drop that moves a piece writes its record first.
+    showBusy();
     return reportingPictureFailures(
         [&] { return handleDrop(state(), *this, files(), target, source); });
 }
@@ -211,9 +171,11 @@ void BoardWindow::inspectCell(int n)
 
 void BoardWindow::onStartGame()
 {
+    showBusy();  // a new journal is written and synced
     reportingPictureFailures([this] { startGame(state(), *this, files()); });
 }
 
+// Cancel Last Move only reads the journal: no wait cursor.
 void BoardWindow::onCancelLastMove()
 {
     reportingPictureFailures([this] { cancelLastMove(state(), *this, files()); });
@@ -315,10 +277,10 @@ void BoardWindow::reportNotDurable(PlayerAction action, const Failure& why)
     messageBox(notDurableMessage(action, why));
 }
 
-// Every write of an event shows the busy cursor, however short: a write
-// cannot tell beforehand whether the disk will keep it waiting, and nothing
-// can run while it blocks to show the cursor late. A quick sync lifts it
-// before the screen shows another frame.
+// Every event that may write shows the busy cursor from its start, however
+// short the write: nothing can tell beforehand whether the disk will keep it
+// waiting, and nothing can run while it blocks to show the cursor late. A
+// quick event lifts it before the screen shows another frame.
 void BoardWindow::showBusy()
 {
     if (!m_busy)

@@ -76,9 +76,10 @@ private:
     void buildMenus();
     void connectButtons();
     GameState& state() const { return *m_context.state; }
-    // The journal's files as the handlers hand them to the core: the first
-    // write of an event shows the busy cursor.
-    FileSystem& files() const { return *m_journalWrites; }
+    // The journal's files as the handlers hand them to the core.
+    FileSystem& files() const { return *m_context.journalFiles; }
+    // The wait cursor, from the start of an event that may write (a drop,
+    // Start Game) until its work is done or a message box is about to open.
     void showBusy();
     // The event's work is done, or a message box is about to open: the
     // player may act again.
@@ -112,8 +113,7 @@ private:
     BoardSession m_session;
     // Pictures that failed during the current event, reported together at its end.
     QStringList m_pictureFailures;
-    std::unique_ptr<FileSystem> m_journalWrites;
-    // Set while a write of the current event may keep the player waiting.
+    // Set while the current event may keep the player waiting on a write.
     std::optional<BusyCursor> m_busy;
 };
 

@@ -47,7 +47,7 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
         ->setFont(contact);
 
     connect(m_link, &LinkLabel::clicked, this,
-            [this] { openLink(m_context, this, m_link->text()); });
+            [this] { openLink(m_context.messages, this, m_link->text()); });
 
     m_exit = new QAction(QStringLiteral("Exit"), this);
     m_exit->setObjectName("exitAction");

@@ -1,70 +1,83 @@
 #include "ui/open_link.h"
 
+#include <QByteArray>
+#include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QTimer>
-#include <memory>
+#include <QUrl>
 
+#include "core/failure.h"
 #include "core/messages.h"
-#include "platform/link_opener.h"
-#include "ui/app_context.h"
 #include "ui/message_sink.h"
+#include "ui/paths.h"
 
 namespace orvane {
 
 namespace {
 
-// How often, and how many times, a handler at work is looked at: for 10 s.
-constexpr int kLookEveryMs = 100;
-constexpr int kLooks = 100;
+#ifndef Q_OS_WIN
+// For as long as it lives, PATH holds only its absolute folders. Qt's lookup
+// of the launcher (xdg-open, then a few browsers) resolves a `.` or relative
+// entry against the current folder, and so do the launcher's own lookups
+// (an empty entry too): the game must never start a program the current
+// folder happens to hold. The launcher inherits PATH as it is while it is
+// started, inside the call.
+class AbsoluteSearchPath {
+public:
+    AbsoluteSearchPath() : m_path(qgetenv("PATH"))
+    {
+        if (m_path.isNull())
+            return;  // Qt falls back to the system's default path, all absolute
+        QByteArrayList kept;
+        for (const QByteArray& folder : m_path.split(QDir::listSeparator().toLatin1()))
+            if (QDir::isAbsolutePath(QString::fromLocal8Bit(folder)))
+                kept << folder;
+        const QByteArray absolute = kept.join(QDir::listSeparator().toLatin1());
+        if (absolute == m_path)
+            return;
+        m_changed = true;
+        qputenv("PATH", absolute);
+    }
+    ~AbsoluteSearchPath()
+    {
+        if (m_changed)
+            qputenv("PATH", m_path);
+    }
+    AbsoluteSearchPath(const AbsoluteSearchPath&) = delete;
+    AbsoluteSearchPath& operator=(const AbsoluteSearchPath&) = delete;
 
-void tell(MessageSink* messages, QWidget* window, const Failure& failure)
-{
-    if (messages != nullptr)
-        messages->showMessage(window,
-                              QString::fromStdString(messageFor(PlayerAction::OpenLink, failure)));
-}
+private:
+    QByteArray m_path;
+    bool m_changed = false;
+};
+#endif
 
 }  // namespace
 
-void openLink(const AppContext& context, QWidget* window, const QString& address)
+void openLink(MessageSink* messages, QWidget* window, const QString& address)
 {
-    if (context.linkOpener == nullptr)
-        return;
-    auto started = context.linkOpener->open(address.toStdString());
-    if (!started) {
-        tell(context.messages, window, started.failure());
-        return;
+    bool opened = false;
+    {
+#ifndef Q_OS_WIN
+        const AbsoluteSearchPath searchPath;
+#endif
+        opened = QDesktopServices::openUrl(QUrl(address));
     }
-    const std::shared_ptr<LinkOpening> opening = std::move(started.value());
-    if (const auto verdict = opening->verdict()) {
-        if (!*verdict)
-            tell(context.messages, window, verdict->failure());
+    if (opened || messages == nullptr)
         return;
-    }
-    // The handler's verdict comes while the game goes on; the watch ends with
-    // the window.
-    auto* watch = new QTimer(window);
-    MessageSink* messages = context.messages;
-    QObject::connect(watch, &QTimer::timeout, window,
-                     [messages, window, watch, opening, looksLeft = kLooks]() mutable {
-                         const auto verdict = opening->verdict();
-                         if (!verdict && --looksLeft > 0)
-                             return;
-                         watch->stop();
-                         watch->deleteLater();
-                         if (verdict && !*verdict)
-                             tell(messages, window, verdict->failure());
-                     });
-    watch->start(kLookEveryMs);
+    const Failure failure{Failure::Kind::Other, Failure::Action::Open, toPath(address),
+                          kNoLinkHandler};
+    messages->showMessage(window,
+                          QString::fromStdString(messageFor(PlayerAction::OpenLink, failure)));
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::showAddress(const QString& address)

@@ -8,18 +8,18 @@ class QPaintEvent;
 
 namespace orvane {
 
-struct AppContext;
+class MessageSink;
 
-// Hands `address` to the desktop's handler for it (the context's link
-// opener), and tells the player over `window` when it could not be opened:
-// at once when the handler cannot be started, or when it reports failure
-// within a few seconds. A handler still at work after that is taken to have
-// opened it (a browser started in its place).
-void openLink(const AppContext& context, QWidget* window, const QString& address);
+// Hands `address` to the desktop's handler for web addresses (Qt's
+// QDesktopServices: xdg-open or the desktop portal, the shell on Windows),
+// and tells the player over `window` when the desktop says it could not.
+// What the handler does next is its own business: no verdict is awaited.
+void openLink(MessageSink* messages, QWidget* window, const QString& address);
 
 // A label that reports a left click, released over it, like a button does.
-// It takes the keyboard's focus with Tab, shows it with a focus frame, and
-// Enter or Space then clicks it.
+// Only Tab gives it the keyboard's focus (a click leaves the focus where it
+// was, so Enter keeps pressing the window's button); it shows the focus with
+// a frame, and Enter or Space then clicks it.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
-// The words of every message about the journal and the board's pictures, in
-// one table: each failure, for each thing the player was doing, each action
+// The words of every message about the journal, the board's pictures and the
+// links, in one table: each failure, for each thing the player was doing, each action
 // done but not durable, and each picture that could not be shown. Elsewhere
 // tests check a failure's kind, action and file; the wording is checked here,
 // once.
@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"TakeBackOfADamagedRecord", PlayerAction::TakeBackMove, kBadRecord,
                     "The journal is damaged and no move was taken back. The file "
                     "/games/LastMove.dat: \"70\" is not a cell number of the board."},
+        MessageCase{"AnAddressNotOpened", PlayerAction::OpenLink,
+                    Failure{Failure::Kind::Other, Failure::Action::Open,
+                            "https://orvane.example.org/", kNoLinkHandler},
+                    "The address https://orvane.example.org/ could not be opened: this desktop "
+                    "has no program that opens it, or could not start one."},
         MessageCase{"DumpOfAnUnreadableJournal", PlayerAction::ShowJournal, kUnreadable,
                     "The journal could not be read /games/LastMove.dat: it is a pipe or socket, "
                     "not a file."},

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/program_starter.h"
@@ -263,6 +266,8 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
         {"Missing", (folder / "missing.exe").string(), false, false},
         {"folder", folder.string(), false, false},
         {"NotAProgram", plain.string(), true, false},
+        // The current folder holds it, and the path is resolved against none.
+        {"RelativeToTheCurrentFolder", "plain.txt", false, false},
     };
 #ifndef _WIN32
     const fs::path spaced = folder / "a program";
@@ -273,13 +278,87 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
 #endif
 
     const auto starter = systemProgramStarter();
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
         EXPECT_EQ(starter->start(row.path).ok(), row.starts);
     }
+    fs::current_path(before);
     fs::remove_all(folder);
 }
+
+#ifndef _WIN32
+// The current folder may hold anything: a program it holds, named by a
+// relative path in the tool's registry values, is never started, and a
+// folder value of "." finds no tool there. The same programs named by their
+// full paths start.
+TEST(systemProgramStarter, NeverStartsAProgramFromTheCurrentFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("orvane current folder " + std::to_string(std::random_device{}()));
+    fs::create_directories(folder / "bin");
+    const fs::path marks = folder / "started";
+    // A program that notes its own name when it runs.
+    const auto plant = [&](const fs::path& program) {
+        std::ofstream(program) << "#!/bin/sh\necho \"$0\" >> '" << marks.string() << "'\n";
+        fs::permissions(program, fs::perms::owner_all);
+    };
+    plant(folder / "tool");
+    plant(folder / "bin" / "tool");
+    plant(folder / ".\\MSINFO32.EXE");  // what "." and the tool's name make on POSIX
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+
+    const auto starter = systemProgramStarter();
+    for (const std::string relative : {"tool", "./tool", "bin/tool", "bin/../tool"}) {
+        SCOPED_TRACE(relative);
+        EXPECT_FALSE(starter->fileExists(relative));
+        const Result<> started = starter->start(relative);
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.failure().action, Failure::Action::Start);
+        EXPECT_EQ(started.failure().file, relative);
+    }
+    const struct {
+        const char* name;
+        const char* pathValue;
+        const char* folderValue;
+        Failure::Action failsAt;
+    } values[] = {
+        {"ToolValueRelative", "tool", nullptr, Failure::Action::Start},
+        {"FolderValueIsTheCurrentFolder", nullptr, ".", Failure::Action::Find},
+    };
+    for (const auto& row : values) {
+        SCOPED_TRACE(row.name);
+        MemoryRegistry registry;
+        registry.addKey(kHkeyLocalMachine, kToolKey);
+        if (row.pathValue != nullptr)
+            registry.setString(kHkeyLocalMachine, kToolKey, "PATH", row.pathValue);
+        if (row.folderValue != nullptr)
+            registry.setString(kHkeyLocalMachine, kLocationKey, "MSINFO", row.folderValue);
+        const Result<> started = startSysInfo(registry, *starter);
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.failure().action, row.failsAt);
+    }
+    // Planted programs that would have run have had time to note it.
+    const fs::path full = folder / "bin" / "tool";
+    EXPECT_TRUE(starter->fileExists(full.string()));
+    EXPECT_TRUE(succeeded(starter->start(full.string())));
+    const auto ran = [&] {
+        std::ifstream noted(marks);
+        return std::string((std::istreambuf_iterator<char>(noted)),
+                           std::istreambuf_iterator<char>());
+    };
+    for (int wait = 0; wait < 500 && ran().find(full.string()) == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ran(), full.string() + "\n") << "only the program named by its full path ran";
+
+    fs::current_path(before);
+    fs::remove_all(folder);
+}
+#endif
 
 }  // namespace
 }  // namespace orvane::test

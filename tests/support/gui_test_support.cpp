@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "core/messages.h"
@@ -60,33 +62,33 @@ void click(const QWidget& window, const char* button)
 
 namespace {
 
-class RecordedOpening final : public LinkOpening {
-public:
-    RecordedOpening(std::optional<Result<>> verdict, int answerAfter)
-        : m_verdict(std::move(verdict)), m_answerAfter(answerAfter)
-    {
-    }
-    std::optional<Result<>> verdict() override
-    {
-        if (m_asked++ < m_answerAfter)
-            return std::nullopt;
-        return m_verdict;
-    }
-
-private:
-    std::optional<Result<>> m_verdict;
-    int m_answerAfter;
-    int m_asked = 0;
-};
+const QString kWebSchemes[] = {QStringLiteral("http"), QStringLiteral("https")};
 
 }  // namespace
 
-Result<std::unique_ptr<LinkOpening>> RecordingLinkOpener::open(const std::string& address)
+RecordingUrlHandler::RecordingUrlHandler()
 {
-    opened.push_back(address);
-    if (refusal)
-        return *refusal;
-    return std::unique_ptr<LinkOpening>(std::make_unique<RecordedOpening>(verdict, answerAfter));
+    for (const QString& scheme : kWebSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+RecordingUrlHandler::~RecordingUrlHandler()
+{
+    for (const QString& scheme : kWebSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void RecordingUrlHandler::standForNoHandler()
+{
+    // No such slot: QMetaObject::invokeMethod fails, and openUrl with it.
+    for (const QString& scheme : kWebSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "openNothing");
+}
+
+void RecordingUrlHandler::open(const QUrl& address)
+{
+    opened.push_back(address.toString().toStdString());
+    searchPaths.push_back(qgetenv("PATH"));
 }
 
 TestApp::TestApp()
@@ -94,7 +96,6 @@ TestApp::TestApp()
     state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
     context.state = &state;
     context.messages = &messages;
-    context.linkOpener = &links;
     context.journalFiles = &test::diskFiles();
     context.files = &test::diskFiles();
     context.programFolder = toPath(QCoreApplication::applicationDirPath());

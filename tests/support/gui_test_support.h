@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "platform/link_opener.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/failure_output.h"
 #include "ui/app_context.h"
@@ -107,30 +108,38 @@ public:
     int beeps = 0;
 };
 
-// Stands in for the desktop's handler of web addresses: remembers every
-// address handed to it, and answers as told.
-class RecordingLinkOpener final : public LinkOpener {
+// Stands in for the desktop's handler of web addresses, which the offscreen
+// platform lacks: while it lives, QDesktopServices hands it every http and
+// https address, which it remembers with PATH as it was at the call.
+class RecordingUrlHandler final : public QObject {
+    Q_OBJECT
 public:
-    Result<std::unique_ptr<LinkOpening>> open(const std::string& address) override;
+    RecordingUrlHandler();
+    ~RecordingUrlHandler() override;
+    RecordingUrlHandler(const RecordingUrlHandler&) = delete;
+    RecordingUrlHandler& operator=(const RecordingUrlHandler&) = delete;
+
+    // From now on it stands for a desktop with no handler: Qt cannot call
+    // it, so QDesktopServices::openUrl answers false, as it does where it
+    // finds no launcher or the shell refuses.
+    void standForNoHandler();
 
     std::vector<std::string> opened;
-    // Why the handler cannot be started; nothing when it starts.
-    std::optional<Failure> refusal;
-    // The handler's verdict, given once it has been asked `answerAfter` times
-    // (nothing: it never gives one, as a browser that runs on).
-    std::optional<Result<>> verdict = Result<>{};
-    int answerAfter = 0;
+    std::vector<QByteArray> searchPaths;
+
+public Q_SLOTS:
+    void open(const QUrl& address);
 };
 
 // A program's worth of shared state for one test: the state object, a
-// recording message sink and link opener, the images of the build's program
+// recording message sink and handler of web addresses, the images of the build's program
 // folder, and a journal in a temporary folder of its own.
 struct TestApp {
     TestApp();
     QTemporaryDir journalFolder;
     GameState state;
     RecordingMessageSink messages;
-    RecordingLinkOpener links;
+    RecordingUrlHandler links;
     AppContext context;
 };
 

@@ -531,12 +531,40 @@ def about_box(wine, shots):
     xdotool("mousemove", "--sync", "500", "8")
     xdotool("click", "1")
     time.sleep(0.5)
-    # The link, the next stop of the Tab order after System Info: the prefix
-    # has no browser, so the address cannot be opened, and the game says so.
+    # The link, the next stop of the Tab order after System Info. Whether the
+    # address opens is the prefix's https association's business (a fresh
+    # prefix hands it to winebrowser, which answers as soon as it starts some
+    # program), so each check makes the association it needs: first a
+    # handler that notes the address it is given, then none at all.
+    https = r"HKCR\https"
+    noted = wine.unix("link.txt")
+    require(wine.run("wine", "reg", "add", https + r"\shell\open\command", "/ve", "/t",
+                     "REG_SZ", "/d", r"C:\windows\system32\cmd.exe /c echo %1>C:\link.txt",
+                     "/f") == 0, "the prefix's https addresses go to a handler that notes them")
     keys("Tab", "Return")
+
+    def noted_address():
+        try:
+            with open(noted, errors="replace") as f:
+                return f.read().strip()
+        except OSError:
+            return ""
+    check(wait(noted_address, 20) == "https://orvane.example.org/",
+          "Enter on the about box's link hands its address to the handler (%s)"
+          % (noted_address() or "nothing noted"))
+    time.sleep(1)
+    check(not message_boxes(), "and shows no message")
+
+    require(wine.run("wine", "reg", "delete", https, "/f") == 0 and not wine.reg_has(https),
+            "the prefix's https association is removed")
+    # Whatever the handler showed has gone: a click on the frame's caption
+    # brings the game back, its keyboard still on the link.
+    xdotool("mousemove", "--sync", "500", "8")
+    xdotool("click", "1")
+    time.sleep(0.5)
+    keys("Return")
     boxes = wait(message_boxes, 20) or []
-    check(len(boxes) == 1, "Enter on the about box's link, which no browser can open here, "
-          "shows one message")
+    check(len(boxes) == 1, "Enter on the link, whose address nothing here opens, shows one message")
     if boxes:
         screenshot(os.path.join(shots, "link-not-opened.png"))
         # A message box copies its text with Ctrl+C.

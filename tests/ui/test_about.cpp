@@ -135,6 +135,58 @@ TEST_F(AboutTest, OkEnterAndEscBringTheWelcomeScreenBack)
     }
 }
 
+// A click on the link opens it once and leaves the keyboard's focus where it
+// was: Enter then presses OK, or System Info when that button has the focus.
+// Only Tab gives the link the focus, and Enter then opens it again.
+TEST_F(AboutTest, EnterAfterAClickOnTheLinkPressesTheFocusedButton)
+{
+    const std::string address = m_app.context.publisherLink.toStdString();
+    const struct {
+        const char* name;
+        const char* focused;
+        bool okPressed;
+        QStringList messages;
+    } cases[] = {
+        {"FocusOnOk", "okButton", true, {}},
+        {"FocusOnSystemInfo",
+         "systemInfoButton",
+         false,
+         {QStringLiteral("System Information Is Unavailable At This Time")}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ChildWindow* about = openAbout();
+        ASSERT_NE(about, nullptr);
+        QApplication::setActiveWindow(m_frame.get());
+        about->findChild<QWidget*>(row.focused)->setFocus(Qt::TabFocusReason);
+        auto* link = about->findChild<QLabel*>("link");
+        m_app.links.opened.clear();
+        m_app.messages.messages.clear();
+
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_FALSE(link->hasFocus()) << "the click took the keyboard's focus";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        EXPECT_EQ(m_app.links.opened, std::vector<std::string>{address});
+        EXPECT_EQ(loaded(WindowId::AboutBox) == nullptr, row.okPressed);
+        EXPECT_EQ(m_app.messages.messages, row.messages);
+        if (loaded(WindowId::AboutBox) != nullptr)
+            about->findChild<QAbstractButton*>("okButton")->click();
+    }
+
+    ChildWindow* about = openAbout();
+    QApplication::setActiveWindow(m_frame.get());
+    auto* link = about->findChild<QLabel*>("link");
+    for (int tab = 0; tab < 3 && !link->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    m_app.links.opened.clear();
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(m_app.links.opened, std::vector<std::string>{address});
+    EXPECT_EQ(loaded(WindowId::AboutBox), about);
+}
+
 TEST_F(AboutTest, OkOverTheBoardPutsTheWelcomeScreenInFront)
 {
     m_frame->loadWindow(WindowId::BoardWindow);

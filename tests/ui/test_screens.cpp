@@ -185,46 +185,64 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClickAndFromTheKeyb
     }
 }
 
-// A link the desktop cannot open says which address and why: at once when
-// the handler cannot start, and when it reports failure while the game goes
-// on; a handler that runs on without a verdict (a browser) says nothing.
-TEST_F(ScreensTest, ALinkThatCannotBeOpenedSaysWhichAddressAndWhy)
+// A link the desktop says it cannot open names the address, once per
+// click, on either screen.
+TEST_F(ScreensTest, ALinkTheDesktopCannotOpenSaysWhichAddress)
 {
-    const Failure noHandler{Failure::Kind::Other, Failure::Action::Open,
-                            "https://orvane.example.org/",
-                            "xdg-open found no program on this desktop that opens web addresses"};
-    // The address as the about box's link holds it, and the handler's reason.
-    const QString expected = QString::fromStdString(messageFor(PlayerAction::OpenLink, noHandler));
-    const struct {
-        const char* name;
-        std::optional<Failure> refusal;
-        std::optional<Result<>> verdict;
-        int answerAfter;
-        QStringList messages;
-    } cases[] = {
-        {"the handler cannot start", noHandler, Result<>{}, 0, {expected}},
-        {"the handler fails at once", {}, Result<>(noHandler), 0, {expected}},
-        {"the handler fails a little later", {}, Result<>(noHandler), 5, {expected}},
-        {"the handler opens it", {}, Result<>{}, 5, {}},
-        {"the handler runs on", {}, std::nullopt, 0, {}},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        MainFrame frame(m_app.context);
-        frame.loadWindow(WindowId::AboutBox);
-        auto* link = frame.loadedWindow(WindowId::AboutBox)->findChild<QLabel*>("link");
+    MainFrame frame(m_app.context);
+    m_app.links.standForNoHandler();
+    for (const WindowId id : {WindowId::InfoScreen, WindowId::AboutBox}) {
+        frame.loadWindow(id);
+        auto* link = frame.loadedWindow(id)->findChild<QLabel*>("link");
         ASSERT_NE(link, nullptr);
-        m_app.links.refusal = row.refusal;
-        m_app.links.verdict = row.verdict;
-        m_app.links.answerAfter = row.answerAfter;
+        SCOPED_TRACE(link->text().toStdString());
+        const Failure notOpened{Failure::Kind::Other, Failure::Action::Open,
+                                link->text().toStdString(), kNoLinkHandler};
+        const QString expected =
+            QString::fromStdString(messageFor(PlayerAction::OpenLink, notOpened));
         m_app.messages.messages.clear();
         QTest::mouseClick(link, Qt::LeftButton);
-        if (!row.messages.isEmpty())
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_app.messages.messages.isEmpty(); }, 3000));
-        else
-            QTest::qWait(1000);
-        EXPECT_EQ(m_app.messages.messages, row.messages);
+        EXPECT_EQ(m_app.messages.messages, QStringList{expected});
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(m_app.messages.messages, (QStringList{expected, expected}));
     }
+    EXPECT_TRUE(m_app.links.opened.empty());
+}
+
+// Qt's lookup of the launcher takes a `.`, empty or relative entry of PATH as
+// the current folder, and so does the launcher: while the address is handed
+// over, PATH holds only its absolute folders, and is whole again after.
+TEST_F(ScreensTest, ALinkIsHandedOverWithOnlyThePathsAbsoluteFolders)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the shell opens addresses without a search of PATH";
+#endif
+    const QByteArray before = qgetenv("PATH");
+    const struct {
+        const char* path;
+        const char* handedOver;
+    } cases[] = {
+        {"/usr/local/bin:/usr/bin:/bin", "/usr/local/bin:/usr/bin:/bin"},
+        {".:/usr/bin:/bin", "/usr/bin:/bin"},
+        {"/usr/bin:bin:/bin", "/usr/bin:/bin"},
+        {"/usr/bin::/bin:", "/usr/bin:/bin"},
+        {"../tools:./bin:/usr/bin", "/usr/bin"},
+        {".", ""},
+    };
+    MainFrame frame(m_app.context);
+    frame.loadWindow(WindowId::AboutBox);
+    auto* link = frame.loadedWindow(WindowId::AboutBox)->findChild<QLabel*>("link");
+    ASSERT_NE(link, nullptr);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        qputenv("PATH", row.path);
+        m_app.links.searchPaths.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(m_app.links.searchPaths, std::vector<QByteArray>{row.handedOver});
+        EXPECT_EQ(qgetenv("PATH"), QByteArray(row.path));
+    }
+    qputenv("PATH", before);
+    EXPECT_TRUE(m_app.messages.messages.isEmpty());
 }
 
 // A Windows without its own fonts (a bare Wine prefix) shows everything in
