@@ -1310,6 +1310,20 @@ def test_root(windows_game):
     return os.path.join(windows_game, TEST_CERTIFICATE, "root.pem")
 
 
+# The icon's sizes: 16, 32, 48 and 256 at 100 %; 20, 24 and 40 for 16 and 32 at
+# 125 % and 150 % and the taskbar.
+ICON_SIZES = [16, 20, 24, 32, 40, 48, 256]
+
+
+def icon_sizes(program, label):
+    """The icon resource of a built file holds an image of each size."""
+    extracted = subprocess.run(["wrestool", "--extract", "--type=14", program], capture_output=True,
+                               timeout=30).stdout
+    sizes = sorted({w for w, h, _, _ in icon_images(extracted) if w == h})
+    check(sizes == ICON_SIZES, "%s's icon has the sizes %s (%s)" % (
+        label, ", ".join(map(str, ICON_SIZES)), ", ".join(map(str, sizes)) or "none"))
+
+
 def signature_verifies(path, root):
     """Whether osslsigncode finds the file's Authenticode signature made by a
     certificate the root issued, over the file as it is."""
@@ -1524,6 +1538,9 @@ def installer_behaviour(wine, setup, builds, game_icon, shots):
     install_while_running(wine, installer, shots)
     upgrade(wine, installer, builds, game_icon)
     signatures(wine, setup, builds.program, builds.work, test_root(os.path.dirname(setup)))
+    for name in ("orvane.exe", "Uninstall.exe"):
+        icon_sizes(os.path.join(unix_path(wine, CUSTOM), name), "the installed " + name)
+    icon_sizes(setup, "the installer")
     finish_page(wine, installer, shots)
     check(not os.path.exists(wine.unix(*PUBLIC_DESKTOP_SHORTCUT)),
           "the finish page's desktop shortcut, unticked, is not made")
