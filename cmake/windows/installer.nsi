@@ -19,7 +19,7 @@
 ; The uninstaller: /S uninstalls silently; it ends with 2 when it refuses
 ; because the game runs (having removed nothing). Started as Windows starts it
 ; ("Uninstall.exe") it runs on from a copy of itself in the temporary folder
-; (%TEMP%\~nsu<n>.tmp\Un_A.exe, which NSIS has Windows remove at the next
+; (%TEMP%\~nsu<n>.tmp\Un.exe, which it has Windows remove at the next
 ; restart: a program cannot remove itself while it runs) and its first
 ; process ends at once with 0; "Uninstall.exe /S _?=<folder>" runs it in
 ; place and waits, so its exit code is its own verdict.
@@ -408,6 +408,21 @@ SectionEnd
 
 Function un.onInit
   SetRegView 64
+  ; Started as Windows starts it, the uninstaller runs from a copy of itself,
+  ; %TEMP%\~nsu<n>.tmp\Un.exe, which Windows does not let a program remove
+  ; while it runs: the copy and its folder go at the next restart (or at
+  ; once where the system allows it). Only that copy's own folder is taken.
+  GetFullPathName /SHORT $0 "$EXEDIR\.."
+  GetFullPathName /SHORT $1 "$TEMP"
+  GetFullPathName $2 "$EXEDIR\.."
+  StrLen $2 $2
+  StrCpy $2 $EXEDIR 5 $2
+  ${If} $0 != ""
+  ${AndIf} $0 == $1
+  ${AndIf} $2 == "\~nsu"
+    Delete /REBOOTOK "$EXEPATH"
+    RMDir /REBOOTOK "$EXEDIR"
+  ${EndIf}
   ; Nothing is removed while the game runs, rather than half of it: its
   ; program is in this folder, its journal beside it or in the player's own
   ; data folder.
