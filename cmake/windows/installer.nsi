@@ -89,6 +89,7 @@ VIAddVersionKey /LANG=1033 "Comments" "Installs Orvane, checkers for two players
 !define MUI_WELCOMEPAGE_TEXT "Setup will install Orvane ${VERSION}, checkers for two players sharing one computer.$\r$\n$\r$\nIf Orvane is already installed, Setup updates it to this version in the folder where it is.$\r$\n$\r$\nIf Orvane is running, close it first.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${GENERATED}\licence-page.txt"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW showFolderPage
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE leaveFolderPage
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -254,6 +255,17 @@ Function recordFoldersToMake
   ${If} $R2 != ""
     WriteRegStr HKLM "${MADE_FOLDERS_KEY}" "$INSTDIR" "$R2"
   ${EndIf}
+FunctionEnd
+
+; The folder field, as Windows writes folders: the page fills it with the
+; folder and a closing "\" once the folder exists (an installed copy's, read
+; from its entry), which $INSTDIR is without. Selected whole, as the page
+; leaves it, so that typing replaces it.
+Function showFolderPage
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1019
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$INSTDIR"
+  SendMessage $1 ${EM_SETSEL} 0 -1
 FunctionEnd
 
 Function leaveFolderPage
@@ -422,6 +434,9 @@ Function un.onInit
   ${AndIf} $2 == "\~nsu"
     Delete /REBOOTOK "$EXEPATH"
     RMDir /REBOOTOK "$EXEDIR"
+    ; Nothing the player needs waits for the restart: the finish page does
+    ; not ask for one for this.
+    SetRebootFlag false
   ${EndIf}
   ; Nothing is removed while the game runs, rather than half of it: its
   ; program is in this folder, its journal beside it or in the player's own

@@ -825,10 +825,9 @@ def shortcut_names(wine, windows_folder):
 
 
 def shows_folder(field, folder):
-    """Whether the folder page's field names the folder as Windows writes
-    folders, without a closing "\\" (which the installed copy's folder, read
-    from its entry, comes with)."""
-    return field == folder
+    """Whether the folder page's field names the folder: the page writes a
+    folder that exists with a closing "\\", and reads it back without."""
+    return field in (folder, folder + "\\")
 
 
 def clipboard():
@@ -1417,9 +1416,50 @@ def make_reader(wine, work, title):
 
 
 def nsu_folders(wine):
-    temp = wine.unix("users", wine.user, "AppData", "Local", "Temp")
+    """The ~nsu<n>.tmp folders in the player's %TEMP%, as Wine names it."""
+    said = wine.output("wine", "cmd", "/c", "echo", "%TEMP%").strip()
+    temp = unix_path(wine, said)
     return sorted(os.path.join(temp, n) for n in (os.listdir(temp) if os.path.isdir(temp) else [])
                   if re.match(r"~nsu[0-9A-F]+\.tmp$", n))
+
+
+class FolderWizard(Wizard):
+    """The installer's wizard started with /D=<folder>, which its folder page
+    proposes."""
+
+    def __init__(self, wine, setup, folder):
+        self.process = wine.start("wine", setup, *windows_words("/D=" + folder))
+        found = wait(lambda: visible_windows("^Orvane Setup"), 60)
+        self.window = found[0][0] if found else None
+
+
+def folder_page_field(wine, setup, work, shots):
+    """The folder page of an upgrade, where the installed copy's folder comes
+    from its entry (which NSIS reads with a closing "\\"): its field, read
+    before any key reaches it (Wine's completion of a folder's name adds a
+    "\\" once a key is pressed there, as Windows does not)."""
+    print("\n== The folder page of an upgrade", flush=True)
+    wizard = Wizard(wine, setup)
+    require(wizard.window and wait(wizard.on_picture_page, 20), "the installer's wizard shows")
+    wizard.key("Return")
+    require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    wizard.key("alt+a")
+    time.sleep(1)
+    # The wizard's title on this page, as the reader must name it.
+    title = xdotool("getwindowname", wizard.window).rstrip("\n")
+    reader = make_reader(wine, work, title)
+    wait(lambda: any(t.startswith(MADE_PARENT) for t in window_texts(wine, reader, title)), 10)
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-folder-upgrade.png"))
+    texts = window_texts(wine, reader, title)
+    check([t for t in texts if t.startswith(MADE_PARENT)] == [MADE_INSTALL],
+          "the folder page shows the installed copy's folder %s, without a closing \"\\\" (%r: %s)"
+          % (MADE_INSTALL, title, " | ".join(texts)))
+    wizard.key("Escape")
+    asked = wait(wizard.boxes, 10)
+    require(asked, "Cancel asks whether to quit Setup")
+    wizard.key("Return", window=asked[0])
+    check(wizard.ended(30) == 1, "and Yes quits it")
 
 
 def uninstaller_words(wine, setup, work, shots):
@@ -1432,16 +1472,14 @@ def uninstaller_words(wine, setup, work, shots):
     uninstaller = os.path.join(unix_path(wine, MADE_INSTALL), "Uninstall.exe")
     desktop = wine.unix(*PUBLIC_DESKTOP_SHORTCUT)
     require(not os.path.exists(unix_path(wine, MADE_PARENT)), "%s is not there yet" % MADE_PARENT)
-    wizard = Wizard(wine, setup)
+    wizard = FolderWizard(wine, setup, MADE_INSTALL)
     require(wizard.window and wait(wizard.on_picture_page, 20), "the installer's wizard shows")
     wizard.key("Return")
     require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
     wizard.key("alt+a")
-    require(wait(lambda: shows_folder(wizard.copy(), PROGRAM_FILES), 10),
-            "I Agree leads to the folder page, which proposes %s (%r)" % (PROGRAM_FILES, clipboard()))
-    wizard.key("ctrl+a", "BackSpace")
-    xdotool("type", "--delay", "40", MADE_INSTALL)
-    require(wait(lambda: wizard.copy() == MADE_INSTALL, 10), "the folder field takes %s" % MADE_INSTALL)
+    require(wait(lambda: shows_folder(wizard.copy(), MADE_INSTALL), 10),
+            "I Agree leads to the folder page, which proposes %s, as /D= names it (%r)"
+            % (MADE_INSTALL, clipboard()))
     wizard.key("Return")
     require(wait(wizard.on_picture_page, 90), "Install installs and leads to the finish page")
     check(not os.path.exists(desktop), "no desktop shortcut before its box is ticked")
@@ -1453,6 +1491,7 @@ def uninstaller_words(wine, setup, work, shots):
     require(wait(Frame.find, 60), "and the game it starts shows")
     check(os.path.isfile(desktop), "the ticked box puts a shortcut to Orvane on the desktop")
     exit_game(lambda: not wine.game_running(), "desktop shortcut")
+    folder_page_field(wine, setup, work, shots)
 
     texts = version_texts(uninstaller)
     check(texts.get("FileDescription") == "Orvane uninstaller"
@@ -1491,18 +1530,21 @@ def uninstaller_words(wine, setup, work, shots):
 
     print("\n== The uninstaller's pages", flush=True)
     wine.start("wine", uninstaller)
-    window = wait(lambda: visible_windows("^%s$" % UNINSTALL_TITLE), 30)
+    window = wait(lambda: visible_windows("^%s" % UNINSTALL_TITLE), 30)
     require(window, "the uninstaller's wizard shows")
+    # The wizard's title, as the reader must name it.
+    title = xdotool("getwindowname", window[0][0]).rstrip("\n")
+    reader = make_reader(wine, work, title)
     time.sleep(0.5)
     screenshot(os.path.join(shots, "uninstaller-confirm.png"))
     xdotool("windowfocus", window[0][0])
     time.sleep(0.2)
     keys("Return")
-    require(wait(lambda: "Orvane is uninstalled" in window_texts(wine, reader, UNINSTALL_TITLE), 60),
+    require(wait(lambda: "Orvane is uninstalled" in window_texts(wine, reader, title), 60),
             "Uninstall leads to its finish page")
     time.sleep(0.5)
     screenshot(os.path.join(shots, "uninstaller-finish.png"))
-    said = window_texts(wine, reader, UNINSTALL_TITLE)
+    said = window_texts(wine, reader, title)
     check("Orvane has been removed from this computer.\r\n\r\nClick Finish to close the uninstaller."
           in "\r\n".join(said) or any("Click Finish to close the uninstaller." in t for t in said),
           "its finish page speaks of the uninstaller (%s)" % " | ".join(said))
@@ -1510,7 +1552,7 @@ def uninstaller_words(wine, setup, work, shots):
     xdotool("windowfocus", window[0][0])
     time.sleep(0.2)
     keys("Return")
-    check(wait(lambda: not visible_windows("^%s$" % UNINSTALL_TITLE), 20)
+    check(wait(lambda: not visible_windows("^%s" % UNINSTALL_TITLE), 20)
           and wait(lambda: not wine.pids(r"~nsu.*Un(_A)?\.exe"), 30), "Finish closes it")
     check(not os.path.exists(unix_path(wine, MADE_INSTALL)), "%s is gone" % MADE_INSTALL)
     check(not os.path.exists(unix_path(wine, MADE_PARENT)),
@@ -1522,7 +1564,8 @@ def uninstaller_words(wine, setup, work, shots):
     print("\n== NSIS's copy of the uninstaller in %TEMP%", flush=True)
     # The copy cannot remove its own folder while it runs; what is left of
     # it waits for the restart.
-    print("       before the restart: %s" % (", ".join(nsu_folders(wine)) or "none"), flush=True)
+    before = nsu_folders(wine)
+    check(before, "the uninstaller ran from a copy in %%TEMP%%: %s" % (", ".join(before) or "none found"))
     require(wine.run("wineboot", "--restart") == 0, "wineboot --restart ends with 0")
     left = nsu_folders(wine)
     check(not left, "after it, no ~nsu*.tmp folder is left in %%TEMP%% (left: %s)" % (", ".join(left) or "none"))
