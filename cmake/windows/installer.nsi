@@ -104,6 +104,7 @@ VIAddVersionKey /LANG=1033 "Comments" "Installs Orvane, checkers for two players
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION createDesktopShortcut
 !insertmacro MUI_PAGE_FINISH
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Orvane will be removed from the folder below. Saved games in your own data folder are kept."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.showConfirmPage
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE "Orvane is uninstalled"
@@ -214,6 +215,17 @@ FunctionEnd
 !insertmacro DEFINE_PARENT_OF_R1 ""
 !insertmacro DEFINE_PARENT_OF_R1 "un."
 
+; $INSTDIR without a closing "\", as Windows writes folders and as the
+; records name them; a drive's root ("C:\") keeps its own.
+!macro WITHOUT_CLOSING_BACKSLASH
+  StrCpy $0 $INSTDIR 1 -1
+  StrLen $1 $INSTDIR
+  ${If} $0 == "\"
+  ${AndIf} $1 > 3
+    StrCpy $INSTDIR $INSTDIR -1
+  ${EndIf}
+!macroend
+
 ; -- The installer --------------------------------------------------------------
 
 Function .onInit
@@ -221,14 +233,8 @@ Function .onInit
   SetRegView 64
   SetShellVarContext all
   ; The installed copy's folder, as InstallDirRegKey found it, ends with a
-  ; "\" that the folder page would show: without it, as Windows writes
-  ; folders. A drive's root ("C:\") keeps its own.
-  StrCpy $0 $INSTDIR 1 -1
-  StrLen $1 $INSTDIR
-  ${If} $0 == "\"
-  ${AndIf} $1 > 3
-    StrCpy $INSTDIR $INSTDIR -1
-  ${EndIf}
+  ; "\" that the folder page would show.
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
 FunctionEnd
 
 ; The finish page's "Put a shortcut to Orvane on the desktop".
@@ -420,6 +426,9 @@ SectionEnd
 
 Function un.onInit
   SetRegView 64
+  ; Run from its copy in %TEMP%, the uninstaller is told its folder with a
+  ; closing "\".
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
   ; Started as Windows starts it, the uninstaller runs from a copy of itself,
   ; %TEMP%\~nsu<n>.tmp\Un.exe, which Windows does not let a program remove
   ; while it runs: the copy and its folder go at the next restart (or at
@@ -452,6 +461,15 @@ Function un.onInit
     SetErrorLevel 2
     Quit
   ${EndIf}
+FunctionEnd
+
+; The confirmation page's folder, which the page writes with a closing "\":
+; as Windows writes folders.
+Function un.showConfirmPage
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1000
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$INSTDIR"
 FunctionEnd
 
 ; The folders above $INSTDIR that its install made, each removed when empty,

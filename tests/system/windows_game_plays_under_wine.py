@@ -1537,6 +1537,9 @@ def uninstaller_words(wine, setup, work, shots):
     reader = make_reader(wine, work, title)
     time.sleep(0.5)
     screenshot(os.path.join(shots, "uninstaller-confirm.png"))
+    said = [t for t in window_texts(wine, reader, title) if t.startswith(MADE_PARENT)]
+    check(said == [MADE_INSTALL], "its first page names the folder it removes, %s, without a closing "
+          "\"\\\" (%s)" % (MADE_INSTALL, " | ".join(said)))
     xdotool("windowfocus", window[0][0])
     time.sleep(0.2)
     keys("Return")
