@@ -1562,7 +1562,10 @@ def uninstaller_words(wine, setup, work, shots):
           "and so is %s, which the installer made and which is empty now" % MADE_PARENT)
     check(not os.path.exists(desktop) and not os.path.exists(unix_path(wine, SHORTCUT)),
           "the desktop and Start-menu shortcuts are gone")
-    check(os.path.isdir(unix_path(wine, r"C:\Program Files")), "the folders it did not make stay")
+    # The previous version made the custom folder's parent too; a file of
+    # the player's in it has kept it through its uninstall and the restart.
+    check(os.path.isfile(unix_path(wine, CUSTOM_PARENT + r"\victim.txt")),
+          "%s, made by an install too but holding a file of the player's, stays" % CUSTOM_PARENT)
 
     print("\n== NSIS's copy of the uninstaller in %TEMP%", flush=True)
     # The copy cannot remove its own folder while it runs; what is left of
