@@ -98,8 +98,8 @@ void AboutBox::prepareToShow()
         QStringLiteral("210 Elm Street"), QStringLiteral("Ely, NV 89301")}
                                .join(QStringLiteral("\r\n")));
     m_disclaimer->setText(
-        QStringLiteral("This program is protected by copyright law and may not "
-                       "be copied or passed on to others."));
+        QStringLiteral("This program is protected by copyright law and may not be sold or "
+                       "passed on for payment."));
     m_link->showAddress(m_context.publisherLink);
 }
 

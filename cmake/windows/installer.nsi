@@ -6,7 +6,12 @@
 ;
 ;   makensis -DVERSION=<x.y.z> -DPROGRAM=<program folder> -DGENERATED=<folder>
 ;            -DICON=<orvane.ico> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
-;            [-DCOMPRESSOR=zlib] installer.nsi
+;            -DFINALIZE_UNINSTALLER=<finalize-uninstaller> [-DCOMPRESSOR=zlib]
+;            installer.nsi
+;
+; finalize-uninstaller (beside this script) gives the uninstaller its own
+; version texts and signs it as makensis writes it; make-installer signs the
+; installer itself once it is built.
 ;
 ; The installer: /S installs silently, /D=<folder> elsewhere. It ends with 0
 ; once installed, 1 when the player cancelled, 2 when it refused because the
@@ -14,8 +19,10 @@
 ; The uninstaller: /S uninstalls silently; it ends with 2 when it refuses
 ; because the game runs (having removed nothing). Started as Windows starts it
 ; ("Uninstall.exe") it runs on from a copy of itself in the temporary folder
-; and its first process ends at once with 0; "Uninstall.exe /S _?=<folder>"
-; runs it in place and waits, so its exit code is its own verdict.
+; (%TEMP%\~nsu<n>.tmp\Un.exe, which it has Windows remove at the next
+; restart: a program cannot remove itself while it runs) and its first
+; process ends at once with 0; "Uninstall.exe /S _?=<folder>" runs it in
+; place and waits, so its exit code is its own verdict.
 
 Unicode true
 Target amd64-unicode
@@ -36,6 +43,15 @@ ManifestDPIAware true
 ; folder itself is one its players may write to.
 !define FILES_KEY "${UNINSTALL_KEY}\Installed files"
 !define SHORTCUT "$SMPROGRAMS\Orvane.lnk"
+; The desktop shortcut the finish page offers, unticked.
+!define DESKTOP_SHORTCUT "$DESKTOP\Orvane.lnk"
+; The folders an install made above its own folder (C:\Games for C:\Games\Orvane
+; when C:\Games was not there), one value per install folder: the install
+; folder's name, the highest folder it made. Its uninstaller removes them
+; again when they are empty. A key of its own, not in the uninstall entry,
+; which a copy installed elsewhere rewrites; in HKLM, which only an
+; administrator may change.
+!define MADE_FOLDERS_KEY "Software\Orvane Games\Orvane\Folders made above the install folder"
 
 Name "Orvane"
 OutFile "${OUTFILE}"
@@ -52,6 +68,10 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "Orvane Games"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 Orvane Games. Freeware."
+; The uninstaller is written from this same program, version texts included:
+; finalize-uninstaller gives it its own, which must be no longer than these.
+VIAddVersionKey /LANG=1033 "Comments" "Installs Orvane, checkers for two players sharing one computer, or brings an installed Orvane up to this version."
+!uninstfinalize '"${FINALIZE_UNINSTALLER}" "%1" "FileDescription=Orvane uninstaller" "Comments=Removes Orvane from this computer."'
 
 !include "${GENERATED}\shipped-files.nsh"
 !include "${GENERATED}\files-of-3.0.0.nsh"
@@ -66,18 +86,29 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 Orvane Games. Fr
 !define MUI_HEADERIMAGE_UNBITMAP "${GENERATED}\header.bmp"
 !define MUI_ABORTWARNING
 
-!define MUI_WELCOMEPAGE_TEXT "Setup will install Orvane ${VERSION}, checkers for two players sharing one computer. An Orvane installed before is brought up to this version in its own folder.$\r$\n$\r$\nIf Orvane is running, close it first.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Orvane ${VERSION}, checkers for two players sharing one computer.$\r$\n$\r$\nIf Orvane is already installed, Setup updates it to this version in the folder where it is.$\r$\n$\r$\nIf Orvane is running, close it first.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${GENERATED}\licence-page.txt"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW showFolderPage
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE leaveFolderPage
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Orvane"
 !define MUI_FINISHPAGE_RUN_FUNCTION startGameForPlayer
+; The finish page's second box, unticked: a shortcut on the desktop of every
+; user, beside the one in the Start menu.
+!define MUI_FINISHPAGE_SHOWREADME
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Put a shortcut to Orvane on the &desktop"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION createDesktopShortcut
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Orvane will be removed from the folder below. Saved games in your own data folder are kept."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.showConfirmPage
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Orvane is uninstalled"
+!define MUI_FINISHPAGE_TEXT "Orvane has been removed from this computer.$\r$\n$\r$\nClick Finish to close the uninstaller."
 !insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "English"
 
@@ -133,6 +164,7 @@ FunctionEnd
 !insertmacro DEFINE_GAME_RUNNING_CHECK "un."
 
 !define GAME_RUNS_TEXT "Orvane is running from $INSTDIR.$\r$\n$\r$\nClose the game (every copy of it, if several players play on this computer), then press Retry. Nothing has been changed."
+!define GAME_RUNS_UNINSTALL_TEXT "Orvane is running.$\r$\n$\r$\nClose the game (every copy of it, if several players play on this computer), then press Retry to uninstall it. Nothing has been removed."
 
 ; -- Which folder is whose ------------------------------------------------------
 
@@ -162,12 +194,84 @@ FunctionEnd
 !insertmacro DEFINE_IS_INSTALL_FOLDER ""
 !insertmacro DEFINE_IS_INSTALL_FOLDER "un."
 
+; $R1 becomes its own parent folder ("fonts\a.ttf" -> "fonts"), or "".
+!macro DEFINE_PARENT_OF_R1 UN
+Function ${UN}parentOfR1
+  StrLen $R4 $R1
+  ${Do}
+    IntOp $R4 $R4 - 1
+    ${If} $R4 < 0
+      StrCpy $R1 ""
+      Return
+    ${EndIf}
+    StrCpy $R5 $R1 1 $R4
+    ${If} $R5 == "\"
+      StrCpy $R1 $R1 $R4
+      Return
+    ${EndIf}
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro DEFINE_PARENT_OF_R1 ""
+!insertmacro DEFINE_PARENT_OF_R1 "un."
+
+; $INSTDIR without a closing "\", as Windows writes folders and as the
+; records name them; a drive's root ("C:\") keeps its own.
+!macro WITHOUT_CLOSING_BACKSLASH
+  StrCpy $0 $INSTDIR 1 -1
+  StrLen $1 $INSTDIR
+  ${If} $0 == "\"
+  ${AndIf} $1 > 3
+    StrCpy $INSTDIR $INSTDIR -1
+  ${EndIf}
+!macroend
+
 ; -- The installer --------------------------------------------------------------
 
 Function .onInit
   ; The uninstall entry belongs in the 64-bit view of the registry.
   SetRegView 64
   SetShellVarContext all
+  ; The installed copy's folder, as InstallDirRegKey found it, ends with a
+  ; "\" that the folder page would show.
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
+FunctionEnd
+
+; The finish page's "Put a shortcut to Orvane on the desktop".
+Function createDesktopShortcut
+  CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\orvane.exe" "" "$INSTDIR\orvane.exe" 0 \
+    SW_SHOWNORMAL "" "Checkers for two players on one computer"
+FunctionEnd
+
+; The highest folder above $INSTDIR that is missing, recorded before the
+; install makes it (its own value, left as it is on an upgrade, when the
+; folders are there).
+Function recordFoldersToMake
+  StrCpy $R1 $INSTDIR
+  StrCpy $R2 ""
+  ${Do}
+    Call parentOfR1
+    StrLen $R4 $R1
+    ${If} $R4 < 3
+    ${OrIf} ${FileExists} "$R1\*.*"
+      ${ExitDo}
+    ${EndIf}
+    StrCpy $R2 $R1
+  ${Loop}
+  ${If} $R2 != ""
+    WriteRegStr HKLM "${MADE_FOLDERS_KEY}" "$INSTDIR" "$R2"
+  ${EndIf}
+FunctionEnd
+
+; The folder field, as Windows writes folders: the page fills it with the
+; folder and a closing "\" once the folder exists (an installed copy's, read
+; from its entry), which $INSTDIR is without. Selected whole, as the page
+; leaves it, so that typing replaces it.
+Function showFolderPage
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1019
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$INSTDIR"
+  SendMessage $1 ${EM_SETSEL} 0 -1
 FunctionEnd
 
 Function leaveFolderPage
@@ -218,23 +322,6 @@ Function isPlainName
     IntOp $R6 $R6 + 1
   ${Loop}
   StrCpy $R1 1
-FunctionEnd
-
-; $R1 becomes its own parent folder ("fonts\a.ttf" -> "fonts"), or "".
-Function parentOfR1
-  StrLen $R4 $R1
-  ${Do}
-    IntOp $R4 $R4 - 1
-    ${If} $R4 < 0
-      StrCpy $R1 ""
-      Return
-    ${EndIf}
-    StrCpy $R5 $R1 1 $R4
-    ${If} $R5 == "\"
-      StrCpy $R1 $R1 $R4
-      Return
-    ${EndIf}
-  ${Loop}
 FunctionEnd
 
 ; $R0: a file the previous version installed. Removed, with the folders it
@@ -306,6 +393,7 @@ Section "Orvane"
   Call isInstallFolder
   StrCpy $PreviousHere $1
 
+  Call recordFoldersToMake
   !include "${GENERATED}\install-files.nsh"
   Call removeRetiredFiles
   SetOutPath "$INSTDIR"
@@ -338,19 +426,80 @@ SectionEnd
 
 Function un.onInit
   SetRegView 64
+  ; Run from its copy in %TEMP%, the uninstaller is told its folder with a
+  ; closing "\".
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
+  ; Started as Windows starts it, the uninstaller runs from a copy of itself,
+  ; %TEMP%\~nsu<n>.tmp\Un.exe, which Windows does not let a program remove
+  ; while it runs: the copy and its folder go at the next restart (or at
+  ; once where the system allows it). Only that copy's own folder is taken.
+  GetFullPathName /SHORT $0 "$EXEDIR\.."
+  GetFullPathName /SHORT $1 "$TEMP"
+  GetFullPathName $2 "$EXEDIR\.."
+  StrLen $2 $2
+  StrCpy $2 $EXEDIR 5 $2
+  ${If} $0 != ""
+  ${AndIf} $0 == $1
+  ${AndIf} $2 == "\~nsu"
+    Delete /REBOOTOK "$EXEPATH"
+    RMDir /REBOOTOK "$EXEDIR"
+    ; Nothing the player needs waits for the restart: the finish page does
+    ; not ask for one for this.
+    SetRebootFlag false
+  ${EndIf}
   ; Nothing is removed while the game runs, rather than half of it: its
   ; program is in this folder, its journal beside it or in the player's own
   ; data folder.
+  retry:
   Call un.checkGameRuns
   SetShellVarContext current
   !insertmacro CHECK_LOCK_HELD "$APPDATA\Orvane\LastMove.dat.lock"
   SetShellVarContext all
   ${If} $GameRuns == 1
-    MessageBox MB_ICONSTOP|MB_OK "Orvane is running. Close it, then uninstall Orvane again." /SD IDOK
+    ; As the installer asks: Retry once the game is closed, or Cancel.
+    MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "${GAME_RUNS_UNINSTALL_TEXT}" /SD IDCANCEL IDRETRY retry
     SetErrorLevel 2
     Quit
   ${EndIf}
 FunctionEnd
+
+; The confirmation page's folder, which the page writes with a closing "\":
+; as Windows writes folders.
+Function un.showConfirmPage
+  !insertmacro WITHOUT_CLOSING_BACKSLASH
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1000
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$INSTDIR"
+FunctionEnd
+
+; The folders above $INSTDIR that its install made, each removed when empty,
+; from the closest up to the highest it recorded, and the record; then, with
+; /REBOOTOK, at the restart that removes $INSTDIR itself. Only a folder that
+; holds $INSTDIR is ever taken: a record naming any other is left alone.
+!macro REMOVE_MADE_FOLDERS REBOOTOK
+  ClearErrors
+  ReadRegStr $R2 HKLM "${MADE_FOLDERS_KEY}" "$INSTDIR"
+  ${IfNot} ${Errors}
+    StrLen $R4 $R2
+    StrCpy $R5 $INSTDIR $R4
+    StrCpy $R6 $INSTDIR 1 $R4
+    ${If} $R4 >= 3
+    ${AndIf} $R5 == $R2
+    ${AndIf} $R6 == "\"
+      StrCpy $R1 $INSTDIR
+      ${Do}
+        Call un.parentOfR1
+        ${IfThen} $R1 == "" ${|} ${ExitDo} ${|}
+        RMDir ${REBOOTOK} "$R1"
+        ${IfThen} $R1 == $R2 ${|} ${ExitDo} ${|}
+      ${Loop}
+    ${EndIf}
+    DeleteRegValue HKLM "${MADE_FOLDERS_KEY}" "$INSTDIR"
+    DeleteRegKey /ifempty HKLM "${MADE_FOLDERS_KEY}"
+    DeleteRegKey /ifempty HKLM "Software\Orvane Games\Orvane"
+    DeleteRegKey /ifempty HKLM "Software\Orvane Games"
+  ${EndIf}
+!macroend
 
 Section "Uninstall"
   ; The shortcut and the entry in the list of installed programs are this
@@ -360,6 +509,7 @@ Section "Uninstall"
   Call un.isInstallFolder
   ${If} $1 == 1
     Delete "${SHORTCUT}"
+    Delete "${DESKTOP_SHORTCUT}"
   ${EndIf}
   !include "${GENERATED}\uninstall-files.nsh"
   ; The game keeps its move journal in its own folder when it may write
@@ -382,8 +532,10 @@ Section "Uninstall"
   ${If} ${Errors}
     Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
     RMDir /REBOOTOK "$INSTDIR"
+    !insertmacro REMOVE_MADE_FOLDERS /REBOOTOK
   ${Else}
     RMDir "$INSTDIR"
+    !insertmacro REMOVE_MADE_FOLDERS ""
   ${EndIf}
   ${If} $1 == 1
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

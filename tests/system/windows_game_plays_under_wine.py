@@ -69,9 +69,10 @@ RECORD_LINES = 8
 PLAYER = "orvane-player"
 # What the play calls, beside Xvfb and the Linux game: ImageMagick's import
 # and convert (screenshots), NSIS (a previous version's installer), icoutils
-# (the icons read from the built files), xclip (what the pages copy).
+# (the icons and version texts read from the built files), xclip (what the
+# pages copy), osslsigncode and openssl (the signatures, and another root).
 TOOLS = ["xdotool", "import", "convert", "setpriv", "pgrep", "wine", "wineserver", "makensis",
-         "wrestool", "xclip"]
+         "wrestool", "xclip", "osslsigncode", "openssl"]
 # The work area's colour set in the prefix's colour scheme: one no default
 # scheme has, so a match cannot be luck.
 WORK_AREA = (10, 120, 200)
@@ -898,6 +899,7 @@ class InstallerBuilds:
         if not match:
             raise RuntimeError("the installer's name %s names no version" % setup)
         self.version = match.group(1)
+        self.program, self.work = program_folder, work
         # What this version installs, by the names in its folder, and their bytes.
         self.shipped = sorted(os.path.relpath(os.path.join(root, n), program_folder).replace("/", "\\")
                               for root, _, files in os.walk(program_folder) for n in files)
@@ -1283,14 +1285,341 @@ def quiet_uninstall(wine, setup, runner):
           "nothing of the program is left: no folder, no shortcut, no entry")
 
 
+# -- Signatures, the uninstaller's own words, what is left behind ---------------
+#
+# scripts/play-windows (and CI) sign the build with a test certificate that
+# scripts/make-test-certificate makes in DIR/test-certificate; its root is
+# what every signature is verified against.
+
+TEST_CERTIFICATE = "test-certificate"
+# The folder a last install goes to: its parent is made by the installer, so
+# its uninstaller must take it away again.
+MADE_PARENT = "C:\\Meine Spiele"
+MADE_INSTALL = MADE_PARENT + "\\Orvane"
+UNINSTALL_TITLE = "Orvane Uninstall"
+PUBLIC_DESKTOP_SHORTCUT = ("users", "Public", "Desktop", "Orvane.lnk")
+
+# Writes the texts of a window titled ${TITLE}, of its controls and of its
+# pages' controls, one a line, into ${OUT} (UTF-16): Wine's wizards and
+# message boxes copy none of their texts, but answer WM_GETTEXT.
+WINDOW_TEXTS = r"""
+Unicode true
+Target amd64-unicode
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+SilentInstall silent
+Section
+  FileOpen $9 "${OUT}" w
+  FindWindow $0 "" "${TITLE}"
+  StrCmp $0 0 done
+  System::Call 'user32::SendMessageW(p r0, i 13, i 1024, w .r2)'
+  FileWriteUTF16LE $9 "$2$\r$\n"
+  StrCpy $1 0
+  outer:
+    FindWindow $1 "" "" $0 $1
+    StrCmp $1 0 done
+    System::Call 'user32::SendMessageW(p r1, i 13, i 1024, w .r2)'
+    FileWriteUTF16LE $9 "$2$\r$\n"
+    StrCpy $3 0
+    inner:
+      FindWindow $3 "" "" $1 $3
+      StrCmp $3 0 outer
+      System::Call 'user32::SendMessageW(p r3, i 13, i 1024, w .r4)'
+      FileWriteUTF16LE $9 "$4$\r$\n"
+      Goto inner
+  done:
+  FileClose $9
+SectionEnd
+"""
+
+
+def test_root(windows_game):
+    return os.path.join(windows_game, TEST_CERTIFICATE, "root.pem")
+
+
+# The icon's sizes: 16, 32, 48 and 256 at 100 %; 20, 24 and 40 for 16 and 32 at
+# 125 % and 150 % and the taskbar.
+ICON_SIZES = [16, 20, 24, 32, 40, 48, 256]
+
+
+def icon_sizes(program, label):
+    """The icon resource of a built file holds an image of each size."""
+    extracted = subprocess.run(["wrestool", "--extract", "--type=14", program], capture_output=True,
+                               timeout=30).stdout
+    sizes = sorted({w for w, h, _, _ in icon_images(extracted) if w == h})
+    check(sizes == ICON_SIZES, "%s's icon has the sizes %s (%s)" % (
+        label, ", ".join(map(str, ICON_SIZES)), ", ".join(map(str, sizes)) or "none"))
+
+
+def signature_verifies(path, root):
+    """Whether osslsigncode finds the file's Authenticode signature made by a
+    certificate the root issued, over the file as it is."""
+    result = subprocess.run(["osslsigncode", "verify", "-CAfile", root, "-in", path],
+                            capture_output=True, text=True, timeout=120)
+    return result.returncode == 0 and "Signature verification: ok" in result.stdout
+
+
+def executables_in(base):
+    found = []
+    for root, _, files in os.walk(base):
+        found += [os.path.relpath(os.path.join(root, n), base) for n in files
+                  if n.lower().endswith((".exe", ".dll"))]
+    return sorted(found)
+
+
+def check_signed(label, base, root):
+    names = executables_in(base)
+    unsigned = [n for n in names if not signature_verifies(os.path.join(base, n), root)]
+    check(names and not unsigned, "%s: each of its %d programs and DLLs carries a signature that "
+          "verifies against the test root (not: %s)" % (label, len(names), ", ".join(unsigned) or "none"))
+
+
+def signatures(wine, setup, program_folder, work, root):
+    """The installer, the program folder it was packed from and the folder it
+    installed, the uninstaller included, each file signed by the test
+    certificate; a changed file and another root are refused."""
+    print("\n== Signatures, against the test root", flush=True)
+    if not os.path.isfile(root):
+        check(False, "the build is signed with a test certificate: %s is missing (scripts/play-windows "
+              "makes one with scripts/make-test-certificate before scripts/package-windows)" % root)
+        return
+    check(signature_verifies(setup, root), "the installer %s carries a signature that verifies "
+          "against the test root" % os.path.basename(setup))
+    check_signed("the program folder", program_folder, root)
+    installed = unix_path(wine, CUSTOM)
+    check_signed("the installed folder %s" % CUSTOM, installed, root)
+    check("Uninstall.exe" in executables_in(installed), "the installed folder holds the uninstaller NSIS "
+          "wrote, which is among them")
+    # The verification itself refuses what it must: one byte changed in the
+    # program, and a root that issued nothing of it.
+    changed = os.path.join(work, "changed-orvane.exe")
+    shutil.copy(os.path.join(installed, "orvane.exe"), changed)
+    with open(changed, "r+b") as f:
+        f.seek(0x400)
+        byte = f.read(1)
+        f.seek(0x400)
+        f.write(bytes([byte[0] ^ 0xFF]))
+    other = os.path.join(work, "other-root")
+    os.makedirs(other, exist_ok=True)
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                    "-subj", "/CN=Another root", "-keyout", os.path.join(other, "key.pem"),
+                    "-out", os.path.join(other, "root.pem")], capture_output=True, check=True, timeout=60)
+    check(not signature_verifies(changed, root), "a copy of orvane.exe with one byte changed does not verify")
+    check(not signature_verifies(setup, os.path.join(other, "root.pem")),
+          "nor does the installer against another root")
+
+
+def version_texts(program):
+    """The version information's strings of a built file, by their keys."""
+    raw = subprocess.run(["wrestool", "--extract", "--raw", "--type=16", program], capture_output=True,
+                         timeout=30).stdout.decode("utf-16-le", "replace")
+    return dict(re.findall(r"(FileDescription|Comments|ProductName|FileVersion)\x00+([^\x00]+)", raw))
+
+
+def window_texts(wine, reader, title):
+    """The texts of the window titled `title` and of its controls, read by
+    the reader inside the prefix."""
+    out = os.path.join(wine.home, "window-texts.txt")
+    if os.path.exists(out):
+        os.remove(out)
+    wine.run("wine", reader)
+    try:
+        with open(out, "rb") as f:
+            return [line for line in f.read().decode("utf-16-le", "replace").split("\r\n") if line]
+    except OSError:
+        return []
+
+
+def make_reader(wine, work, title):
+    source = os.path.join(work, "window-texts.nsi")
+    with open(source, "w") as f:
+        f.write(WINDOW_TEXTS)
+    reader = os.path.join(wine.home, "window-texts.exe")
+    out = "Z:" + os.path.join(wine.home, "window-texts.txt").replace("/", "\\")
+    require(subprocess.run(["makensis", "-V2", "-DOUTFILE=" + reader, "-DOUT=" + out, "-DTITLE=" + title,
+                            source], capture_output=True, timeout=120).returncode == 0,
+            "a reader of the uninstaller's window texts is made")
+    os.chown(reader, wine.uid, wine.gid)
+    return reader
+
+
+def nsu_folders(wine):
+    """The ~nsu<n>.tmp folders in the player's %TEMP%, as Wine names it."""
+    said = wine.output("wine", "cmd", "/c", "echo", "%TEMP%").strip()
+    temp = unix_path(wine, said)
+    return sorted(os.path.join(temp, n) for n in (os.listdir(temp) if os.path.isdir(temp) else [])
+                  if re.match(r"~nsu[0-9A-F]+\.tmp$", n))
+
+
+class FolderWizard(Wizard):
+    """The installer's wizard started with /D=<folder>, which its folder page
+    proposes."""
+
+    def __init__(self, wine, setup, folder):
+        self.process = wine.start("wine", setup, *windows_words("/D=" + folder))
+        found = wait(lambda: visible_windows("^Orvane Setup"), 60)
+        self.window = found[0][0] if found else None
+
+
+def folder_page_field(wine, setup, work, shots):
+    """The folder page of an upgrade, where the installed copy's folder comes
+    from its entry (which NSIS reads with a closing "\\"): its field, read
+    before any key reaches it (Wine's completion of a folder's name adds a
+    "\\" once a key is pressed there, as Windows does not)."""
+    print("\n== The folder page of an upgrade", flush=True)
+    wizard = Wizard(wine, setup)
+    require(wizard.window and wait(wizard.on_picture_page, 20), "the installer's wizard shows")
+    wizard.key("Return")
+    require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    wizard.key("alt+a")
+    time.sleep(1)
+    # The wizard's title on this page, as the reader must name it.
+    title = xdotool("getwindowname", wizard.window).rstrip("\n")
+    reader = make_reader(wine, work, title)
+    wait(lambda: any(t.startswith(MADE_PARENT) for t in window_texts(wine, reader, title)), 10)
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-folder-upgrade.png"))
+    texts = window_texts(wine, reader, title)
+    check([t for t in texts if t.startswith(MADE_PARENT)] == [MADE_INSTALL],
+          "the folder page shows the installed copy's folder %s, without a closing \"\\\" (%r: %s)"
+          % (MADE_INSTALL, title, " | ".join(texts)))
+    wizard.key("Escape")
+    asked = wait(wizard.boxes, 10)
+    require(asked, "Cancel asks whether to quit Setup")
+    wizard.key("Return", window=asked[0])
+    check(wizard.ended(30) == 1, "and Yes quits it")
+
+
+def uninstaller_words(wine, setup, work, shots):
+    """A last install into a folder whose parent the installer makes, with the
+    desktop shortcut ticked; its uninstaller's description, its refusal while
+    the game runs and its finish page; then nothing left: not the folder, not
+    the parent it made, not the shortcuts, and no ~nsu*.tmp in %TEMP% once
+    the restart has removed what NSIS leaves for it."""
+    print("\n== The uninstaller's own words, and what it leaves", flush=True)
+    uninstaller = os.path.join(unix_path(wine, MADE_INSTALL), "Uninstall.exe")
+    desktop = wine.unix(*PUBLIC_DESKTOP_SHORTCUT)
+    require(not os.path.exists(unix_path(wine, MADE_PARENT)), "%s is not there yet" % MADE_PARENT)
+    wizard = FolderWizard(wine, setup, MADE_INSTALL)
+    require(wizard.window and wait(wizard.on_picture_page, 20), "the installer's wizard shows")
+    wizard.key("Return")
+    require(wait(lambda: not wizard.on_picture_page()), "Next leads to the licence page")
+    wizard.key("alt+a")
+    require(wait(lambda: shows_folder(wizard.copy(), MADE_INSTALL), 10),
+            "I Agree leads to the folder page, which proposes %s, as /D= names it (%r)"
+            % (MADE_INSTALL, clipboard()))
+    wizard.key("Return")
+    require(wait(wizard.on_picture_page, 90), "Install installs and leads to the finish page")
+    check(not os.path.exists(desktop), "no desktop shortcut before its box is ticked")
+    wizard.key("alt+d")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "installer-finish-desktop.png"))
+    wizard.key("Return")
+    check(wizard.ended(30) == 0, "Finish ends Setup with 0")
+    require(wait(Frame.find, 60), "and the game it starts shows")
+    check(os.path.isfile(desktop), "the ticked box puts a shortcut to Orvane on the desktop")
+    exit_game(lambda: not wine.game_running(), "desktop shortcut")
+    folder_page_field(wine, setup, work, shots)
+
+    texts = version_texts(uninstaller)
+    check(texts.get("FileDescription") == "Orvane uninstaller"
+          and texts.get("Comments") == "Removes Orvane from this computer.",
+          "the installed uninstaller describes itself as the uninstaller (%r)" % texts)
+    texts = version_texts(setup)
+    check(texts.get("FileDescription") == "Orvane installer", "the installer as the installer (%r)" % texts)
+
+    reader = make_reader(wine, work, UNINSTALL_TITLE)
+    print("\n== The uninstaller while the game runs", flush=True)
+    start_from_shortcut(wine, "uninstaller's refusal")
+    before = names_in(wine, MADE_INSTALL)
+    wine.start("wine", uninstaller)
+    boxes = wait(lambda: visible_windows("^%s$" % UNINSTALL_TITLE), 30)
+    require(boxes, "the uninstaller, while the game runs, shows a message")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "uninstall-while-running.png"))
+    said = window_texts(wine, reader, UNINSTALL_TITLE)
+    check("&Retry" in said and "Cancel" in said and "OK" not in said,
+          "it offers Retry and Cancel, as the installer does (%s)" % " | ".join(said))
+    check(any("press Retry to uninstall it" in t for t in said), "and says to close the game, then Retry")
+    wizard_box = boxes[0][0]
+    xdotool("windowfocus", wizard_box)
+    time.sleep(0.2)
+    keys("Return")
+    again = wait(lambda: [w for w, _ in visible_windows("^%s$" % UNINSTALL_TITLE)], 10)
+    check(again, "Retry, with the game still running, asks again")
+    if again:
+        xdotool("windowfocus", again[0])
+        time.sleep(0.2)
+        keys("Escape")
+    check(wait(lambda: not visible_windows("^%s$" % UNINSTALL_TITLE), 10)
+          and wait(lambda: not wine.pids(r"~nsu.*Un(_A)?\.exe"), 30), "Cancel ends the uninstaller")
+    check(names_in(wine, MADE_INSTALL) == before, "and nothing has been removed")
+    exit_game(lambda: not wine.game_running(), "uninstaller's refusal")
+
+    print("\n== The uninstaller's pages", flush=True)
+    wine.start("wine", uninstaller)
+    window = wait(lambda: visible_windows("^%s" % UNINSTALL_TITLE), 30)
+    require(window, "the uninstaller's wizard shows")
+    # The wizard's title, as the reader must name it.
+    title = xdotool("getwindowname", window[0][0]).rstrip("\n")
+    reader = make_reader(wine, work, title)
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "uninstaller-confirm.png"))
+    said = [t for t in window_texts(wine, reader, title) if t.startswith(MADE_PARENT)]
+    check(said == [MADE_INSTALL], "its first page names the folder it removes, %s, without a closing "
+          "\"\\\" (%s)" % (MADE_INSTALL, " | ".join(said)))
+    xdotool("windowfocus", window[0][0])
+    time.sleep(0.2)
+    keys("Return")
+    require(wait(lambda: "Orvane is uninstalled" in window_texts(wine, reader, title), 60),
+            "Uninstall leads to its finish page")
+    time.sleep(0.5)
+    screenshot(os.path.join(shots, "uninstaller-finish.png"))
+    said = window_texts(wine, reader, title)
+    check("Orvane has been removed from this computer.\r\n\r\nClick Finish to close the uninstaller."
+          in "\r\n".join(said) or any("Click Finish to close the uninstaller." in t for t in said),
+          "its finish page speaks of the uninstaller (%s)" % " | ".join(said))
+    check(not any("Setup" in t for t in said), "and not of Setup")
+    xdotool("windowfocus", window[0][0])
+    time.sleep(0.2)
+    keys("Return")
+    check(wait(lambda: not visible_windows("^%s" % UNINSTALL_TITLE), 20)
+          and wait(lambda: not wine.pids(r"~nsu.*Un(_A)?\.exe"), 30), "Finish closes it")
+    check(not os.path.exists(unix_path(wine, MADE_INSTALL)), "%s is gone" % MADE_INSTALL)
+    check(not os.path.exists(unix_path(wine, MADE_PARENT)),
+          "and so is %s, which the installer made and which is empty now" % MADE_PARENT)
+    check(not os.path.exists(desktop) and not os.path.exists(unix_path(wine, SHORTCUT)),
+          "the desktop and Start-menu shortcuts are gone")
+    # The previous version made the custom folder's parent too; a file of
+    # the player's in it has kept it through its uninstall and the restart.
+    check(os.path.isfile(unix_path(wine, CUSTOM_PARENT + r"\victim.txt")),
+          "%s, made by an install too but holding a file of the player's, stays" % CUSTOM_PARENT)
+
+    print("\n== NSIS's copy of the uninstaller in %TEMP%", flush=True)
+    # The copy cannot remove its own folder while it runs; what is left of
+    # it waits for the restart.
+    before = nsu_folders(wine)
+    check(before, "the uninstaller ran from a copy in %%TEMP%%: %s" % (", ".join(before) or "none found"))
+    require(wine.run("wineboot", "--restart") == 0, "wineboot --restart ends with 0")
+    left = nsu_folders(wine)
+    check(not left, "after it, no ~nsu*.tmp folder is left in %%TEMP%% (left: %s)" % (", ".join(left) or "none"))
+
+
 def installer_behaviour(wine, setup, builds, game_icon, shots):
     previous, runner = builds.ready(wine)
     installer = os.path.join(wine.home, os.path.basename(setup))
     previous_version(wine, previous)
     install_while_running(wine, installer, shots)
     upgrade(wine, installer, builds, game_icon)
+    signatures(wine, setup, builds.program, builds.work, test_root(os.path.dirname(setup)))
+    for name in ("orvane.exe", "Uninstall.exe"):
+        icon_sizes(os.path.join(unix_path(wine, CUSTOM), name), "the installed " + name)
+    icon_sizes(setup, "the installer")
     finish_page(wine, installer, shots)
+    check(not os.path.exists(wine.unix(*PUBLIC_DESKTOP_SHORTCUT)),
+          "the finish page's desktop shortcut, unticked, is not made")
     quiet_uninstall(wine, installer, runner)
+    uninstaller_words(wine, installer, builds.work, shots)
 
 
 def installer_in(folder):

@@ -98,6 +98,27 @@ TEST_F(AboutTest, OpensInPlaceOfTheWelcomeScreen)
     EXPECT_EQ(icon->pos(), TwipsRect(120, 240, 0, 0).topLeft());
 }
 
+// The disclaimer says what the freeware note and the shipped terms say (the
+// program may be given away free, never sold), and fits in its label, wrapped
+// at the label's width in the label's own font, as it shows.
+TEST_F(AboutTest, DisclaimerAgreesWithTheTermsAndFitsItsLabel)
+{
+    ChildWindow* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    auto* disclaimer = about->findChild<QLabel*>("disclaimer");
+    const QString text = disclaimer->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("protected by copyright"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("may not be sold"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("copied"))) << "the freeware note allows copies";
+    EXPECT_EQ(disclaimer->geometry(), TwipsRect(255, 2880, 3870, 825)) << "its place and size";
+    const QRect needed = disclaimer->fontMetrics().boundingRect(
+        QRect(QPoint(0, 0), disclaimer->contentsRect().size()), Qt::TextWordWrap, text);
+    EXPECT_LE(needed.width(), disclaimer->contentsRect().width());
+    EXPECT_LE(needed.height(), disclaimer->contentsRect().height())
+        << "the text needs " << needed.height() << " px of the label's "
+        << disclaimer->contentsRect().height();
+}
+
 TEST_F(AboutTest, OkEnterAndEscBringTheWelcomeScreenBack)
 {
     const QString startupVersion = labelText(loaded(WindowId::WelcomeScreen), "versionLine");
