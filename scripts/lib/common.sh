@@ -113,16 +113,17 @@ APT_QT_WINDOWS=("${APT_QT_HOST[@]}" dpkg-dev xz-utils perl cmake ninja-build
   g++-mingw-w64-x86-64-posix)
 # The game for Windows and its installer and zip (scripts/package-windows):
 # mingw-w64's objdump and strip for the imports, NSIS, zip, the Liberation
-# faces it ships, icoutils and Python for the manifest, ImageMagick for the
-# wizard's pictures, osslsigncode to sign and openssl for a test certificate
-# (scripts/make-test-certificate).
+# faces it ships, Python for the imports' walk and the uninstaller's own
+# words, ImageMagick for the wizard's pictures, osslsigncode to sign and
+# openssl for a test certificate (scripts/make-test-certificate).
 APT_WINDOWS_GAME=(cmake ninja-build util-linux g++-mingw-w64-x86-64-posix
-  binutils-mingw-w64-x86-64 "${APT_QT_HOST[@]}" nsis zip fonts-liberation2 icoutils python3
+  binutils-mingw-w64-x86-64 "${APT_QT_HOST[@]}" nsis zip fonts-liberation2 python3
   imagemagick osslsigncode openssl)
 # Its play under Wine (tests/system/windows_game_plays_under_wine.py): Wine
 # and Debian's fonts for it, the display and xdotool, ImageMagick's
 # screenshots, NSIS for a previous version's installer, icoutils for the
-# icons, xclip for what the pages copy, setpriv, pgrep and useradd for the
+# icons and the program's manifest (its CTest test), xclip for what the
+# pages copy, setpriv, pgrep and useradd for the
 # unprivileged player, osslsigncode to verify the signatures.
 APT_WINDOWS_PLAY=(wine wine64 fonts-wine xvfb xauth xdotool imagemagick python3 util-linux procps
   passwd nsis icoutils xclip fonts-liberation2 osslsigncode openssl)
