@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "platform/system_files.h"
 #include "ui/app_context.h"
+#include "ui/desktop_identity.h"
 #include "ui/fonts.h"
 #include "ui/image_loader.h"
 #include "ui/journal_location.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
+    orvane::setDesktopIdentity();
 
     // Everything the windows share lives here, for the whole run.
     orvane::GameState state;
@@ -102,5 +104,6 @@ int main(int argc, char** argv)
         secondStarts = std::make_unique<orvane::RunningCopyServer>(
             journalAsOpened, [&frame] { frame.comeForward(); });
     frame.showMaximized();
+    orvane::endStartupFeedback(frame);
     return app.exec();
 }
