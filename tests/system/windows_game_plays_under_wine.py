@@ -194,6 +194,12 @@ def find_pictures(shot, pictures):
     return found
 
 
+def at_100_percent(pictures):
+    """The ten pictures of `pictures`, without their drawings for other scales
+    ("YellowB-150.bmp"), which a screen at 100 % never shows."""
+    return [p for p in pictures if not re.search(r"-\d+\.bmp$", p)]
+
+
 class Board:
     """Where the board window's cells and buttons are on the screen, found by
     the pictures of `names` in the program's folder `program_dir`."""
@@ -369,7 +375,7 @@ def linux_game(program, work):
                            os.path.join(work, "linux-game.log"), env=env, cwd=work)
     try:
         open_board()
-        journal = play_game(Board(folder, program.pictures), os.path.join(folder, JOURNAL), "Linux")
+        journal = play_game(Board(folder, at_100_percent(program.pictures)), os.path.join(folder, JOURNAL), "Linux")
         close_board()
         exit_game(lambda: game.poll() is not None, "Linux")
         return journal
@@ -589,7 +595,7 @@ def windows_game(wine, setup, shots, pictures):
     screenshot(os.path.join(shots, "frame.png"))
     second_start(wine)
     open_board()
-    journal = play_game(Board(folder, pictures), os.path.join(data, JOURNAL), "Wine",
+    journal = play_game(Board(folder, at_100_percent(pictures)), os.path.join(data, JOURNAL), "Wine",
                         shot=os.path.join(shots, "board.png"))
     check(not os.path.exists(os.path.join(folder, JOURNAL)),
           "nothing is written into the read-only program folder")
@@ -658,12 +664,24 @@ def pieces_at_144_dpi(wine, folder, data, shots):
     print("\n== The board at 144 DPI: the pieces drawn for 150 %", flush=True)
     desktop = r"HKCU\Control Panel\Desktop"
     require(wine.reg_add(desktop, "LogPixels", "144", kind="REG_DWORD"), "Wine's desktop is at 144 DPI")
+    # The generator's pictures, as images/ in the sources holds them.
+    images = os.path.join(SOURCE_DIR, "images")
     pieces = ["YellowB", "WhiteB", "YellowR", "WhiteR"]
-    drawn = {p + "-150.bmp": bmp_pixels(os.path.join(folder, p + "-150.bmp")) for p in pieces}
-    check(all(len(rows) == 48 for rows in drawn.values()),
-          "the program folder ships the pieces drawn 48 pixels square for 150 %")
-    stretched = {p + ".bmp": enlarged(bmp_pixels(os.path.join(folder, p + ".bmp")), 48)
+    drawn = {p + "-150.bmp": bmp_pixels(os.path.join(images, p + "-150.bmp")) for p in pieces}
+    stretched = {p + ".bmp": enlarged(bmp_pixels(os.path.join(images, p + ".bmp")), 48)
                  for p in pieces}
+
+    def shipped(name):
+        try:
+            with open(os.path.join(folder, name), "rb") as a, open(os.path.join(images, name),
+                                                                   "rb") as b:
+                return a.read() == b.read()
+        except OSError:
+            return False
+    missing = [n for n in os.listdir(images) if n.endswith(".bmp") and not shipped(n)]
+    check(not missing, "Program Files\\Orvane holds the ten pictures and their drawings for "
+          "each scale as images/ does%s" % (" (not: %s)" % ", ".join(sorted(missing))
+                                            if missing else ""))
     journal = os.path.join(data, JOURNAL)
     try:
         wine.start("wine", r"C:\Program Files\Orvane\orvane.exe")
