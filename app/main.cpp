@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -105,5 +106,6 @@ int main(int argc, char** argv)
             journalAsOpened, [&frame] { frame.comeForward(); });
     frame.showMaximized();
     orvane::endStartupFeedback(frame);
+    QTimer::singleShot(0, &frame, orvane::adoptThemeIcon);
     return app.exec();
 }

@@ -15,7 +15,7 @@ constexpr char kActivationToken[] = "XDG_ACTIVATION_TOKEN";
 QIcon ownIcon()
 {
     QIcon icon;
-    for (const int size : {48, 128, 256})
+    for (const int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/orvane-%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -24,8 +24,14 @@ QIcon ownIcon()
 
 void setDesktopIdentity()
 {
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvane"), ownIcon()));
+    QGuiApplication::setWindowIcon(ownIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+}
+
+void adoptThemeIcon()
+{
+    if (QIcon::hasThemeIcon(QStringLiteral("orvane")))
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvane")));
 }
 
 void endStartupFeedback(QWidget& firstWindow)
