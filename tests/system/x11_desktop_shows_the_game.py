@@ -9,8 +9,7 @@ its own, on a copy of the program folder (the program and every picture beside
 it).
 
 Identity: the frame and a message box carry an icon (_NET_WM_ICON, read with
-xprop) in the sizes of the game's own (48 and 128 pixels; Qt passes its 256
-over); the frame's WM_CLASS is the one the
+xprop) in the sizes of the game's own (48 and 128 pixels); the frame's WM_CLASS is the one the
 launcher (app/orvane.desktop) names in StartupWMClass; started with a startup
 id, as a launcher starts it (DESKTOP_STARTUP_ID), the game ends the
 launcher's startup feedback when its window shows (a _NET_STARTUP_INFO message
@@ -173,7 +172,7 @@ def check_identity(program, work):
     end of the launcher's startup feedback."""
     print("Identity:")
     log = os.path.join(work, "identity.log")
-    # Qt's X11 plugin hands the desktop the game's sizes up to 128 pixels.
+    # The sizes of the game's own icon, and of the package's in the theme.
     own_sizes = [48, 128]
     for startup_id in ("orvane-check_TIME4242", None):
         folder = program.copy(work)
