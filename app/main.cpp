@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -13,6 +14,7 @@
 #include "platform/registry.h"
 #include "platform/system_files.h"
 #include "ui/app_context.h"
+#include "ui/desktop_identity.h"
 #include "ui/fonts.h"
 #include "ui/image_loader.h"
 #include "ui/journal_location.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
+    orvane::setDesktopIdentity();
 
     // Everything the windows share lives here, for the whole run.
     orvane::GameState state;
@@ -99,5 +102,7 @@ int main(int argc, char** argv)
         secondStarts = std::make_unique<orvane::RunningCopyServer>(
             journalAsOpened, [&frame] { frame.comeForward(); });
     frame.showMaximized();
+    orvane::endStartupFeedback(frame);
+    QTimer::singleShot(0, &frame, orvane::adoptThemeIcon);
     return app.exec();
 }

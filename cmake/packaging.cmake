@@ -27,7 +27,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 # removed with it.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/app/postrm)
 # The link labels open web addresses through the desktop's default browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Qt's Wayland platform plugin is recommended, not required: without it, in a
+# Wayland session the game still opens its windows through XWayland (which
+# GNOME and KDE start), and on X11 it is never loaded; with it, the game is a
+# Wayland client of its own (its app id, activation, scaling). apt installs
+# what is recommended by default, so a player's install has it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 
 

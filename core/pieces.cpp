@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace orvane {
 
@@ -43,6 +44,13 @@ std::optional<std::string> imageFileFor(std::string_view storedName)
     if (const Picture* picture = pictureNamed(storedName))
         return std::string(picture->file);
     return std::nullopt;
+}
+
+std::string scaledPictureFile(std::string_view file, int percent)
+{
+    const std::size_t dot = std::min(file.rfind('.'), file.size());
+    return std::string(file.substr(0, dot)) + '-' + std::to_string(percent) +
+           std::string(file.substr(dot));
 }
 
 std::string emptySquareImage(int color)

@@ -37,6 +37,15 @@ inline constexpr Picture kPictures[] = {
     {"WhiteRK.bmp", "WhiteRk.bmp", kColorR, kWhiteKingR, Side::White, true, "White king"},
 };
 
+// The scales, in per cent, that desktops set and the pictures are also drawn
+// for: beside each of the ten lies its drawing for each scale, its name the
+// file's with the scale before the extension ("YellowB-150.bmp", 48 pixels
+// square). At any other scale the 32-pixel picture is enlarged.
+inline constexpr int kPictureScales[] = {125, 150, 200};
+
+// The name of the drawing of a picture file for a scale in per cent.
+std::string scaledPictureFile(std::string_view file, int percent);
+
 // The picture a name stands for, in any letter case, or null when the name is
 // not one of the ten. This is the only way a stored name reaches a file.
 const Picture* pictureNamed(std::string_view name);

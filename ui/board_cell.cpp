@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <utility>
 
 #include "core/game_state.h"
 
@@ -97,9 +98,10 @@ BoardCell::BoardCell(int index, QWidget* parent) : QWidget(parent), m_index(inde
     Q_UNUSED(accessibleInstalled);
 }
 
-void BoardCell::setPicture(const QPixmap& picture)
+void BoardCell::setPicture(const QPixmap& picture, DrawnFor drawnFor)
 {
     m_picture = picture;
+    m_drawnFor = std::move(drawnFor);
     m_scaledPicture = QPixmap();
     update();
 }
@@ -109,8 +111,9 @@ void BoardCell::clearPicture()
     setPicture(QPixmap());
 }
 
-// The pictures are 32 pixels square; on a high-density screen they are
-// enlarged pixel by pixel so they stay crisp instead of being smoothed. The
+// The pictures are 32 pixels square; on a high-density screen the cell shows
+// the picture drawn for its ratio, and where there is none enlarges the
+// picture pixel by pixel, so it stays crisp instead of being smoothed. The
 // ratio is the painted device's: the window's backing store, or an image the
 // cell is rendered into.
 const QPixmap& BoardCell::pictureAt(qreal ratio)
@@ -118,8 +121,10 @@ const QPixmap& BoardCell::pictureAt(qreal ratio)
     if (m_picture.isNull() || ratio == 1.0)
         return m_picture;
     if (m_scaledPicture.isNull() || m_scaledPicture.devicePixelRatio() != ratio) {
-        m_scaledPicture = m_picture.scaled(m_picture.size() * ratio, Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation);
+        m_scaledPicture = m_drawnFor ? m_drawnFor(ratio) : QPixmap();
+        if (m_scaledPicture.isNull())
+            m_scaledPicture = m_picture.scaled(m_picture.size() * ratio, Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation);
         m_scaledPicture.setDevicePixelRatio(ratio);
     }
     return m_scaledPicture;

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -23,8 +24,15 @@ public:
     BoardCell(int index, QWidget* parent = nullptr);
 
     int index() const { return m_index; }
+    // The picture's drawing for a device pixel ratio, or a null picture
+    // where it has none.
+    using DrawnFor = std::function<QPixmap(qreal ratio)>;
+
     const QPixmap& picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    // Painted at a ratio above 1, the cell shows the picture's drawing for
+    // that ratio, asked of `drawnFor` on the first paint there; without one
+    // it enlarges the picture.
+    void setPicture(const QPixmap& picture, DrawnFor drawnFor = {});
     void clearPicture();
 
     // The keyboard's marks: the cursor is the cell with the keyboard focus;
@@ -47,6 +55,7 @@ private:
 
     int m_index;
     QPixmap m_picture;
+    DrawnFor m_drawnFor;
     QPixmap m_scaledPicture;  // m_picture at the last pixel ratio painted
     bool m_lifted = false;
 };

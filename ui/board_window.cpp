@@ -219,7 +219,12 @@ void BoardWindow::loadCellPicture(int n, const std::string& name)
     if (n < 0 || n >= kPictureCells)
         return;
     const Result<QPixmap> picture = m_images.load(name);
-    m_cells[n]->setPicture(picture.valueOr(QPixmap()));
+    if (picture)
+        m_cells[n]->setPicture(picture.value(), [images = &m_images, name](qreal ratio) {
+            return images->loadDrawnFor(name, ratio);
+        });
+    else
+        m_cells[n]->clearPicture();
     if (n < kBoardCells)
         m_cells[n]->setAccessibleName(spokenCellName(n, name));
     if (picture)

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -15,6 +17,10 @@
 namespace orvane {
 
 namespace {
+
+// The side of the board's pictures, which the drawings for each scale are
+// drawn from.
+constexpr int kPictureSide = 32;
 
 // No board picture file comes near this: the cells are 33 pixels square.
 constexpr qint64 kLargestPictureFile = 1 << 20;
@@ -165,6 +171,14 @@ Result<QPixmap> ImageLoader::load(const std::string& storedName) const
     if (!read)
         return unreadable(read.failure(), picture.path);
     QByteArray bytes = read.value();
+    const auto shown = decode(path, bytes);
+    if (!shown)
+        return unreadable(damaged, picture.path);
+    return *shown;
+}
+
+std::optional<QPixmap> ImageLoader::decode(const QString& path, QByteArray& bytes) const
+{
     const auto known = m_decoded.constFind(path);
     if (known != m_decoded.constEnd() && known->bytes == bytes)
         return known->picture;
@@ -173,19 +187,46 @@ Result<QPixmap> ImageLoader::load(const std::string& storedName) const
     // format under a bitmap's name is as unusable as a damaged one. Only a
     // bitmap that decodes whole counts; one cut short is damaged too.
     if (!isWholeBoardBitmap(bytes))
-        return unreadable(damaged, picture.path);
+        return std::nullopt;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.width() > kLargestPictureSide ||
         declared.height() > kLargestPictureSide)
-        return unreadable(damaged, picture.path);
+        return std::nullopt;
     const QImage image = reader.read();
     if (image.isNull() || image.size() != declared)
-        return unreadable(damaged, picture.path);
+        return std::nullopt;
     const QPixmap shown = QPixmap::fromImage(image);
     m_decoded.insert(path, {bytes, shown});
+    return shown;
+}
+
+QPixmap ImageLoader::loadDrawnFor(const std::string& storedName, qreal ratio) const
+{
+    const auto fileName = imageFileFor(storedName);
+    const int* scale =
+        std::find_if(std::begin(kPictureScales), std::end(kPictureScales),
+                     [ratio](int percent) { return qAbs(ratio * 100 - percent) < 0.5; });
+    if (!fileName || scale == std::end(kPictureScales) || !m_folder.is_absolute())
+        return {};
+    // Only the exact name: the drawings are the game's own files, never
+    // renamed by a player.
+    const std::filesystem::path path = m_folder / scaledPictureFile(*fileName, *scale);
+    auto opened = openUnlessFolder(path);
+    if (!opened || !*opened)
+        return {};
+    const auto read = readPictureFile(*opened->value().file, opened->value().facts, path);
+    if (!read)
+        return {};
+    QByteArray bytes = read.value();
+    const auto drawn = decode(toText(path), bytes);
+    const int side = kPictureSide * *scale / 100;
+    if (!drawn || drawn->size() != QSize(side, side))
+        return {};
+    QPixmap shown = *drawn;
+    shown.setDevicePixelRatio(ratio);
     return shown;
 }
 

@@ -38,6 +38,12 @@ public:
     // failed there).
     Result<QPixmap> load(const std::string& storedName) const;
 
+    // The picture's drawing for a device pixel ratio of kPictureScales, the
+    // ratio set, read as the picture is; or a null picture where there is no
+    // drawing for that ratio, or it is missing or no whole bitmap of its
+    // size. Then the 32-pixel picture is enlarged instead, and nothing said.
+    QPixmap loadDrawnFor(const std::string& storedName, qreal ratio) const;
+
 private:
     // A picture's file, found and opened once.
     struct Opened {
@@ -49,6 +55,8 @@ private:
     // What stands at `path`, opened, or why it cannot be; nothing when it
     // is a folder.
     std::optional<Result<Opened>> openUnlessFolder(const std::filesystem::path& path) const;
+    // The bitmap in `bytes`, read from `path`, or nothing when it is damaged.
+    std::optional<QPixmap> decode(const QString& path, QByteArray& bytes) const;
 
     // The last picture decoded from each file, with the bytes it came from.
     // Every load still reads the file; the same bytes are not decoded again.

@@ -22,8 +22,13 @@ build=$2
 source=$3
 root=${4:-}
 
-readonly images=(board3.bmp board2.bmp YellowB.bmp WhiteB.bmp YellowBK.bmp
-                 WhiteBk.bmp YellowR.bmp WhiteR.bmp YellowRK.bmp WhiteRK.bmp)
+readonly pictures=(board3 board2 YellowB WhiteB YellowBK WhiteBk YellowR WhiteR YellowRK WhiteRK)
+# Each picture, and its drawings for 125, 150 and 200 per cent beside it.
+images=()
+for picture in "${pictures[@]}"; do
+  images+=("$picture.bmp" "$picture-125.bmp" "$picture-150.bmp" "$picture-200.bmp")
+done
+readonly images
 readonly icon_sizes=(48 128 256)
 
 failures=0
@@ -208,6 +213,26 @@ check_package() {
   done
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6 (>= 6' ||
     fail "Depends gives no least version of Qt 6 Widgets"
+
+  # Recommended: the browser's launcher, and Qt's Wayland platform plugin,
+  # which a Wayland session without XWayland needs and no other does.
+  local recommends
+  recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort -u)
+  for package in xdg-utils qt6-wayland; do
+    grep -q -x -- "$package" <<< "$recommends" ||
+      fail "Recommends lacks $package: $(echo $recommends)"
+  done
+  ! grep -q -x qt6-wayland <<< "$depends" ||
+    fail "Depends names qt6-wayland, which X11 and XWayland sessions do without"
+  # The package recommended is the plugin of the very Qt the program links:
+  # Debian ties it to the Qt's private interface, qt6-base-abi (= version).
+  need_tool apt-cache apt
+  local qt_version abi
+  qt_version=$(dpkg-query -W -f '${Version}' libqt6gui6 | sed 's/[+-].*//')
+  abi=$(apt-cache show --no-all-versions qt6-wayland 2> /dev/null | sed -n 's/^Depends: //p' |
+        tr ',' '\n' | sed -n 's/^ *qt6-base-abi (= \(.*\))$/\1/p')
+  [ -n "$qt_version" ] && [ "$abi" = "$qt_version" ] ||
+    fail "qt6-wayland here is built for Qt '${abi:-unknown to apt}', the program links Qt $qt_version"
 
   # Contents: every file with its mode (and a link's target), nothing more.
   local expected=("-rwxr-xr-x /usr/lib/games/orvane/orvane"

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 #include <memory>
 
 #include "core/messages.h"
@@ -121,6 +122,30 @@ QString pictureSentence(const std::filesystem::path& programFolder, const std::s
 {
     const Result<QPixmap> load = ImageLoader(diskFiles(), programFolder).load(storedName);
     return load ? QString() : QString::fromStdString(pictureMessage(storedName, load.failure()));
+}
+
+QImage renderedAt(QWidget* widget, qreal ratio)
+{
+    const int side = static_cast<int>(std::ceil(widget->width() * ratio));
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b, int side)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (x >= first.width() || y >= first.height() || x >= second.width() ||
+                y >= second.height() || first.pixel(x, y) != second.pixel(x, y))
+                ++differing;
+    return differing;
 }
 
 QByteArray readAll(const QString& path)

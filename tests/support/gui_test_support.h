@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,12 @@ QString pictureSentence(const std::filesystem::path& programFolder, const std::s
 // tests/support/file_bytes.h for paths and bytes as Qt holds them: a whole file's
 // bytes (empty when it cannot be read), and a file written whole (false when
 // it could not be).
+// The widget drawn into an image of the given pixel ratio, as a screen of
+// that density would show it, in device pixels.
+QImage renderedAt(QWidget* widget, qreal ratio);
+// How many of the side × side pixels at the top left of two images differ.
+int differingPixels(const QImage& a, const QImage& b, int side);
+
 QByteArray readAll(const QString& path);
 bool writeAll(const QString& path, const QByteArray& bytes);
 

@@ -195,6 +195,12 @@ def find_pictures(shot, pictures):
     return found
 
 
+def at_100_percent(pictures):
+    """The ten pictures of `pictures`, without their drawings for other scales
+    ("YellowB-150.bmp"), which a screen at 100 % never shows."""
+    return [p for p in pictures if not re.search(r"-\d+\.bmp$", p)]
+
+
 class Board:
     """Where the board window's cells and buttons are on the screen, found by
     the pictures of `names` in the program's folder `program_dir`."""
@@ -370,7 +376,7 @@ def linux_game(program, work):
                            os.path.join(work, "linux-game.log"), env=env, cwd=work)
     try:
         open_board()
-        journal = play_game(Board(folder, program.pictures), os.path.join(folder, JOURNAL), "Linux")
+        journal = play_game(Board(folder, at_100_percent(program.pictures)), os.path.join(folder, JOURNAL), "Linux")
         close_board()
         exit_game(lambda: game.poll() is not None, "Linux")
         return journal
@@ -618,7 +624,7 @@ def windows_game(wine, setup, shots, pictures):
     screenshot(os.path.join(shots, "frame.png"))
     second_start(wine)
     open_board()
-    journal = play_game(Board(folder, pictures), os.path.join(data, JOURNAL), "Wine",
+    journal = play_game(Board(folder, at_100_percent(pictures)), os.path.join(data, JOURNAL), "Wine",
                         shot=os.path.join(shots, "board.png"))
     check(not os.path.exists(os.path.join(folder, JOURNAL)),
           "nothing is written into the read-only program folder")
@@ -626,6 +632,8 @@ def windows_game(wine, setup, shots, pictures):
     about_box(wine, shots)
     exit_game(lambda: not wine.game_running(), "Wine")
     wine.wait_server()
+
+    pieces_at_144_dpi(wine, folder, data, shots)
 
     print("\n== The game with its folder writable keeps its journal there", flush=True)
     os.chmod(folder, 0o755)
@@ -667,6 +675,66 @@ def windows_game(wine, setup, shots, pictures):
     check(os.path.isfile(os.path.join(data, JOURNAL)), "the player's own %APPDATA%\\Orvane is left alone")
     wine.run("wineserver", "-k")
     return journal
+
+
+def enlarged(rows, side):
+    """A picture's rows enlarged to `side` pixels, each from the nearest source
+    pixel: the 32 pixels stretched."""
+    size = len(rows)
+    return [b"".join(rows[y * size // side][(x * size // side) * 3:(x * size // side) * 3 + 3]
+                     for x in range(side)) for y in range(side)]
+
+
+def pieces_at_144_dpi(wine, folder, data, shots):
+    """At 144 DPI Qt paints at a ratio of 1.5: every piece of the starting
+    position must be on the screen pixel for pixel as the picture drawn for
+    150 %, which the program folder ships beside the ten, not the 32 pixels
+    stretched."""
+    print("\n== The board at 144 DPI: the pieces drawn for 150 %", flush=True)
+    desktop = r"HKCU\Control Panel\Desktop"
+    require(wine.reg_add(desktop, "LogPixels", "144", kind="REG_DWORD"), "Wine's desktop is at 144 DPI")
+    # The generator's pictures, as images/ in the sources holds them.
+    images = os.path.join(SOURCE_DIR, "images")
+    pieces = ["YellowB", "WhiteB", "YellowR", "WhiteR"]
+    drawn = {p + "-150.bmp": bmp_pixels(os.path.join(images, p + "-150.bmp")) for p in pieces}
+    stretched = {p + ".bmp": enlarged(bmp_pixels(os.path.join(images, p + ".bmp")), 48)
+                 for p in pieces}
+
+    def shipped(name):
+        try:
+            with open(os.path.join(folder, name), "rb") as a, open(os.path.join(images, name),
+                                                                   "rb") as b:
+                return a.read() == b.read()
+        except OSError:
+            return False
+    missing = [n for n in os.listdir(images) if n.endswith(".bmp") and not shipped(n)]
+    check(not missing, "Program Files\\Orvane holds the ten pictures and their drawings for "
+          "each scale as images/ does%s" % (" (not: %s)" % ", ".join(sorted(missing))
+                                            if missing else ""))
+    journal = os.path.join(data, JOURNAL)
+    try:
+        wine.start("wine", r"C:\Program Files\Orvane\orvane.exe")
+        open_board()
+        keys("space")
+        check(wait(lambda: journal_lines(journal) == 2 * RECORD_LINES),
+              "Start Game at 144 DPI writes a journal of two records")
+        def shown_as_drawn():
+            found = find_pictures(screenshot(), drawn)
+            return found if len(found) >= 32 else None
+        found = wait(shown_as_drawn, 20) or find_pictures(screenshot(), drawn)
+        shot = os.path.join(shots, "board-at-144-dpi.png")
+        screenshot(shot)
+        print("  the pieces as drawn for 150 %%: %s" % " ".join(
+            "%s@%d,%d" % (n.split("-")[0], x, y) for n, x, y in sorted(found, key=lambda f: f[1:])))
+        check(len(found) == 32, "at 144 DPI the 32 pieces show exactly as drawn for 150 %% (%d of "
+              "32; %s)" % (len(found), shot))
+        check(not find_pictures(screenshot(), stretched),
+              "at 144 DPI no piece shows as the 32 pixels stretched")
+        close_board()
+        exit_game(lambda: not wine.game_running(), "Wine at 144 DPI")
+    finally:
+        wine.reg_add(desktop, "LogPixels", "96", kind="REG_DWORD")
+        wine.wait_server()
 
 
 # -- The installer as a Windows program's installer ------------------------------

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "ui/board_cell.h"
 #include "ui/board_window.h"
 #include "ui/image_loader.h"
+#include "ui/paths.h"
 
 namespace orvane::test {
 namespace {
@@ -182,53 +183,44 @@ TEST_F(BoardAccessibilityTest, ScoreBoardNamesSayWhoseTallyAndButtonItIs)
     EXPECT_EQ(accessibleName(yellow), "Yellow wins: 0");
 }
 
-// The cell drawn into an image of the given pixel ratio, as a screen of that
-// density would show it, in device pixels.
-QImage renderedAt(BoardCell* cell, qreal ratio)
-{
-    const int side = static_cast<int>(std::ceil(cell->width() * ratio));
-    QImage image(side, side, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    cell->render(&image);
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
-TEST_F(BoardAccessibilityTest, PicturesAreEnlargedPixelByPixelOnDenseScreens)
+TEST_F(BoardAccessibilityTest, DenseScreensShowThePictureDrawnForTheirScale)
 {
     click(*m_board, "startGameButton");
-    const QImage source = ImageLoader(test::diskFiles(), m_app.context.programFolder)
-                              .load("YellowB.bmp")
-                              .value()
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
+    const ImageLoader loader(test::diskFiles(), m_app.context.programFolder);
+    const QImage source = loader.load("YellowB.bmp").value().toImage();
     ASSERT_EQ(source.size(), QSize(32, 32));
     BoardCell* cell = m_board->cell(9);
+    const QDir folder(toText(m_app.context.programFolder));
 
-    // At twice the density every source pixel is a uniform 2 × 2 block, where
-    // smoothing would blend the disc's rim into the square.
-    const QImage doubled = renderedAt(cell, 2);
-    int blended = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (doubled.pixel(x, y) != source.pixel(x / 2, y / 2))
-                ++blended;
-    EXPECT_EQ(blended, 0) << "of 4096 pixels";
+    // At each scale the game draws its pictures for, every pixel of the cell
+    // is the drawing's, as the file holds it; enlarging the 32 pixels would
+    // give other pixels.
+    const struct {
+        qreal ratio;
+        const char* drawing;
+        int side;
+    } drawn[] = {
+        {1.25, "YellowB-125.bmp", 40}, {1.5, "YellowB-150.bmp", 48}, {2, "YellowB-200.bmp", 64}};
+    for (const auto& scale : drawn) {
+        SCOPED_TRACE(scale.ratio);
+        const QImage drawing(folder.filePath(scale.drawing));
+        ASSERT_EQ(drawing.size(), QSize(scale.side, scale.side));
+        const QImage shown = renderedAt(cell, scale.ratio);
+        EXPECT_EQ(differingPixels(shown, drawing, scale.side), 0)
+            << "of " << scale.side * scale.side << " pixels";
+        const QImage enlarged =
+            source.scaled(scale.side, scale.side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_GT(differingPixels(shown, enlarged, scale.side), scale.side * scale.side / 10);
+    }
 
-    // Other densities, the uneven 1.5 included, pick the nearest source pixel.
-    for (const qreal ratio : {1.0, 1.5, 3.0}) {
+    // At other scales, the 32 pixels are enlarged pixel by pixel, never smoothed.
+    for (const qreal ratio : {1.0, 1.75, 3.0}) {
         SCOPED_TRACE(ratio);
         const int side = static_cast<int>(32 * ratio);
-        const QImage drawn = renderedAt(cell, ratio);
         const QImage crisp =
             source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        int differing = 0;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                if (drawn.pixel(x, y) != crisp.pixel(x, y))
-                    ++differing;
-        EXPECT_EQ(differing, 0) << "of " << side * side << " pixels";
+        EXPECT_EQ(differingPixels(renderedAt(cell, ratio), crisp, side), 0)
+            << "of " << side * side << " pixels";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/pieces.h"
@@ -319,6 +321,35 @@ TEST_F(BoardWindowTest, ThePictureFailuresOfOneEventComeInOneMessage)
     EXPECT_EQ(shown(0), picture("YellowB.bmp"));
     m_board->loadCellPicture(0, "board3.bmp");
     EXPECT_TRUE(shown(0).isNull());
+}
+
+TEST_F(BoardWindowTest, ADrawingForTheScaleThatIsMissingOrBadIsPassedOverInSilence)
+{
+    const QImage drawing(QDir(QCoreApplication::applicationDirPath()).filePath("YellowB-150.bmp"));
+    ASSERT_EQ(drawing.size(), QSize(48, 48));
+    const QImage enlarged = QImage(m_folder.file("YellowB.bmp"))
+                                .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const struct {
+        const char* what;
+        std::optional<PictureFolder::Damage> damage;  // none: the game's own drawing
+        const QImage& shown;
+    } cases[] = {
+        {"the game's drawing", std::nullopt, drawing},
+        {"missing", PictureFolder::Damage::Missing, enlarged},
+        {"empty", PictureFolder::Damage::ZeroBytes, enlarged},
+        {"no bitmap", PictureFolder::Damage::NotABitmap, enlarged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_folder.repair("YellowB-150.bmp");
+        if (c.damage)
+            m_folder.breakPicture("YellowB-150.bmp", *c.damage);
+        openBoard();
+        startGame();
+        EXPECT_EQ(differingPixels(renderedAt(m_board->cell(9), 1.5), c.shown, 48), 0);
+        EXPECT_EQ(takeMessages(), QStringList());
+        expectTheBoardStillPlays();
+    }
 }
 
 TEST_F(BoardWindowTest, TheScoreBoardCountsWinsPerColumn)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstring>
+#include <functional>
 
 #include "tests/support/gui_test_support.h"
 #include "ui/image_loader.h"
@@ -14,9 +16,9 @@ namespace orvane::test {
 namespace {
 
 // A small picture of one colour, so a test can tell which file was read.
-bool writeBitmap(const QString& path, QColor colour)
+bool writeBitmap(const QString& path, QColor colour, int side = 32)
 {
-    QImage image(32, 32, QImage::Format_RGB888);
+    QImage image(side, side, QImage::Format_RGB888);
     image.fill(colour);
     return image.save(path, "BMP");
 }
@@ -137,6 +139,82 @@ TEST_F(ImageLoaderTest, RefusesAFileThatIsNoReadableBitmap)
         EXPECT_EQ(QString::fromStdString(load.failure().reason),
                   "the file " + QDir::toNativeSeparators(inFolder("YellowB.bmp")) +
                       " is not a readable bitmap");
+    }
+}
+
+TEST_F(ImageLoaderTest, ReadsThePicturesDrawingForEachScaleItIsDrawnFor)
+{
+    ASSERT_TRUE(writeBitmap(inFolder("WhiteRK.bmp"), Qt::red));
+    const struct {
+        qreal ratio;
+        const char* file;
+        int side;
+        QColor colour;
+    } drawn[] = {
+        {1.25, "WhiteRK-125.bmp", 40, QColor(10, 20, 30)},
+        {1.5, "WhiteRK-150.bmp", 48, QColor(40, 50, 60)},
+        {2.0, "WhiteRK-200.bmp", 64, QColor(70, 80, 90)},
+    };
+    for (const auto& d : drawn)
+        ASSERT_TRUE(writeBitmap(inFolder(d.file), d.colour, d.side));
+    for (const auto& d : drawn) {
+        SCOPED_TRACE(d.file);
+        // Asked by the name crowning stores, in another letter case.
+        const QPixmap picture = loader().loadDrawnFor("WhiteRk.bmp", d.ratio);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(d.side, d.side));
+        EXPECT_EQ(picture.devicePixelRatio(), d.ratio);
+        EXPECT_EQ(picture.toImage().pixelColor(d.side - 1, d.side - 1), d.colour);
+    }
+    // No drawing for other ratios, and none for names that are not the game's.
+    for (const qreal ratio : {1.0, 1.75, 3.0}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_TRUE(loader().loadDrawnFor("WhiteRK.bmp", ratio).isNull());
+    }
+    ASSERT_TRUE(writeBitmap(inFolder("notes-150.bmp"), Qt::green, 48));
+    EXPECT_TRUE(loader().loadDrawnFor("notes.bmp", 1.5).isNull());
+    EXPECT_TRUE(loader().loadDrawnFor("../WhiteRK.bmp", 1.5).isNull());
+}
+
+TEST_F(ImageLoaderTest, PassesOverAMissingOrBadDrawingAndStillReadsThePicture)
+{
+    QByteArray whole;
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("x.bmp");
+        ASSERT_TRUE(writeBitmap(path, Qt::blue, 48));
+        whole = readAll(path);
+    }
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"missing", [](const QString&) { return true; }},
+        {"empty", [](const QString& path) { return writeAll(path, QByteArray()); }},
+        {"text", [](const QString& path) { return writeAll(path, "no picture\n"); }},
+        {"cut short",
+         [&](const QString& path) { return writeAll(path, whole.left(whole.size() / 2)); }},
+        {"the 32 pixels under its name",
+         [](const QString& path) { return writeBitmap(path, Qt::blue, 32); }},
+        {"drawn for another scale",
+         [](const QString& path) { return writeBitmap(path, Qt::blue, 64); }},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"in another letter case",
+         [](const QString& path) {
+             return writeBitmap(path.chopped(std::strlen("YellowB-150.bmp")) + "yellowb-150.bmp",
+                                Qt::blue, 48);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath("YellowB.bmp"), Qt::red));
+        ASSERT_TRUE(c.make(QDir(dir.path()).filePath("YellowB-150.bmp")));
+        const ImageLoader loader(diskFiles(), toPath(dir.path()));
+        EXPECT_TRUE(loader.loadDrawnFor("YellowB.bmp", 1.5).isNull());
+        const Result<QPixmap> load = loader.load("YellowB.bmp");
+        ASSERT_TRUE(succeeded(load));
+        EXPECT_EQ(load.value().toImage().pixelColor(0, 0), QColor(Qt::red));
     }
 }
 
