@@ -24,8 +24,8 @@ CTest runs it on its build's bin/ with the client tests/system/wayland builds
                   focuses its window
   scale 2         a copy started on an output at scale 2 draws at twice the
                   pixels (finer than the compositor's enlargement), its board
-                  at twice its place, each man's picture doubled pixel for
-                  pixel
+                  at twice its place, each man as its picture drawn for
+                  200 %, pixel for pixel
   XWayland        with Qt's Wayland plugin out of reach and QT_QPA_PLATFORM
                   unset, the game shows through XWayland
   no plugin       with QT_QPA_PLATFORM=wayland and the plugin out of reach,
@@ -93,10 +93,8 @@ class Rows:
 
 # -- Pictures and screenshots ---------------------------------------------------
 
-def bitmap_rows(path, scale=1):
-    """The 24-bit BMP at `path` as rows of RGB bytes, top row first, each
-    pixel and row repeated `scale` times (a picture enlarged pixel for
-    pixel)."""
+def bitmap_rows(path):
+    """The 24-bit BMP at `path` as rows of RGB bytes, top row first."""
     with open(path, "rb") as f:
         data = f.read()
     offset = int.from_bytes(data[10:14], "little")
@@ -112,8 +110,8 @@ def bitmap_rows(path, scale=1):
         rgb = bytearray()
         for x in range(width):
             pixel = bytes((bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x]))
-            rgb += pixel * scale
-        rows.extend([bytes(rgb)] * scale)
+            rgb += pixel
+        rows.append(bytes(rgb))
     return rows
 
 
@@ -322,7 +320,13 @@ class Play:
         self.origin = None
 
     def picture(self, name, scale=1):
-        return bitmap_rows(os.path.join(self.program.source, name), scale)
+        """The picture the game shows for `name` at `scale`: the file itself,
+        or at scale 2 its drawing for 200 % (YellowB-200.bmp)."""
+        if scale == 1:
+            return bitmap_rows(os.path.join(self.program.source, name))
+        stem, extension = os.path.splitext(name)
+        return bitmap_rows(os.path.join(self.program.source,
+                                        "%s-%d%s" % (stem, 100 * scale, extension)))
 
     def fresh_board(self, shot, scale=1):
         """Where `shot` shows a fresh game's board: cell 0's corner, found
@@ -485,7 +489,7 @@ class Play:
                           "a %d px wide screenshot; %s; %d of the window's 2 x 2 blocks hold "
                           "finer detail" % (
                               found[2].width if found[2] else 0,
-                              "all 32 men doubled pixel for pixel, cell 0 at %s, twice %s" % (
+                              "all 32 men as drawn for 200 %%, cell 0 at %s, twice %s" % (
                                   expected, self.origin) if ok else
                               "%s (cell 0 wanted at %s)" % (found[1] or "cell 0 at %s" % (
                                   found[0],), expected), finer or 0))
