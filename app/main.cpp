@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/windowing_failure.h"
 #include "core/game_state.h"
 #include "core/journal_format.h"
 #include "core/journal_start.h"
@@ -38,7 +40,9 @@ int main(int argc, char** argv)
         if (started.value() == orvane::PlayerStart::StartedElsewhere)
             return 0;
     }
+    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place);
     QApplication app(argc, argv);
+    noWindowing.reset();
     QCoreApplication::setApplicationName(orvane::applicationTitle());
 
     // Everything the windows share lives here, for the whole run.
