@@ -62,8 +62,9 @@ APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
 APT_GOOGLETEST=(libgtest-dev libgmock-dev)
 # The tools the tests call: the launcher's and the metadata's validators, the
 # package builder (dpkg-shlibdeps, file), setpriv for runs as an unprivileged
-# user, and the manual page's checkers.
-APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base mandoc)
+# user, the manual page's checkers, and a session bus of the tests' own.
+APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base mandoc
+  dbus-daemon)
 # The benchmarks: their library and the start-up clock's (BENCHMARKS.md).
 APT_BENCH=(libbenchmark-dev libxcb1-dev)
 # The system tests (tests/system): the display, keys and windows, the session
