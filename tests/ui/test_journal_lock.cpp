@@ -160,10 +160,18 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
         EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
     }
 
-    // A lock file that names no one (the holder could not write it) lets no
-    // owner of the name pass for the holder, and the message names no one.
-    ASSERT_TRUE(QFile::resize(m_folder.filePath("LastMove.dat.lock"), 0));
-    {
+    // A lock file that names no one, or a process that has ended (the holder
+    // could not write it), lets no owner of the name pass for the holder, and
+    // the message names no one.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    for (const QByteArray& named : {QByteArray(), QByteArray::number(ended.processId()) + "\n"}) {
+        SCOPED_TRACE(named.toStdString());
+        QFile lock(m_folder.filePath("LastMove.dat.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lock.write(named), named.size());
+        lock.close();
         const std::unique_ptr<QProcess> unnamed = start();
         const QByteArray anonymous = "orvane: Another copy of the game is already playing";
         const QByteArray said = saidBy(*unnamed, anonymous);
