@@ -165,8 +165,10 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     // the message names no one.
     QProcess ended;
     ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const qint64 endedProcess = ended.processId();
     ASSERT_TRUE(ended.waitForFinished(5000));
-    for (const QByteArray& named : {QByteArray(), QByteArray::number(ended.processId()) + "\n"}) {
+    for (const QByteArray& named : {QByteArray(), QByteArray::number(endedProcess) + "\n"}) {
         SCOPED_TRACE(named.toStdString());
         QFile lock(m_folder.filePath("LastMove.dat.lock"));
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
