@@ -1,10 +1,13 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QVariantMap>
+#include <QWindow>
 
 #include "platform/desktop_session.h"
 #include "ui/running_copy.h"
+#include "ui/x11_activation.h"
 
 namespace orvane {
 
@@ -43,8 +46,18 @@ public:
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData)
     {
+        const QString startupId =
+            platformData.value(QStringLiteral("desktop-startup-id")).toString();
         m_copy.comeForward(platformData.value(QStringLiteral("activation-token")).toString(),
-                           platformData.value(QStringLiteral("desktop-startup-id")).toString());
+                           startupId);
+        // The window that is to have the focus: a box the game waits on, or
+        // the game's own.
+        QWindow* window = QGuiApplication::modalWindow();
+        for (QWindow* shown : QGuiApplication::topLevelWindows())
+            if (!window && shown->isVisible() && shown->type() == Qt::Window)
+                window = shown;
+        if (window)
+            activateOnX11(*window, startupId.toUtf8());
     }
 
 private:

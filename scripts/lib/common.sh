@@ -54,9 +54,10 @@ apt_install() {
 # The packages, by what needs them. Each script installs the groups it uses;
 # scripts/install-deps installs them all.
 
-# The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets, and
-# the fonts that stand in for the ones the windows were designed with.
-APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+# The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets,
+# libxcb's header (a second start's focus on X11), and the fonts that stand in
+# for the ones the windows were designed with.
+APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-liberation2)
 # GoogleTest, for every build with its tests.
 APT_GOOGLETEST=(libgtest-dev libgmock-dev)

@@ -1,7 +1,12 @@
-"""The buses a screen reader listens on, as a desktop session starts them: a
-session bus of its own, then the accessibility bus (at-spi-bus-launcher) and
-its registry (at-spi2-registryd).
+"""The buses of a desktop session: a session bus of its own, where the game
+answers a second start, and the buses a screen reader listens on, as a
+desktop session starts them: the session bus, then the accessibility bus
+(at-spi-bus-launcher) and its registry (at-spi2-registryd).
 
+    with SessionBus(work):           # DBUS_SESSION_BUS_ADDRESS is set
+        ...
+    with SessionBus(work, "other", export=False) as other:
+        ...                          # other.address: another login's bus
     with AccessibilityBuses(work):   # DBUS_SESSION_BUS_ADDRESS is set
         ...
 
@@ -32,10 +37,55 @@ def gi():
     return Gio, GLib
 
 
+class SessionBus:
+    """dbus-daemon on a socket of its own, its output in `name`.log in `work`;
+    named by DBUS_SESSION_BUS_ADDRESS for the block unless `export` is
+    False."""
+
+    def __init__(self, work, name="session-bus", export=True):
+        self.work = work
+        self.name = name
+        self.export = export
+        self.process = None
+        self.address = None
+        self._before = None
+
+    def __enter__(self):
+        need("dbus-daemon")
+        read, write = os.pipe()
+        try:
+            self.process = processes.start(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 "--print-address=%d" % write],
+                os.path.join(self.work, self.name + ".log"), pass_fds=(write,))
+            os.close(write)
+            self.address = processes.read_line(read, START_SECONDS, "the session bus")
+        except BaseException:
+            self.__exit__()
+            raise
+        finally:
+            os.close(read)
+        if self.export:
+            self._before = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return self
+
+    def __exit__(self, *_):
+        if self.process is not None:
+            processes.stop(self.process)
+            self.process = None
+        if self.export:
+            if self._before is None:
+                os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            else:
+                os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._before
+
+
 class AccessibilityBuses:
     def __init__(self, work):
         self.work = work
         self.started = []
+        self.session = None
 
     def log(self, name):
         return os.path.join(self.work, name + ".log")
@@ -52,16 +102,8 @@ class AccessibilityBuses:
 
     def _start(self):
         Gio, GLib = gi()
-        read, write = os.pipe()
-        try:
-            self.started.append(processes.start(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                 "--print-address=%d" % write], self.log("dbus"), pass_fds=(write,)))
-            os.close(write)
-            address = processes.read_line(read, START_SECONDS, "the session bus")
-        finally:
-            os.close(read)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.session = SessionBus(self.work, "dbus")
+        self.session.__enter__()
         self.started.append(processes.start([LAUNCHER, "--launch-immediately", "--a11y=1"],
                                             self.log("launcher")))
         session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -89,4 +131,6 @@ class AccessibilityBuses:
         for process in reversed(self.started):
             processes.stop(process)
         self.started.clear()
-        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.session is not None:
+            self.session.__exit__()
+            self.session = None
