@@ -66,8 +66,9 @@ APT_GOOGLETEST=(libgtest-dev libgmock-dev)
 # user, the manual page's checkers, and a session bus of the tests' own.
 APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base mandoc
   dbus-daemon)
-# The benchmarks: their library and the start-up clock's (BENCHMARKS.md).
-APT_BENCH=(libbenchmark-dev libxcb1-dev)
+# The benchmarks: their library, the start-up clock's, and the session bus
+# both programs start with (BENCHMARKS.md).
+APT_BENCH=(libbenchmark-dev libxcb1-dev dbus-daemon)
 # The system tests (tests/system): the display, keys and windows, the session
 # and accessibility buses with Debian's Python bindings to read them, strace,
 # mount and setpriv for the faults and the unprivileged starts.
