@@ -1,9 +1,12 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QVariantMap>
 #include <QWindow>
+#include <optional>
 
 #include "platform/desktop_session.h"
 #include "ui/running_copy.h"
@@ -32,6 +35,22 @@ constexpr uint kAlreadyOwner = 4;
 // read before then.
 const QByteArray kActivationTokenAtStart = qgetenv("XDG_ACTIVATION_TOKEN");
 const QByteArray kStartupIdAtStart = qgetenv("DESKTOP_STARTUP_ID");
+
+// The session's bus, where the session has one: the one it names, or the
+// socket the user's session manager leaves in the user's runtime folder.
+// Without either, libdbus would start a bus of its own for the X display
+// (dbus-launch), with files in the home folder; there is none then.
+std::optional<QDBusConnection> sessionBus()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        (!QDir::isAbsolutePath(runtime) || !QFileInfo::exists(QDir(runtime).filePath("bus"))))
+        return std::nullopt;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    return bus;
+}
 
 }  // namespace
 
@@ -97,7 +116,8 @@ RunningCopyServer::RunningCopyServer(const std::filesystem::path& journal,
 RunningCopyServer::~RunningCopyServer()
 {
     // The bus drops the name with the connection, when the process ends.
-    QDBusConnection::sessionBus().unregisterObject(kObjectPath);
+    if (m_channel->listening)
+        QDBusConnection::sessionBus().unregisterObject(kObjectPath);
 }
 
 bool RunningCopyServer::isListening() const
@@ -108,11 +128,10 @@ bool RunningCopyServer::isListening() const
 bool askRunningCopyToComeForward(const std::filesystem::path& journal,
                                  std::optional<std::int64_t> holder)
 {
-    if (!holder)
+    const auto session = sessionBus();
+    if (!holder || !session)
         return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
+    QDBusConnection bus = *session;
     const QDeadlineTimer deadline(kPatienceMs);
     // One call, answered in time with a value, or nothing.
     const auto call = [&](QDBusMessage message) -> std::optional<QVariant> {

@@ -56,8 +56,12 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         // The session's bus, where a copy answers second starts.
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        for (const auto& [name, value] : settings)
-            environment.insert(name, value);
+        for (const auto& [name, value] : settings) {
+            if (value.isNull())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->start(m_program, {});
@@ -140,12 +144,13 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
     EXPECT_FALSE(QFile::exists(m_folder.filePath("LastMove.dat")));
 
-    // One that cannot reach it (no session bus, or the bus of another login,
-    // as another user's copy would have) says who holds the journal, and its
-    // box waits for the player; it too leaves the lock alone.
+    // One that cannot reach it (the bus of another login, as another user's
+    // copy would have, or no session bus: one that is not there, or none
+    // named and none in the runtime folder) says who holds the journal, and
+    // its box waits for the player; it too leaves the lock alone.
     PrivateBus otherBus;
-    const QString unreachable[] = {otherBus.address(),
-                                   "unix:path=" + m_runtime.filePath(QStringLiteral("no-bus"))};
+    const QString unreachable[] = {
+        otherBus.address(), "unix:path=" + m_runtime.filePath(QStringLiteral("no-bus")), QString()};
     const QByteArray refusal = "orvane: Another copy of the game (process " +
                                QByteArray::number(first->processId()) +
                                ") is already playing with the journal ";
