@@ -45,7 +45,7 @@ trap '[ -z "$bus" ] || kill "$bus"; rm -rf "$runtime"' EXIT
 
 # A desktop session has its bus, where the game answers a second start: both
 # programs run with a session bus of their own.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus-address" &
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus-address" 2>/dev/null &
 bus=$!
 for _ in $(seq 50); do
   [ -s "$runtime/bus-address" ] && break
