@@ -648,6 +648,9 @@ LOCK_CASES = [
     # second start is on a session bus of its own, where no copy answers; or
     # on none.
     ("held by a copy out of reach", "refuse"), ("held by a copy, no bus", "refuse"),
+    # Another user's copy on a bus both may reach (run as root only): the bus
+    # names its user, and the second start never asks it.
+    ("held by a copy of another user", "refuse"),
     ("held by another program", "refuse"),
 ]
 
@@ -675,15 +678,26 @@ def run_locks(program, work):
     # The session's bus, where a copy answers a second start; another
     # login's, where none does.
     with SessionBus(work), SessionBus(work, "other-bus", export=False) as other_bus:
-        run_lock_cases(program, work, other_bus.address)
+        shared = None
+        if os.geteuid() == 0 and unprivileged_user():
+            os.chmod(work, 0o755)
+            shared = SessionBus(work, "shared-bus", export=False, any_user=True)
+        with shared or contextlib.nullcontext():
+            run_lock_cases(program, work, other_bus.address, shared and shared.address)
 
 
-def run_lock_cases(program, work, other_bus):
+def run_lock_cases(program, work, other_bus, shared_bus):
     rows = []
     for case, expected in LOCK_CASES:
+        if case == "held by a copy of another user" and not shared_bus:
+            continue  # only root can start a copy as another user
         folder = program.copy(work)
         log = os.path.join(work, "locks.log")
         user = None
+        first_user = first_bus = None
+        if case == "held by a copy of another user":
+            first_user, first_bus = unprivileged_user(), shared_bus
+            os.chmod(folder, 0o777)
         if case == "unreadable" and os.geteuid() == 0:
             user = unprivileged_user()
             if user:
@@ -694,13 +708,16 @@ def run_lock_cases(program, work, other_bus):
         first = None
         elsewhere = None
         if case.startswith("held by a "):  # a copy of the game
-            first = Game(folder, log)
-            if first.start_up() != "frame":
+            first = Game(folder, log, user=first_user, bus=first_bus)
+            first_start = first.start_up()
+            if first_start != "frame":
                 rows.append((case, "the first copy did not start", "-", "-", "", False))
+                fail("lock file %s: the first copy did not start: %s" % (case, first_start))
                 first.stop()
                 continue
         bus = {"held by a copy out of reach": other_bus,
-               "held by a copy, no bus": "unix:path=" + os.path.join(work, "no-bus")}.get(case)
+               "held by a copy, no bus": "unix:path=" + os.path.join(work, "no-bus"),
+               "held by a copy of another user": shared_bus}.get(case)
         if case == "held by a live copy":
             # Another window has the focus: the game of another folder.
             elsewhere = Game(program.copy(work), log)
@@ -709,6 +726,7 @@ def run_lock_cases(program, work, other_bus):
             if focused_process() != elsewhere.pid:
                 rows.append((case, "another window could not take the focus", "-", "-", "",
                              False))
+                fail("lock file %s: another window could not take the focus" % case)
                 elsewhere.stop()
                 first.stop()
                 continue

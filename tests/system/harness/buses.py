@@ -37,25 +37,54 @@ def gi():
     return Gio, GLib
 
 
+# A bus that every user may reach and own names on, unlike a session's: for
+# a test that must see a copy of another user on the same bus.
+ANY_USER_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class SessionBus:
     """dbus-daemon on a socket of its own, its output in `name`.log in `work`;
     named by DBUS_SESSION_BUS_ADDRESS for the block unless `export` is
-    False."""
+    False. With `any_user`, every user may use it (its folder in `work` is
+    open to all)."""
 
-    def __init__(self, work, name="session-bus", export=True):
+    def __init__(self, work, name="session-bus", export=True, any_user=False):
         self.work = work
         self.name = name
         self.export = export
+        self.any_user = any_user
         self.process = None
         self.address = None
         self._before = None
 
     def __enter__(self):
         need("dbus-daemon")
+        bus = ["--session"]
+        if self.any_user:
+            folder = os.path.join(self.work, self.name)
+            os.mkdir(folder)
+            os.chmod(folder, 0o755)
+            config = os.path.join(folder, "bus.conf")
+            with open(config, "w") as f:
+                f.write(ANY_USER_CONFIG % os.path.join(folder, "socket"))
+            bus = ["--config-file=" + config]
         read, write = os.pipe()
         try:
             self.process = processes.start(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                ["dbus-daemon", *bus, "--nofork", "--nopidfile",
                  "--print-address=%d" % write],
                 os.path.join(self.work, self.name + ".log"), pass_fds=(write,))
             os.close(write)
