@@ -21,18 +21,13 @@ QString runningCopyBusName(const std::filesystem::path& journal)
            QString::fromLatin1(runningCopyKey(journal));
 }
 
-void RunningCopyServer::comeForward(const QString& activationToken, const QString& startupId)
+void RunningCopyServer::comeForward(const QString& activationToken)
 {
     // Wayland gives the focus only to a window that shows the token the
     // compositor handed the launcher; Qt's Wayland plugin reads it from here
     // when the window asks to be activated (and forgets it then).
     if (!activationToken.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    // The X11 startup id is left where the desktop's own libraries look for
-    // it, as KDE's application service does; Qt's X11 plugin reads it only
-    // while it starts.
-    if (!startupId.isEmpty())
-        qputenv("DESKTOP_STARTUP_ID", startupId.toUtf8());
     if (m_comeForward)
         m_comeForward();
 }

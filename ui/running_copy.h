@@ -36,8 +36,9 @@ QByteArray runningCopyKey(const std::filesystem::path& journal);
 QString runningCopyBusName(const std::filesystem::path& journal);
 
 // Answers second starts while the copy runs. `comeForward` brings the copy's
-// window to the front; the activation token or startup id the second start
-// brought is handed to the windowing system first.
+// window to the front; the activation token the second start brought is
+// handed to the windowing system first (and on X11 the startup id's time
+// after).
 class RunningCopyServer final : public QObject {
     Q_OBJECT
 public:
@@ -49,9 +50,9 @@ public:
     // then get the message instead.
     bool isListening() const;
 
-    // What a second start asked for: the launcher's activation token and
-    // startup id, either of them empty.
-    void comeForward(const QString& activationToken, const QString& startupId);
+    // What a second start asked for, with the launcher's activation token
+    // (empty without one).
+    void comeForward(const QString& activationToken);
 
 private:
     struct Channel;

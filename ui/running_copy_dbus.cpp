@@ -67,8 +67,7 @@ public Q_SLOTS:
     {
         const QString startupId =
             platformData.value(QStringLiteral("desktop-startup-id")).toString();
-        m_copy.comeForward(platformData.value(QStringLiteral("activation-token")).toString(),
-                           startupId);
+        m_copy.comeForward(platformData.value(QStringLiteral("activation-token")).toString());
         // The window that is to have the focus: a box the game waits on, or
         // the game's own.
         QWindow* window = QGuiApplication::modalWindow();

@@ -28,7 +28,7 @@ struct RunningCopyServer::Channel final : QAbstractNativeEventFilter {
         const auto answer = comeForwardAnswer(message, key);
         if (!answer)
             return false;
-        copy.comeForward({}, {});
+        copy.comeForward({});
         *result = *answer;
         return true;
     }

@@ -675,9 +675,9 @@ def unprivileged_user():
 
 
 def run_locks(program, work):
-    # The session's bus, where a copy answers a second start; another
-    # login's, where none does.
-    with SessionBus(work), SessionBus(work, "other-bus", export=False) as other_bus:
+    # Another login's bus, where no copy answers (the session's is the
+    # whole test's).
+    with SessionBus(work, "other-bus", export=False) as other_bus:
         shared = None
         if os.geteuid() == 0 and unprivileged_user():
             os.chmod(work, 0o755)
@@ -1730,7 +1730,9 @@ def faults_lock_lost(program, work, refs, rows):
                  problems + ([problem] if problem else []), folder, messages=messages)
         second.stop()
 
-        second = Game(folder, os.path.join(work, "faults-5b.log"), runtime=out_of_reach(work))
+        # Out of its reach: a session without a bus.
+        second = Game(folder, os.path.join(work, "faults-5b.log"),
+                      bus="unix:path=" + os.path.join(work, "no-bus"))
         started = second.start_up()
         problems = []
         expected = said("held", folder, N=first.pid)
@@ -1845,10 +1847,13 @@ def attack(program_dir):
     outcome.need("xdotool", "timeout")
     program = ProgramFolder(program_dir)
     began = time.monotonic()
-    with work_folder("orvane-crashes") as work, Display() as display:
-        # No accessibility bus, no session of the desktop: the game as a plain
-        # user starts it, as fast as it can start.
+    with work_folder("orvane-crashes") as work, Display() as display, \
+            contextlib.ExitStack() as session:
+        # No accessibility bus, no session of the desktop but its bus (where
+        # a copy answers a second start): the game as a plain user starts
+        # it, as fast as it can start.
         plain_session(work)
+        session.enter_context(SessionBus(work))
         print("Program: %s; display %s; work folder %s" % (program.source, display.name, work))
         times = []
         for name, title, tools in PARTS:

@@ -152,9 +152,7 @@ TEST_F(RunningCopyTest, TheLaunchersTokenIsSetBeforeTheCopyComesForward)
     QDBusMessage reply = launcher.call(activate, QDBus::BlockWithGui, 5000);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     EXPECT_EQ(tokenSeen, "token-1");
-    EXPECT_EQ(qgetenv("DESKTOP_STARTUP_ID"), "id-1");
     qunsetenv("XDG_ACTIVATION_TOKEN");
-    qunsetenv("DESKTOP_STARTUP_ID");
     QDBusConnection::disconnectFromBus("launcher");
 }
 
