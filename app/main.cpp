@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/windowing_failure.h"
 #include "core/game_state.h"
 #include "core/journal_format.h"
 #include "core/journal_start.h"
@@ -39,7 +41,9 @@ int main(int argc, char** argv)
         if (started.value() == orvane::PlayerStart::StartedElsewhere)
             return 0;
     }
+    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place);
     QApplication app(argc, argv);
+    noWindowing.reset();
     QCoreApplication::setApplicationName(orvane::applicationTitle());
     orvane::setDesktopIdentity();
 

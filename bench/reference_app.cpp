@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
-#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -41,7 +40,10 @@ int main(int argc, char** argv)
     child->showMaximized();
 
     frame.setWindowTitle(QStringLiteral("Reference"));
-    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    // The game's frame size: Qt's default for a main window, maximised (by
+    // the window manager where one runs; under Xvfb without one, 853 x 682
+    // on a 1280 x 1024 screen, as the game's). The backing store grows with
+    // the window, so a larger frame would cost more than the game's.
     frame.showMaximized();
     return app.exec();
 }

@@ -10,7 +10,8 @@
 # (a display that runs already, to measure on; unless it is set, the script
 # runs again under an Xvfb display of its own, the system tests' one:
 # tests/system/harness/display.py), ORVANE_BENCH_PAUSE (seconds between
-# launches, default 0.5). Every run's figures go to startup-runs.txt in the
+# launches, default 0.5). Both programs run with a session bus of their own.
+# Every run's figures go to startup-runs.txt in the
 # build folder; medians and ratios to standard output.
 set -euo pipefail
 
@@ -39,7 +40,20 @@ fi
 display=$DISPLAY
 
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+bus=
+trap '[ -z "$bus" ] || kill "$bus"; rm -rf "$runtime"' EXIT
+
+# A desktop session has its bus, where the game answers a second start: both
+# programs run with a session bus of their own.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus-address" 2>/dev/null &
+bus=$!
+for _ in $(seq 50); do
+  [ -s "$runtime/bus-address" ] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus-address")
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "startup.sh: dbus-daemon did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
@@ -89,4 +103,8 @@ printf '%-28s %12.0f %12.0f %8.2f\n' "peak memory at 2 s (kB)" "$game_hwm" "$ref
   "$(awk -v a="$game_hwm" -v b="$ref_hwm" 'BEGIN { print a / b }')"
 printf '%-28s %12.0f %12.0f %8.2f\n' "resident memory at 2 s (kB)" "$game_rss" "$ref_rss" \
   "$(awk -v a="$game_rss" -v b="$ref_rss" 'BEGIN { print a / b }')"
+# What the game loads at start that the bare program does not.
+extra=$(comm -23 <(ldd "$bin/orvane" | awk '{ print $1 }' | sort) \
+  <(ldd "$bin/reference_app" | awk '{ print $1 }' | sort) | tr '\n' ' ')
+echo "libraries (ldd) the game needs and the reference does not: ${extra:-none}"
 echo "every run: $results"

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,6 +191,8 @@ void nameHolder(int fd)
 }
 
 // The process the lock file names, read from the start of the file opened.
+// A holder that could not write the file leaves the name of the copy before
+// it there: a process that no longer runs is named as no one.
 std::optional<std::int64_t> holderNamedIn(int fd)
 {
     char start[kLockHolderBytes];
@@ -199,7 +202,10 @@ std::optional<std::int64_t> holderNamedIn(int fd)
     } while (got < 0 && errno == EINTR);
     if (got <= 0)
         return std::nullopt;
-    return lockHolderIn(std::string_view(start, static_cast<std::size_t>(got)));
+    const auto named = lockHolderIn(std::string_view(start, static_cast<std::size_t>(got)));
+    if (named && ::kill(static_cast<pid_t>(*named), 0) != 0 && errno == ESRCH)
+        return std::nullopt;
+    return named;
 }
 
 // A lock the kernel holds on the open lock file: flock, which belongs to the

@@ -241,7 +241,23 @@ void nameHolder(HANDLE handle)
     WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
 
+// Whether the process `process` still runs; in doubt (one of another user,
+// say), it does.
+bool processRuns(std::int64_t process)
+{
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (!handle)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = GetExitCodeProcess(handle, &code) && code != STILL_ACTIVE;
+    CloseHandle(handle);
+    return !ended;
+}
+
 // The process the lock file names, read from the start of the file opened.
+// A holder that could not write the file leaves the name of the copy before
+// it there: a process that no longer runs is named as no one.
 std::optional<std::int64_t> holderNamedIn(HANDLE handle)
 {
     char start[kLockHolderBytes];
@@ -249,7 +265,10 @@ std::optional<std::int64_t> holderNamedIn(HANDLE handle)
     DWORD got = 0;
     if (!ReadFile(handle, start, sizeof start, &got, &from) || got == 0)
         return std::nullopt;
-    return lockHolderIn(std::string_view(start, got));
+    const auto named = lockHolderIn(std::string_view(start, got));
+    if (named && !processRuns(*named))
+        return std::nullopt;
+    return named;
 }
 
 class WindowsLock final : public FileLock {

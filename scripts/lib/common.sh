@@ -63,20 +63,24 @@ apt_install() {
 # The packages, by what needs them. Each script installs the groups it uses;
 # scripts/install-deps installs them all.
 
-# The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets, and
-# the fonts that stand in for the ones the windows were designed with. Qt's
-# CMake files look for the keyboard library's headers (libxkbcommon-dev) and
-# say so on every configure when they are missing.
+# The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets,
+# libxcb's header (a second start's focus on X11), and the fonts that stand in
+# for the ones the windows were designed with. Qt's CMake files look for the
+# keyboard library's headers (libxkbcommon-dev) and say so on every configure
+# when they are missing.
 APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+  libxcb1-dev
   fonts-liberation fonts-liberation2)
 # GoogleTest, for every build with its tests.
 APT_GOOGLETEST=(libgtest-dev libgmock-dev)
 # The tools the tests call: the launcher's and the metadata's validators, the
 # package builder (dpkg-shlibdeps, file), setpriv for runs as an unprivileged
-# user, and the manual page's checkers.
-APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base mandoc)
-# The benchmarks: their library and the start-up clock's (BENCHMARKS.md).
-APT_BENCH=(libbenchmark-dev libxcb1-dev)
+# user, the manual page's checkers, and a session bus of the tests' own.
+APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base mandoc
+  dbus-daemon)
+# The benchmarks: their library, the start-up clock's, and the session bus
+# both programs start with (BENCHMARKS.md).
+APT_BENCH=(libbenchmark-dev libxcb1-dev dbus-daemon)
 # The system tests (tests/system): the display, keys and windows, the session
 # and accessibility buses with Debian's Python bindings to read them, strace,
 # mount and setpriv for the faults and the unprivileged starts, xprop and xev

@@ -83,6 +83,36 @@ check_options() {
         fail "orvane $args: the message does not point to --help"
     fi
   done
+  # No windowing system to start: one line saying what is missing, exit
+  # status 1, never Qt's abort. Qt's Wayland plugin is there or not (it is its
+  # own package); the line says which.
+  local wayland_line="no X11 or Wayland display to open a window on"
+  if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so > /dev/null 2>&1; then
+    wayland_line='the Qt platform plugin "wayland" could not be loaded: it is not installed (the package qt6-wayland brings it)'
+  fi
+  # setting | arguments | the line
+  local windowless=(
+    "QT_QPA_PLATFORM=||orvane: there is no X11 or Wayland display to open a window on (Qt's platform plugin \"xcb\" found none to connect to)."
+    "QT_QPA_PLATFORM=|--start-as-player|orvane: there is no X11 or Wayland display to open a window on"
+    "QT_QPA_PLATFORM=|-platform nosuchplugin|orvane: the Qt platform plugin \"nosuchplugin\" could not be loaded: there is no such plugin (there are: "
+    "QT_QPA_PLATFORM=nosuchplugin||orvane: the Qt platform plugin \"nosuchplugin\" could not be loaded: there is no such plugin"
+    "QT_QPA_PLATFORM=wayland||$wayland_line"
+  )
+  local setting line
+  for entry in "${windowless[@]}"; do
+    IFS='|' read -r setting args line <<< "$entry"
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    env -u DISPLAY -u WAYLAND_DISPLAY "$setting" HOME="$work" XDG_DATA_HOME="$work/data" \
+      XDG_RUNTIME_DIR="$work/run" "$work/program/orvane" $args > "$work/out" 2> "$work/err" ||
+      status=$?
+    [ "$status" -eq 1 ] || fail "orvane $args with $setting and no display: exit status $status, not 1"
+    [ ! -s "$work/out" ] || fail "orvane $args with $setting printed on standard output: $(cat "$work/out")"
+    [ "$(grep -c -v -e '^error: XDG_RUNTIME_DIR' "$work/err")" -eq 1 ] && grep -q -F -e "$line" "$work/err" ||
+      fail "orvane $args with $setting and no display: not the one line '$line': $(cat "$work/err")"
+  done
+  rm -f "$work/program/LastMove.dat" "$work/program/LastMove.dat.lock"
+
   # Answering made nothing: no journal, no lock, no probe, no data folder.
   [ "$(ls -A "$work/program")" = orvane ] ||
     fail "answering the command line wrote into the program's folder: $(ls -A "$work/program" | tr '\n' ' ')"

@@ -359,12 +359,15 @@ std::int64_t thisProcess()
 
 // The holder writes its process id into the lock file; a copy refused the
 // lock reads it back for its message. The file is anyone's to write: only a
-// plain number names a process.
+// plain number names a process, and only one that runs (a holder that could
+// not write the file leaves an old copy's there).
 struct HolderCase {
     const char* name;
-    const char* content;  // null: as the holder wrote it
-    std::optional<std::int64_t> holder;
+    const char* content;  // null: as the holder wrote it; "PID" stands for this process
+    std::optional<std::int64_t> holder;  // kThisProcess: this process
 };
+
+constexpr std::int64_t kThisProcess = -1;
 
 void PrintTo(const HolderCase& c, std::ostream* out)
 {
@@ -380,21 +383,29 @@ TEST_P(LockHolder, IsNamedToACopyRefusedTheLockOnlyByAPlainNumber)
     writeBytes(lock, "an old copy's 4242\n");
     auto held = m_files->lock(lock);
     ASSERT_TRUE(held) << held.failure().reason;
-    if (c.content)
-        writeBytes(lock, c.content);
-    else
+    if (c.content) {
+        std::string content = c.content;
+        if (const auto at = content.find("PID"); at != std::string::npos)
+            content.replace(at, 3, std::to_string(thisProcess()));
+        writeBytes(lock, content);
+    } else {
         EXPECT_EQ(readBytes(lock), std::to_string(thisProcess()) + "\n");
+    }
 
     const auto second = m_files->lock(lock);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.failure().kind, Failure::Kind::Busy);
-    EXPECT_EQ(second.failure().holderProcess, c.content ? c.holder : thisProcess());
+    const auto expected = !c.content || c.holder == kThisProcess
+                              ? std::optional<std::int64_t>(thisProcess())
+                              : c.holder;
+    EXPECT_EQ(second.failure().holderProcess, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     lock, LockHolder,
     ::testing::Values(HolderCase{"AsTheHolderWroteIt", nullptr, std::nullopt},
-                      HolderCase{"WithWhiteSpaceAfterIt", "4242 \r\n", 4242},
+                      HolderCase{"WithWhiteSpaceAfterIt", "PID \r\n", kThisProcess},
+                      HolderCase{"AProcessThatDoesNotRun", "2147483647\n", std::nullopt},
                       HolderCase{"Empty", "", std::nullopt},
                       HolderCase{"Garbage", "12ab\n", std::nullopt},
                       HolderCase{"Negative", "-4242\n", std::nullopt},

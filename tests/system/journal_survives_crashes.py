@@ -5,7 +5,9 @@ loses the journal:
 
   1. lock files: none, FIFO, socket, folder, device, empty, garbage, links,
      unreadable, held by a live copy: the game starts and plays, or refuses
-     at once with a message naming the lock file and exit code 1;
+     at once with a message naming the lock file and exit code 1; a second
+     start beside the live copy, on the session's bus, brings it forward and
+     takes the focus from another window;
   2. a SIGKILL at each system call on the journal's folder (open, write,
      sync, rename, ftruncate, unlink, flock), call by call, during start-up,
      one move, Cancel Last Move and Start Game, each followed by a start
@@ -66,6 +68,7 @@ import threading
 import time
 
 from harness import outcome
+from harness.buses import SessionBus
 from harness.display import Display, plain_session
 from harness.folders import ProgramFolder, work_folder
 from harness.outcome import fail
@@ -350,7 +353,7 @@ class TracedGame(threading.Thread):
 class Game:
     """One run of the game in `folder`, driven from the keyboard."""
 
-    def __init__(self, folder, log, traced=None, user=None, runtime=None):
+    def __init__(self, folder, log, traced=None, user=None, bus=None):
         self.folder = folder
         self.traced = traced
         # The game's standard error goes to `log`; what it writes from here
@@ -361,10 +364,10 @@ class Game:
         self.move_index = 0
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-        if runtime is not None:
-            # Another session's runtime folder: a copy that listens in this
-            # one is out of its reach.
-            env["XDG_RUNTIME_DIR"] = runtime
+        if bus is not None:
+            # Another session's bus: a copy that answers on this one is out
+            # of its reach.
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
         if traced is not None:
             traced.env = env
             traced.start()
@@ -641,16 +644,24 @@ LOCK_CASES = [
     ("device", "refuse"), ("0 bytes", "start"), ("garbage", "start"),
     ("dangling link", "start"), ("link to a file", "start"), ("unreadable", "refuse"),
     ("held by a live copy", "forward"),
-    # The live copy out of reach, as another user's is: the second start has a
-    # runtime folder of its own, where no copy listens.
-    ("held by a copy out of reach", "refuse"), ("held by another program", "refuse"),
+    # The live copy out of reach, as another user's or another login's is: the
+    # second start is on a session bus of its own, where no copy answers; or
+    # on none.
+    ("held by a copy out of reach", "refuse"), ("held by a copy, no bus", "refuse"),
+    # Another user's copy on a bus both may reach (run as root only): the bus
+    # names its user, and the second start never asks it.
+    ("held by a copy of another user", "refuse"),
+    ("held by another program", "refuse"),
 ]
 
 
-def out_of_reach(work):
-    """A runtime folder of its own, as another user's session has: a second
-    start with it cannot reach the copy that holds the journal."""
-    return tempfile.mkdtemp(prefix="runtime.", dir=work)
+def focused_process():
+    """The process whose window has the keyboard focus, or None."""
+    try:
+        wid = xdotool("getwindowfocus", check=True).strip()
+    except RuntimeError:
+        return None
+    return window_pid(wid)
 
 
 def unprivileged_user():
@@ -664,11 +675,29 @@ def unprivileged_user():
 
 
 def run_locks(program, work):
+    # Another login's bus, where no copy answers (the session's is the
+    # whole test's).
+    with SessionBus(work, "other-bus", export=False) as other_bus:
+        shared = None
+        if os.geteuid() == 0 and unprivileged_user():
+            os.chmod(work, 0o755)
+            shared = SessionBus(work, "shared-bus", export=False, any_user=True)
+        with shared or contextlib.nullcontext():
+            run_lock_cases(program, work, other_bus.address, shared and shared.address)
+
+
+def run_lock_cases(program, work, other_bus, shared_bus):
     rows = []
     for case, expected in LOCK_CASES:
+        if case == "held by a copy of another user" and not shared_bus:
+            continue  # only root can start a copy as another user
         folder = program.copy(work)
         log = os.path.join(work, "locks.log")
         user = None
+        first_user = first_bus = None
+        if case == "held by a copy of another user":
+            first_user, first_bus = unprivileged_user(), shared_bus
+            os.chmod(folder, 0o777)
         if case == "unreadable" and os.geteuid() == 0:
             user = unprivileged_user()
             if user:
@@ -677,16 +706,33 @@ def run_locks(program, work):
                 os.chmod(work, 0o755)
         keep = plant_lock(folder, case)
         first = None
-        if case.startswith("held by"):
-            first = Game(folder, log)
-            if first.start_up() != "frame":
+        elsewhere = None
+        if case.startswith("held by a "):  # a copy of the game
+            first = Game(folder, log, user=first_user, bus=first_bus)
+            first_start = first.start_up()
+            if first_start != "frame":
                 rows.append((case, "the first copy did not start", "-", "-", "", False))
+                fail("lock file %s: the first copy did not start: %s" % (case, first_start))
                 first.stop()
                 continue
-        runtime = out_of_reach(work) if case == "held by a copy out of reach" else None
+        bus = {"held by a copy out of reach": other_bus,
+               "held by a copy, no bus": "unix:path=" + os.path.join(work, "no-bus"),
+               "held by a copy of another user": shared_bus}.get(case)
+        if case == "held by a live copy":
+            # Another window has the focus: the game of another folder.
+            elsewhere = Game(program.copy(work), log)
+            if elsewhere.start_up() == "frame":
+                elsewhere.focus_frame()
+            if focused_process() != elsewhere.pid:
+                rows.append((case, "another window could not take the focus", "-", "-", "",
+                             False))
+                fail("lock file %s: another window could not take the focus" % case)
+                elsewhere.stop()
+                first.stop()
+                continue
         journal = journal_bytes(folder)
         began = time.monotonic()
-        game = Game(folder, log, user=user, runtime=runtime)
+        game = Game(folder, log, user=user, bus=bus)
         started = game.start_up()
         seconds = time.monotonic() - began
         must_start = expected == "start"
@@ -724,6 +770,11 @@ def run_locks(program, work):
                 ok = code == 0 and not said_instead
                 if said_instead:
                     result += "; it said: " + " | ".join(said_instead)
+                if wait_until(lambda: focused_process() == first.pid, STEP_SECONDS):
+                    result += "; it took the focus"
+                else:
+                    ok = False
+                    result += "; the focus stayed with another window"
             else:
                 result = started
                 code = game.exit_code(1)
@@ -747,6 +798,8 @@ def run_locks(program, work):
             game.stop()
             if first is not None:
                 first.stop()
+            if elsewhere is not None:
+                elsewhere.stop()
             if keep is not None:
                 keep.close()
         if user:
@@ -1677,7 +1730,9 @@ def faults_lock_lost(program, work, refs, rows):
                  problems + ([problem] if problem else []), folder, messages=messages)
         second.stop()
 
-        second = Game(folder, os.path.join(work, "faults-5b.log"), runtime=out_of_reach(work))
+        # Out of its reach: a session without a bus.
+        second = Game(folder, os.path.join(work, "faults-5b.log"),
+                      bus="unix:path=" + os.path.join(work, "no-bus"))
         started = second.start_up()
         problems = []
         expected = said("held", folder, N=first.pid)
@@ -1792,10 +1847,13 @@ def attack(program_dir):
     outcome.need("xdotool", "timeout")
     program = ProgramFolder(program_dir)
     began = time.monotonic()
-    with work_folder("orvane-crashes") as work, Display() as display:
-        # No accessibility bus, no session of the desktop: the game as a plain
-        # user starts it, as fast as it can start.
+    with work_folder("orvane-crashes") as work, Display() as display, \
+            contextlib.ExitStack() as session:
+        # No accessibility bus, no session of the desktop but its bus (where
+        # a copy answers a second start): the game as a plain user starts
+        # it, as fast as it can start.
         plain_session(work)
+        session.enter_context(SessionBus(work))
         print("Program: %s; display %s; work folder %s" % (program.source, display.name, work))
         times = []
         for name, title, tools in PARTS:

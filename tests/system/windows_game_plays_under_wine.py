@@ -609,6 +609,8 @@ def windows_game(wine, setup, shots, pictures):
     for name in ["orvane.exe", "Uninstall.exe", "Qt6Widgets.dll", os.path.join("platforms", "qwindows.dll"),
                  "board2.bmp", "LICENSE.txt"]:
         check(os.path.isfile(os.path.join(folder, name)), "installed: Program Files\\Orvane\\%s" % name)
+    check(not os.path.exists(os.path.join(folder, "Qt6Network.dll")),
+          "no Qt6Network.dll: a second start needs none of Qt Network")
     require(os.path.isfile(shortcut), "installed: the Start-menu shortcut Orvane.lnk")
     check("Orvane" in wine.output("wine", "reg", "query", uninstall_key, "/v", "DisplayName"),
           "the uninstaller is in Windows' list of installed programs")

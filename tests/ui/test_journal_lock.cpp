@@ -21,6 +21,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/private_bus.h"
 #include "ui/journal_location.h"
 #include "ui/paths.h"
 
@@ -38,6 +39,7 @@ protected:
         m_program = m_folder.filePath("orvane");
         ASSERT_TRUE(QFile::copy(built, m_program));
         ASSERT_TRUE(privateFolder(m_runtime));
+        ASSERT_FALSE(m_bus.address().isEmpty()) << "dbus-daemon could not be started";
     }
 
     static bool privateFolder(const QTemporaryDir& folder)
@@ -51,10 +53,15 @@ protected:
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The user's runtime folder, where a copy answers second starts.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        for (const auto& [name, value] : settings)
-            environment.insert(name, value);
+        // The session's bus, where a copy answers second starts.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        for (const auto& [name, value] : settings) {
+            if (value.isNull())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->start(m_program, {});
@@ -98,8 +105,24 @@ protected:
         return std::nullopt;
     }
 
+    // Reads what `process` says until it has said `expected` (or ends, or
+    // ten seconds pass).
+    static QByteArray saidBy(QProcess& process, const QByteArray& expected)
+    {
+        QByteArray said;
+        QElapsedTimer clock;
+        clock.start();
+        while (!said.contains(expected) && clock.elapsed() < 10000 &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            said += process.readAll();
+        }
+        return said + process.readAll();
+    }
+
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime;
+    PrivateBus m_bus;
     QString m_program;
 };
 
@@ -121,28 +144,48 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
     EXPECT_FALSE(QFile::exists(m_folder.filePath("LastMove.dat")));
 
-    // One that cannot reach it (another user's runtime folder, as another
-    // user's copy would have) says who holds the journal, and its box waits
-    // for the player; it too leaves the lock alone.
-    QTemporaryDir otherRuntime;
-    ASSERT_TRUE(privateFolder(otherRuntime));
-    const std::unique_ptr<QProcess> stranger = start({{"XDG_RUNTIME_DIR", otherRuntime.path()}});
+    // One that cannot reach it (the bus of another login, as another user's
+    // copy would have, or no session bus: one that is not there, or none
+    // named and none in the runtime folder) says who holds the journal, and
+    // its box waits for the player; it too leaves the lock alone.
+    PrivateBus otherBus;
+    const QString unreachable[] = {
+        otherBus.address(), "unix:path=" + m_runtime.filePath(QStringLiteral("no-bus")), QString()};
     const QByteArray refusal = "orvane: Another copy of the game (process " +
                                QByteArray::number(first->processId()) +
                                ") is already playing with the journal ";
-    QByteArray said;
-    QElapsedTimer clock;
-    clock.start();
-    while (!said.contains(refusal) && clock.elapsed() < 10000 &&
-           stranger->state() == QProcess::Running) {
-        stranger->waitForReadyRead(100);
-        said += stranger->readAll();
+    for (const QString& bus : unreachable) {
+        SCOPED_TRACE(bus.toStdString());
+        const std::unique_ptr<QProcess> stranger = start({{"DBUS_SESSION_BUS_ADDRESS", bus}});
+        const QByteArray said = saidBy(*stranger, refusal);
+        EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+        EXPECT_EQ(stranger->state(), QProcess::Running);
+        stranger->kill();
+        stranger->waitForFinished(5000);
+        EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
     }
-    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
-    EXPECT_EQ(stranger->state(), QProcess::Running);
-    stranger->kill();
-    stranger->waitForFinished(5000);
-    EXPECT_EQ(lockHolder(first->processId(), 0), first->processId());
+
+    // A lock file that names no one, or a process that has ended (the holder
+    // could not write it), lets no owner of the name pass for the holder, and
+    // the message names no one.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const qint64 endedProcess = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    for (const QByteArray& named : {QByteArray(), QByteArray::number(endedProcess) + "\n"}) {
+        SCOPED_TRACE(named.toStdString());
+        QFile lock(m_folder.filePath("LastMove.dat.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lock.write(named), named.size());
+        lock.close();
+        const std::unique_ptr<QProcess> unnamed = start();
+        const QByteArray anonymous = "orvane: Another copy of the game is already playing";
+        const QByteArray said = saidBy(*unnamed, anonymous);
+        EXPECT_TRUE(said.contains(anonymous)) << said.toStdString();
+        unnamed->kill();
+        unnamed->waitForFinished(5000);
+    }
 
     // The first copy is killed: the system ends its lock with it, the lock
     // file stays, and the next copy starts and holds it.

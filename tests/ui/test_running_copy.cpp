@@ -1,58 +1,112 @@
-// A second start and the copy it finds: what each says on the socket, and
-// what the second start makes of answers that are not the game's.
+// A second start and the copy it finds on the session bus: what the copy
+// offers there, and what the second start makes of owners of the name that
+// are not the copy holding the journal. The bus is one of the test's own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <future>
 #include <optional>
 
+#include "tests/support/private_bus.h"
 #include "ui/paths.h"
 #include "ui/running_copy.h"
 
-#ifndef _WIN32
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
-
 namespace orvane::test {
+
 namespace {
+
+const QString kObjectPath = QStringLiteral("/org/example/orvane");
+const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
+
+// Qt keeps one session bus connection for the whole process: the test's bus
+// is started, and named as the session's, before any test reaches it.
+class SessionBus final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        m_bus = std::make_unique<PrivateBus>();
+        ASSERT_FALSE(m_bus->address().isEmpty()) << "dbus-daemon could not be started";
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+        address = m_bus->address();
+    }
+    void TearDown() override { m_bus.reset(); }
+
+    static inline QString address;
+
+private:
+    std::unique_ptr<PrivateBus> m_bus;
+};
+
+[[maybe_unused]] const auto* const kSessionBus =
+    ::testing::AddGlobalTestEnvironment(new SessionBus);
+
+// Another connection to the bus that holds the copy's name: in this process
+// (the bus names this process as its owner), but not the copy. It answers
+// Activate, or never does.
+class NameHolder final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    NameHolder(const QString& connection, bool answers)
+        : m_bus(QDBusConnection::connectToBus(SessionBus::address, connection)), m_answers(answers)
+    {
+        m_bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    }
+    ~NameHolder() override
+    {
+        const QString name = m_bus.name();
+        m_bus = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(name);
+    }
+    bool take(const QString& name) { return m_bus.registerService(name); }
+    bool letGo(const QString& name) { return m_bus.unregisterService(name); }
+    int activations = 0;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Activate(const QVariantMap&)
+    {
+        ++activations;
+        if (!m_answers)
+            setDelayedReply(true);  // and never replies
+    }
+
+private:
+    QDBusConnection m_bus;
+    bool m_answers;
+};
 
 class RunningCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The user's runtime folder, private as the system makes it.
-        ASSERT_TRUE(QFile::setPermissions(m_runtime.path(),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        m_journal = toPath(m_journalFolder.filePath("LastMove.dat"));
-    }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", m_previousRuntime); }
+    void SetUp() override { m_journal = toPath(m_journalFolder.filePath("LastMove.dat")); }
 
     // The second start's request, made on a thread of its own while this one
-    // answers as the copy.
-    bool ask(std::optional<std::int64_t> holder)
+    // answers as the copy; with how long it took.
+    bool ask(std::optional<std::int64_t> holder, qint64* tookMs = nullptr)
     {
+        QElapsedTimer clock;
+        clock.start();
         auto asked = std::async(std::launch::async, [this, holder] {
             return askRunningCopyToComeForward(m_journal, holder);
         });
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
             15000));
+        if (tookMs)
+            *tookMs = clock.elapsed();
         return asked.get();
     }
 
-    QTemporaryDir m_runtime;
+    QString name() const { return runningCopyBusName(m_journal); }
+
     QTemporaryDir m_journalFolder;
-    QByteArray m_previousRuntime;
     std::filesystem::path m_journal;
 };
 
@@ -61,117 +115,117 @@ TEST_F(RunningCopyTest, TheCopyHoldingTheJournalComesForwardForASecondStart)
     int cameForward = 0;
     RunningCopyServer copy(m_journal, [&] { ++cameForward; });
     ASSERT_TRUE(copy.isListening());
-    // Its name is in the user's runtime folder and says nothing of the path.
-    const QString name = runningCopyName(m_journal);
-    EXPECT_TRUE(name.startsWith(m_runtime.path() + QStringLiteral("/orvane-")));
-    EXPECT_FALSE(name.contains(QStringLiteral("LastMove")));
-    EXPECT_NE(name, runningCopyName(toPath(m_journalFolder.filePath("Other.dat"))));
+    // Its name is the journal's, and says nothing of the path.
+    EXPECT_TRUE(name().startsWith(QStringLiteral("org.example.orvane.")));
+    EXPECT_FALSE(name().contains(QStringLiteral("LastMove")));
+    EXPECT_NE(name(), runningCopyBusName(toPath(m_journalFolder.filePath("Other.dat"))));
 
     EXPECT_TRUE(ask(QCoreApplication::applicationPid()));
     EXPECT_EQ(cameForward, 1);
-    // Where the lock file names no holder, the copy's own word is taken.
-    EXPECT_TRUE(ask(std::nullopt));
-    EXPECT_EQ(cameForward, 2);
-    // An answer from a process other than the lock's holder is not.
+    // The lock's holder is another process than the one owning the name.
     EXPECT_FALSE(ask(QCoreApplication::applicationPid() + 1));
-    EXPECT_EQ(cameForward, 2);
-}
-
-TEST_F(RunningCopyTest, NoCopyListeningIsNoAnswer)
-{
+    // A lock file that names no one shows no owner to be the holder.
     EXPECT_FALSE(ask(std::nullopt));
+    EXPECT_EQ(cameForward, 1);
 }
 
-// A caller that is not a second start of the game: a wrong line, one too
-// long, or nothing at all. The copy lets it go and stays where it is.
-TEST_F(RunningCopyTest, TheCopyComesForwardOnlyForTheRequestItself)
+TEST_F(RunningCopyTest, NoCopyOnTheBusIsNoAnswer)
+{
+    qint64 took = 0;
+    EXPECT_FALSE(ask(QCoreApplication::applicationPid(), &took));
+    EXPECT_LT(took, 1000);
+}
+
+// What a launcher hands the game (as the second start does) reaches the
+// windowing system before the window asks for the focus.
+TEST_F(RunningCopyTest, TheLaunchersTokenIsSetBeforeTheCopyComesForward)
+{
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    QByteArray tokenSeen;
+    RunningCopyServer copy(m_journal, [&] { tokenSeen = qgetenv("XDG_ACTIVATION_TOKEN"); });
+    ASSERT_TRUE(copy.isListening());
+    QDBusConnection launcher = QDBusConnection::connectToBus(SessionBus::address, "launcher");
+    QDBusMessage activate =
+        QDBusMessage::createMethodCall(name(), kObjectPath, kApplicationInterface, "Activate");
+    activate << QVariantMap{{QStringLiteral("activation-token"), QStringLiteral("token-1")},
+                            {QStringLiteral("desktop-startup-id"), QStringLiteral("id-1")}};
+    QDBusMessage reply = launcher.call(activate, QDBus::BlockWithGui, 5000);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(tokenSeen, "token-1");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    QDBusConnection::disconnectFromBus("launcher");
+}
+
+// Whoever owns the name, only the process the lock file names is asked, and
+// it is waited for a few seconds at most.
+TEST_F(RunningCopyTest, AnOwnerThatIsNotTheLocksHolderIsNeverAsked)
+{
+    NameHolder impostor(QStringLiteral("impostor"), true);
+    ASSERT_TRUE(impostor.take(name()));
+    // The lock is held by another process of this user, which the bus does
+    // not name as the owner.
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    EXPECT_FALSE(ask(holder.processId()));
+    EXPECT_EQ(impostor.activations, 0);
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(RunningCopyTest, AnOwnerThatNeverAnswersIsGivenUpOnWithinSeconds)
+{
+    NameHolder staller(QStringLiteral("staller"), false);
+    ASSERT_TRUE(staller.take(name()));
+    qint64 took = 0;
+    EXPECT_FALSE(ask(QCoreApplication::applicationPid(), &took));
+    EXPECT_EQ(staller.activations, 1);
+    EXPECT_GE(took, 2500);
+    EXPECT_LT(took, 4500);
+}
+
+// A process that owns the name when the copy starts is no copy (this one
+// holds the lock): the copy waits for the name and answers once it is free.
+TEST_F(RunningCopyTest, TheCopyTakesTheNameOnceAnotherOwnerLetsGo)
+{
+    NameHolder earlier(QStringLiteral("earlier"), true);
+    ASSERT_TRUE(earlier.take(name()));
+    int cameForward = 0;
+    RunningCopyServer copy(m_journal, [&] { ++cameForward; });
+    EXPECT_TRUE(copy.isListening());
+    ASSERT_TRUE(earlier.letGo(name()));
+    EXPECT_TRUE(ask(QCoreApplication::applicationPid()));
+    EXPECT_EQ(cameForward, 1);
+    EXPECT_EQ(earlier.activations, 0);
+}
+
+// Many callers at once, none of which waits for its answer, leave later
+// second starts answered.
+TEST_F(RunningCopyTest, ABurstOfCallersLeavesLaterSecondStartsAnswered)
 {
     int cameForward = 0;
     RunningCopyServer copy(m_journal, [&] { ++cameForward; });
     ASSERT_TRUE(copy.isListening());
-    const QByteArray lines[] = {"come forward please\n", "COME FORWARD\n",
-                                QByteArray(200, 'x') + "\n", QByteArray(4000, 'y'), ""};
-    for (const QByteArray& line : lines) {
-        SCOPED_TRACE(line.left(40).toStdString());
-        QLocalSocket caller;
-        caller.connectToServer(runningCopyName(m_journal));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return caller.state() == QLocalSocket::ConnectedState; }));
-        caller.write(line);
-        // The copy hangs up within its patience of a few seconds.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return caller.state() == QLocalSocket::UnconnectedState; }, 6000));
-        EXPECT_EQ(cameForward, 0);
-    }
-}
-
-// A program that holds the name (or a copy too old to answer) and answers
-// wrongly gets no request from the second start, which then tells the
-// player that the journal is in use.
-TEST_F(RunningCopyTest, AnAnswerThatIsNotTheGamesIsNoAnswer)
-{
-    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
-    const struct {
-        const char* name;
-        QByteArray greeting;  // written on connection
-        bool saysDone;        // answers the request with "done"
-        bool expected;
-    } cases[] = {
-        {"the game's answer", "orvane " + pid + "\n", true, true},
-        {"another process id", "orvane 1\n", true, false},
-        {"no process id", "orvane \n", true, false},
-        {"a signed process id", "orvane +" + pid + "\n", true, false},
-        {"someone else's greeting", "hello " + pid + "\n", true, false},
-        {"a greeting without its line end", "orvane " + pid, true, false},
-        {"silence", "", true, false},
-        {"no word that it came forward", "orvane " + pid + "\n", false, false},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        QLocalServer::removeServer(runningCopyName(m_journal));
-        QLocalServer impostor;
-        ASSERT_TRUE(impostor.listen(runningCopyName(m_journal)));
-        QByteArray heard;
-        QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
-            QLocalSocket* caller = impostor.nextPendingConnection();
-            caller->write(row.greeting);
-            QObject::connect(caller, &QLocalSocket::readyRead, [&, caller] {
-                heard += caller->readAll();
-                if (row.saysDone && heard == "come forward\n")
-                    caller->write("done\n");
-            });
-        });
-        EXPECT_EQ(ask(QCoreApplication::applicationPid()), row.expected);
-        // A wrong greeting is answered with nothing.
-        if (row.greeting != "orvane " + pid + "\n") {
-            EXPECT_EQ(heard, QByteArray());
+    constexpr int kCallers = 64;
+    constexpr int kCallsEach = 16;
+    for (int caller = 0; caller < kCallers; ++caller) {
+        const QString connection = QStringLiteral("caller-%1").arg(caller);
+        QDBusConnection bus = QDBusConnection::connectToBus(SessionBus::address, connection);
+        ASSERT_TRUE(bus.isConnected());
+        for (int call = 0; call < kCallsEach; ++call) {
+            QDBusMessage activate = QDBusMessage::createMethodCall(
+                name(), kObjectPath, kApplicationInterface, QStringLiteral("Activate"));
+            activate << QVariantMap();
+            bus.send(activate);
         }
+        QDBusConnection::disconnectFromBus(connection);
     }
-}
-
-#ifndef _WIN32
-// A copy that ended without closing its socket leaves the socket's file; the
-// next copy to hold the journal listens in its place.
-TEST_F(RunningCopyTest, ASocketLeftByACopyThatEndedIsTakenOver)
-{
-    const QByteArray name = QFile::encodeName(runningCopyName(m_journal));
-    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(left, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof(address.sun_path));
-    std::copy(name.begin(), name.end(), address.sun_path);
-    ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(left);
-    ASSERT_TRUE(QFile::exists(QFile::decodeName(name)));
-
-    int cameForward = 0;
-    RunningCopyServer copy(m_journal, [&] { ++cameForward; });
-    EXPECT_TRUE(copy.isListening());
     EXPECT_TRUE(ask(QCoreApplication::applicationPid()));
-    EXPECT_EQ(cameForward, 1);
+    EXPECT_TRUE(ask(QCoreApplication::applicationPid()));
+    EXPECT_GE(cameForward, 2);
 }
-#endif
 
 }  // namespace
 }  // namespace orvane::test
+
+#include "test_running_copy.moc"
