@@ -270,7 +270,52 @@ public:
         return entry != folder->live.end() && entry->second == m_file;
     }
 
+    // The notes lie after a line naming the holder, as on a real disk: the
+    // lock file is a file like any other here, and a crash keeps of it what
+    // was synced.
+    Result<std::string> readNotes() override
+    {
+        CrashFiles* files = m_process->files;
+        if (files == nullptr)
+            return failure(Failure::Kind::Other, Failure::Action::Read, m_path, "the disk is gone");
+        const std::string& bytes = files->m_files.at(m_file).live;
+        std::string notes = bytes.size() > kNotesAt ? bytes.substr(kNotesAt) : std::string();
+        files->done("readNotes " + m_path.generic_string() + " (" + std::to_string(notes.size()) +
+                        " bytes)",
+                    false);
+        return notes;
+    }
+
+    Result<> writeNotes(std::string_view notes, bool durable) override
+    {
+        CrashFiles* files = m_process->files;
+        if (files == nullptr)
+            return failure(Failure::Kind::Other, Failure::Action::Write, m_path,
+                           "the disk is gone");
+        const std::string name = m_path.generic_string();
+        files->truncateTo(m_file, static_cast<std::int64_t>(kNotesAt));
+        files->done("truncate " + name + " to " + std::to_string(kNotesAt), true);
+        if (!notes.empty()) {
+            files->writeTo(m_file, static_cast<std::int64_t>(kNotesAt), std::string(notes));
+            files->done("writeAll " + name + " (" + std::to_string(notes.size()) + " bytes at " +
+                            std::to_string(kNotesAt) + ")",
+                        true);
+        }
+        if (!durable)
+            return {};
+        if (files->fails(FailedCall::FileSync)) {
+            files->done("sync " + name + " (failed)", false);
+            return failure(Failure::Kind::Other, Failure::Action::Sync, m_path,
+                           "Input/output error");
+        }
+        const bool changed = files->syncFile(m_file);
+        files->done("sync " + name, changed);
+        return {};
+    }
+
 private:
+    static constexpr std::size_t kNotesAt = 32;
+
     std::shared_ptr<CrashFiles::Process> m_process;
     int m_file;
     fs::path m_path;
