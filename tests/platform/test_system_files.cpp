@@ -32,6 +32,7 @@
 #include "tests/support/system_call_faults.h"
 #endif
 
+#include "platform/lock_holder.h"
 #include "platform/reparse_tags.h"
 #include "platform/system_files.h"
 #include "tests/support/failure_output.h"
@@ -383,7 +384,7 @@ TEST_P(LockHolder, IsNamedToACopyRefusedTheLockOnlyByAPlainNumber)
     if (c.content)
         writeBytes(lock, c.content);
     else
-        EXPECT_EQ(readBytes(lock), std::to_string(thisProcess()) + "\n");
+        EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()));
 
     const auto second = m_files->lock(lock);
     ASSERT_FALSE(second);
@@ -505,13 +506,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 // What the system answers while the lock is taken: a file system that cannot
-// lock at all is told apart from a lock another copy holds; writing the
-// holder's id is best effort.
+// lock at all is told apart from a lock another copy holds and from any other
+// failure.
 struct LockFaultCase {
     const char* name;
     test::SystemCall call;
     int error;
-    std::optional<Failure::Kind> refusal;  // nothing: locked all the same
+    Failure::Kind refusal;
 };
 
 void PrintTo(const LockFaultCase& c, std::ostream* out)
@@ -529,14 +530,8 @@ TEST_P(LockFault, IsReportedAboutTheLockFileOrChangesNothing)
     test::SystemCallFaults faults;
     faults.failNext(c.call, c.error);
     const auto held = m_files->lock(lock);
-    if (!c.refusal) {
-        ASSERT_TRUE(held) << held.failure().reason;
-        EXPECT_TRUE(held.value()->stillHeld());
-        EXPECT_EQ(readBytes(lock), "7\n");
-        return;
-    }
     ASSERT_FALSE(held);
-    EXPECT_EQ(held.failure().kind, *c.refusal);
+    EXPECT_EQ(held.failure().kind, c.refusal);
     EXPECT_EQ(held.failure().file, lock);
     EXPECT_EQ(held.failure().reason, std::generic_category().message(c.error));
     EXPECT_EQ(held.failure().holderProcess, std::nullopt);
@@ -546,11 +541,47 @@ INSTANTIATE_TEST_SUITE_P(
     lock, LockFault,
     ::testing::Values(LockFaultCase{"NoLocksOnTheFileSystem", test::SystemCall::Flock, ENOLCK,
                                     Failure::Kind::NoLocking},
-                      LockFaultCase{"TheLockFileCannotBeCut", test::SystemCall::Ftruncate, EIO,
-                                    std::nullopt}),
+                      LockFaultCase{"ALockFileOnAFileSystemGoneWrong", test::SystemCall::Flock,
+                                    EIO, Failure::Kind::Other}),
     [](const ::testing::TestParamInfo<LockFaultCase>& info) {
         return std::string(info.param.name);
     });
+
+#ifdef __linux__
+// The holder's notes follow the line naming it: the next holder reads them as
+// they were left (its own name written over the old one's, the notes kept),
+// a note written anew replaces a longer one whole, and a failure to cut,
+// write or sync them is told about the lock file.
+TEST_F(SystemFilesTest, TheHoldersNotesOutliveItAndAreReplacedWhole)
+{
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    {
+        auto held = m_files->lock(lock);
+        ASSERT_TRUE(held) << held.failure().reason;
+        EXPECT_EQ(held.value()->readNotes().valueOr("?"), "");
+        test::SystemCallFaults faults;
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("a longer note\n", true)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("short\n", false)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1) << "unsynced when not durable";
+        EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()) + "short\n");
+    }
+    writeBytes(lock, std::string("4242\n") + std::string(kLockHolderBytes - 5, '\0') + "kept");
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()) + "kept");
+    EXPECT_EQ(held.value()->readNotes().valueOr("?"), "kept");
+
+    for (const test::SystemCall call : {test::SystemCall::Ftruncate, test::SystemCall::Fdatasync}) {
+        test::SystemCallFaults faults;
+        faults.failNext(call, EIO);
+        const Result<> noted = held.value()->writeNotes("new", true);
+        ASSERT_FALSE(noted.ok());
+        EXPECT_EQ(noted.failure().file, lock);
+        EXPECT_EQ(noted.failure().reason, std::generic_category().message(EIO));
+    }
+}
+#endif
 
 // A program the game starts (the system-information tool, a browser) must not
 // inherit the lock, whether this start made the lock file or found it.
