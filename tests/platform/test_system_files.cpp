@@ -695,6 +695,9 @@ struct CommandCase {
     const char* searchPath;
     const char* current;
     const char* folder;  // null: none found
+    // The process's own current folder during the call (null: as it is), so
+    // that a relative folder in PATH would find the program there.
+    const char* processFolder = nullptr;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out)
@@ -722,8 +725,12 @@ TEST_P(ProgramFolderOfCommand, IsFoundAsAShellFindsTheProgram)
         return text;
     };
 
+    const fs::path before = fs::current_path();
+    if (c.processFolder)
+        fs::current_path(placed(c.processFolder));
     const auto found = programFolderOfCommand(placed(c.command), placed(c.searchPath),
                                               fs::path(placed(c.current)));
+    fs::current_path(before);
     if (c.folder) {
         ASSERT_TRUE(found) << found.failure().reason;
         EXPECT_EQ(found.value(), fs::path(placed(c.folder)));
@@ -746,6 +753,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BareNameLinkedOnPath", "orvane", "<R>/links", "/", "<R>/bin"},
         CommandCase{"BareNameNotOnPath", "orvane", "/nowhere:<R>/data", "<R>/bin", nullptr},
         CommandCase{"BareNameOnlyInRelativeFoldersOfPath", "orvane", "bin::.", "<R>/bin", nullptr},
+        CommandCase{"BareNameOnARelativePathRunFromAFolderHoldingIt", "orvane", "bin", "/",
+                    nullptr, "<R>"},
         CommandCase{"RelativeWithNoCurrentFolder", "bin/orvane", "", "", nullptr},
         CommandCase{"NamingNoFile", "bin/gone", "<R>/bin", "<R>", nullptr},
         CommandCase{"Empty", "", "<R>/bin", "<R>/bin", nullptr}),
