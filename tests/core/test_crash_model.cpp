@@ -690,7 +690,8 @@ TEST_P(CrashModelWithoutSync, SomeCrashBreaksTheJournal)
 INSTANTIATE_TEST_SUITE_P(Syncs, CrashModelWithoutSync,
                          ::testing::Values(Ignored{"AppendedFileSyncs", IgnoredSync::AppendedFiles},
                                            Ignored{"CreatedFileSyncs", IgnoredSync::CreatedFiles},
-                                           Ignored{"FolderSyncs", IgnoredSync::Folders}),
+                                           Ignored{"FolderSyncs", IgnoredSync::Folders},
+                                           Ignored{"LockNoteSyncs", IgnoredSync::LockNotes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

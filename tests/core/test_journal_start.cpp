@@ -205,6 +205,27 @@ TEST_F(CoreTest, TheNotedRecordCutAfterAnyByteIsCutBack)
     }
 }
 
+// A drop notes its append and lets the note go once the record is synced;
+// Start Game lets a note of the old journal go once the new one is in place.
+TEST_F(CoreTest, TheLockFileNotesAnAppendOnlyWhileItIsUnderWay)
+{
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
+    FileLock& lock = *files.heldLock();
+    loadBoard(state, view);
+    ASSERT_TRUE(startGame(state, view, files));
+    handleDrop(state, view, files, 18, 9);
+    ASSERT_EQ(view.failures.size(), 0u);
+    EXPECT_EQ(lock.readNotes().valueOr("?"), "");
+    EXPECT_EQ(readBytes(lockFileOf(state.journalPath)).size(), kLockHolderBytes);
+
+    const PendingAppend old{1, 5, "x"};
+    ASSERT_TRUE(succeeded(lock.writeNotes(notesOf(old), true)));
+    ASSERT_TRUE(startGame(state, view, files));
+    EXPECT_EQ(lock.readNotes().valueOr("?"), "");
+}
+
 // Journals made by hand before the game starts, torn-looking tails included,
 // are not the game's to mend: the start leaves them byte for byte, whatever
 // the lock file a clean exit left says, and Cancel Last Move refuses each one

@@ -647,6 +647,10 @@ LOCK_CASES = [
 ]
 
 
+# The cases whose lock a copy of the game holds, started before the second.
+LIVE_COPY_CASES = ("held by a live copy", "held by a copy out of reach")
+
+
 def out_of_reach(work):
     """A runtime folder of its own, as another user's session has: a second
     start with it cannot reach the copy that holds the journal."""
@@ -675,14 +679,16 @@ def run_locks(program, work):
                 # The unprivileged game must reach and write its folder.
                 os.chmod(folder, 0o777)
                 os.chmod(work, 0o755)
-        keep = plant_lock(folder, case)
         first = None
-        if case.startswith("held by"):
+        if case in LIVE_COPY_CASES:
+            # The copy that holds the lock is the game's own, started first.
             first = Game(folder, log)
             if first.start_up() != "frame":
-                rows.append((case, "the first copy did not start", "-", "-", "", False))
                 first.stop()
+                rows.append((case, "the first copy did not start", "-", "-", "", False))
+                fail("lock file %s: the first copy did not start" % case)
                 continue
+        keep = plant_lock(folder, case)
         runtime = out_of_reach(work) if case == "held by a copy out of reach" else None
         journal = journal_bytes(folder)
         began = time.monotonic()
