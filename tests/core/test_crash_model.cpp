@@ -8,8 +8,12 @@
 //  - Cancel Last Move and Start Game work on it without a word, and every
 //    record Cancel Last Move restores is one the game wrote.
 // Each game after the first starts on what a crash in the game before left, a
-// torn last record or a leftover new journal, so the mending and the clean-up
-// are crashed into as well.
+// torn last record with its lock file's note or a leftover new journal, so
+// the settling and the clean-up are crashed into as well.
+//
+// A crash state holds what the disk kept of the lock file too, where a drop
+// notes its append before writing it: the start settles only what that note
+// names. Journals made by hand, no crash of the game's, are never changed.
 //
 // The same walk on a disk that ignores one kind of sync must find a crash that
 // breaks those promises: that shows each sync is needed and that the model
@@ -659,6 +663,88 @@ TEST(CrashModel, ADropMakesTheJournalAgain)
     });
     report(crashes.figures());
     EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
+}
+
+// Journals no crash of the game left, made by hand while no copy played (the
+// lock file as a game that ended left it): the start leaves each byte for
+// byte, and so does every restart after a crash at any operation of that
+// start; Cancel Last Move then refuses each with a message naming the
+// journal. Among them the journal of a shifted middle: a game of captures
+// with four lines of its third record deleted and a legal-looking fragment
+// at its end, whose groups of eight lines all pass the record checks.
+TEST(CrashModel, AHandMadeJournalIsNeverChangedByTheStart)
+{
+    const auto crLf = [](std::initializer_list<const char*> values) {
+        std::string text;
+        for (const char* value : values)
+            text += std::string(value) + "\r\n";
+        return text;
+    };
+    const std::string seed = crLf({" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "});
+    const std::string first =
+        crLf({" 9 ", "YellowB.bmp", " 5 ", " 1 ", " 18 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string second =
+        crLf({" 27 ", "YellowB.bmp", " 5 ", " 1 ", " 36 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string third =
+        crLf({" 18 ", "YellowB.bmp", " 5 ", " 1 ", " 27 ", "board3.bmp", " 5 ", " 0 "});
+    const std::string firstFour = crLf({" 9 ", "YellowB.bmp", " 5 ", " 1 "});
+    const std::string game = seed + seed + first + second;
+    const std::vector<std::pair<const char*, std::string>> journals = {
+        {"a shifted middle with a legal-looking tail",
+         seed + seed + first.substr(firstFour.size()) + second + third + " 2"},
+        {"three lines of a record", game + crLf({" 54 ", "WhiteB.bmp", " 5 "})},
+        {"a last line no game writes", game + third.substr(0, third.size() - 2) + " 9"},
+        {"NUL bytes after the last record", game + std::string(40, '\0')},
+        {"half a record missing in the middle", seed + seed + firstFour + second + " 1"},
+    };
+    for (const auto& [name, made] : journals) {
+        SCOPED_TRACE(name);
+        CrashFiles disk;
+        disk.addFolder(kFolder);
+        {
+            // A game played and ended on this disk: its lock file is there.
+            Result<JournalStart> played = startJournal(disk, kJournal);
+            ASSERT_TRUE(succeeded(played));
+            LockGuardedFiles files(disk, std::move(played->lock), played->journal);
+            GameWalk walk(kJournal, files);
+            ASSERT_FALSE(walk.startGame());
+            ASSERT_FALSE(walk.acceptedDrop(7));
+        }
+        ASSERT_TRUE(succeeded(disk.remove(kJournal)));
+        {
+            auto written = disk.open(kJournal, OpenMode::CreateNew);
+            ASSERT_TRUE(succeeded(written));
+            ASSERT_TRUE(succeeded(written.value()->writeAll(made)));
+            ASSERT_TRUE(succeeded(written.value()->sync()));
+        }
+        ASSERT_TRUE(succeeded(disk.syncFolder(kFolder)));
+
+        std::vector<std::string> changed;
+        disk.onOperation([&](const CrashFiles& now) {
+            for (CrashState& state : now.crashStates()) {
+                Result<JournalStart> again = startJournal(state.files, kJournal);
+                if (!again || state.files.liveBytes(kJournal) != made)
+                    changed.push_back(now.lastOperation() + ", leaving: " + state.description);
+            }
+        });
+        Result<JournalStart> start = startJournal(disk, kJournal);
+        disk.onOperation(nullptr);
+        ASSERT_TRUE(succeeded(start));
+        EXPECT_EQ(start->mended.valueOr(true), false);
+        EXPECT_EQ(disk.liveBytes(kJournal), made);
+        EXPECT_EQ(changed, std::vector<std::string>{});
+
+        LockGuardedFiles files(disk, std::move(start->lock), start->journal);
+        GameState state;
+        state.journalPath = kJournal;
+        RecordingView view;
+        loadBoard(state, view);
+        cancelLastMove(state, view, files);
+        ASSERT_EQ(view.failures.size(), 1u);
+        EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
+        EXPECT_EQ(view.failures[0].second.file, kJournal);
+        EXPECT_EQ(disk.liveBytes(kJournal), made);
+    }
 }
 
 struct Ignored {
