@@ -74,6 +74,9 @@ from harness.xdo import keys, visible_windows, window_pid, xdotool
 
 JOURNAL = "LastMove.dat"
 LOCK = JOURNAL + ".lock"
+# The lock file begins with the holder's process id padded to this many
+# bytes; the holder's notes follow.
+HOLDER_BYTES = 32
 FRESH = re.compile(r"^LastMove\.dat\.new-[0-9a-f]{16}$")
 RECORD_LINES = 8
 
@@ -807,15 +810,35 @@ def do_action(game, action):
     raise ValueError(action)
 
 
+def fnv1a(data):
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xffffffffffffffff
+    return value
+
+
+def note_of_append(journal, offset, appended):
+    """The lock file's note of an append of `appended` at `offset` of the
+    file `journal`, as a copy writes it before the append."""
+    head = b"append %d %d %d" % (os.stat(journal).st_ino, offset, len(appended))
+    return head + b" %016x\n" % fnv1a(head + b"\n" + appended) + appended
+
+
 def torn_start_folder(program, work, template):
     """A folder as a kill during an append and one during Start Game leave it:
-    a journal with a torn last record and a leftover new journal, so start-up
-    has something to mend and something to remove."""
+    a journal with a torn last record (the lock file noting that append) and a
+    leftover new journal, so start-up has something to settle and something
+    to remove."""
     folder = program.copy(work)
     lines = template.split(b"\n")
+    record = b"\n".join(lines[-9:-1]) + b"\n"
     torn = template + b"\n".join(lines[-9:-6]) + b"\n" + lines[-6][:3]
-    with open(os.path.join(folder, JOURNAL), "wb") as f:
+    journal = os.path.join(folder, JOURNAL)
+    with open(journal, "wb") as f:
         f.write(torn)
+    with open(os.path.join(folder, LOCK), "wb") as f:
+        f.write(b"4242".ljust(HOLDER_BYTES - 1) + b"\n" +
+                note_of_append(journal, len(template), record))
     with open(os.path.join(folder, "LastMove.dat.new-00112233445566aa"), "wb") as f:
         f.write(template[: len(template) // 2])
     return folder
@@ -983,7 +1006,7 @@ def run_random(program, work, count, seed):
 
 # -- 4. What one move and one Start Game do on disk ----------------------------------
 
-TRACED_CALLS = "openat,write,writev,fsync,fdatasync,rename,renameat,renameat2,ftruncate," \
+TRACED_CALLS = "openat,write,writev,pwrite64,fsync,fdatasync,rename,renameat,renameat2,ftruncate," \
                "unlink,unlinkat,flock,close"
 
 
@@ -1077,15 +1100,21 @@ def run_trace(program, work):
         ok, move_lines = traced_action(game, "one move", game.play_move, work)
         print_trace("strace of one move (calls on the journal's folder):", move_lines)
         append = first_index(move_lines, r"openat\(.*LastMove\.dat\".*O_APPEND")
-        write = first_index(move_lines, r"^write\(\d+<[^>]*LastMove\.dat>", append or -1)
+        note = first_index(move_lines, r"^pwrite64\(\d+<[^>]*LastMove\.dat\.lock>", append or -1)
+        noted = first_index(move_lines, r"^f(data)?sync\(\d+<[^>]*LastMove\.dat\.lock>",
+                            note or -1)
+        write = first_index(move_lines, r"^write\(\d+<[^>]*LastMove\.dat>", noted or -1)
         sync = first_index(move_lines, r"^f(data)?sync\(\d+<[^>]*LastMove\.dat>", write or -1)
+        let_go = first_index(move_lines, r"^ftruncate\(\d+<[^>]*LastMove\.dat\.lock>, 32\)",
+                             sync or -1)
         board = picture_index(move_lines)
-        order = [append, write, sync, board]
+        order = [append, note, noted, write, sync, let_go, board]
         good = ok and None not in order and order == sorted(order)
-        print("  asserted: open for append < write of the record < its fdatasync < first "
-              "picture load of a changed cell: %s %s" % ("ok" if good else "FAILED", order))
+        print("  asserted: open for append < the note in the lock file < its fdatasync < write "
+              "of the record < its fdatasync < the note let go < first picture load of a "
+              "changed cell: %s %s" % ("ok" if good else "FAILED", order))
         if not good:
-            fail("a move's calls are not in the order write, sync")
+            fail("a move's calls are not in the order note, sync, write, sync")
     except RuntimeError as error:
         fail("trace: %s" % error)
     finally:
@@ -1115,6 +1144,9 @@ SAID = {
     "I/O error":
         "The move could not be recorded in the journal {X}: Input/output error. The move was "
         "not made.",
+    "lock note":
+        "The move could not be recorded in the journal {X}: its lock file {L} could not be "
+        "written (Input/output error). The move was not made.",
     "too large":
         "The journal is too large to read. The file {X}: it holds 10737418241 bytes, and the "
         "game reads journals of at most 134217728 bytes. No move was taken back.",
@@ -1133,6 +1165,10 @@ SAID = {
 
 # The calls whose order and results the rows show; strace lists them.
 SYNC_CALLS = "write,fsync,fdatasync,ftruncate"
+# A drop notes its append in the lock file (cut to the holder's line, the
+# note written, synced) before the record, and lets the note go after it.
+NOTE = ["ftruncate(LastMove.dat.lock)", "fdatasync(LastMove.dat.lock)"]
+LET_GO = ["ftruncate(LastMove.dat.lock)"]
 TEN_GIB = 10 << 30
 
 
@@ -1355,8 +1391,8 @@ def faults_folder_sync(program, work, refs, rows):
         # folder is synced before its record.
         fault_step(rows, game, scenario + ": then a move", "none",
                    drop(game, m0), refs.seeds_after_move + refs.moves(m0), None, None,
-                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m0]),
-                    "fdatasync(LastMove.dat)"], work)
+                   ["fsync(<folder>)"] + NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m0]),
+                                                 "fdatasync(LastMove.dat)"] + LET_GO, work)
         os.remove(os.path.join(folder, JOURNAL))
         fault_step(rows, game, scenario + ": drop, journal removed", "fsync EIO, 1st",
                    drop(game, m1), refs.moves(m1), said("move not durable", folder), eio,
@@ -1369,12 +1405,12 @@ def faults_folder_sync(program, work, refs, rows):
         # journal (which therefore shows).
         fault_step(rows, game, scenario + ": the refused drop again", "none", drop(game, m2),
                    refs.moves(m1, m2), None, None,
-                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m2]),
-                    "fdatasync(LastMove.dat)"], work)
+                   ["fsync(<folder>)"] + NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m2]),
+                                                 "fdatasync(LastMove.dat)"] + LET_GO, work)
         fault_step(rows, game, scenario + ": a move after it", "none", drop(game, m3),
                    refs.moves(m1, m2, m3), None, None,
-                   ["write(LastMove.dat)=%d" % len(refs.records[m3]), "fdatasync(LastMove.dat)"],
-                   work)
+                   NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m3]),
+                           "fdatasync(LastMove.dat)"] + LET_GO, work)
     except RuntimeError as error:
         rows.add(scenario, "-", "-", [str(error)], folder)
     finally:
@@ -1384,7 +1420,8 @@ def faults_folder_sync(program, work, refs, rows):
 
 def faults_record_sync(program, work, refs, rows):
     """2. A record's sync fails (EROFS, as an ext4 put into emergency
-    read-only answers, then EIO): the move is refused, the journal as it was."""
+    read-only answers, then EIO), or the sync of the note before it: the move
+    is refused, the journal as it was."""
     scenario = "2. record sync fails"
     folder = program.copy(work)
     game = started_game(folder, os.path.join(work, "faults-2.log"), rows, scenario,
@@ -1396,12 +1433,19 @@ def faults_record_sync(program, work, refs, rows):
     record = len(refs.records[m1])
     try:
         for error, key in (("EROFS", "read-only"), ("EIO", "I/O error")):
-            fault_step(rows, game, scenario + ": drop (%s)" % error, "fdatasync %s, 1st" % error,
+            fault_step(rows, game, scenario + ": drop (%s)" % error, "fdatasync %s, 2nd" % error,
                        drop(game, m1), before, said(key, folder),
-                       "inject=fdatasync:error=%s:when=1" % error,
-                       ["write(LastMove.dat)=%d" % record,
-                        "fdatasync(LastMove.dat)=%s injected" % error,
-                        "ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"], work)
+                       "inject=fdatasync:error=%s:when=2" % error,
+                       NOTE + ["write(LastMove.dat)=%d" % record,
+                               "fdatasync(LastMove.dat)=%s injected" % error,
+                               "ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"] + LET_GO,
+                       work)
+        # The note cannot be made durable: nothing of the record is written.
+        fault_step(rows, game, scenario + ": drop (the note's sync)", "fdatasync EIO, 1st",
+                   drop(game, m1), before, said("lock note", folder),
+                   "inject=fdatasync:error=EIO:when=1",
+                   ["ftruncate(LastMove.dat.lock)", "fdatasync(LastMove.dat.lock)=EIO injected"],
+                   work)
         # Refused, so the same move plays now.
         fault_step(rows, game, scenario + ": the same drop again", "none", drop(game, m1),
                    before + refs.moves(m1), None, work=work)
@@ -1553,7 +1597,8 @@ def fill_disk(folder):
 def faults_full_disk(program, work, refs, rows):
     """4. A record cut short by a full disk that cannot be cut back (strace
     fails the ftruncate): the move is refused and the next one cuts first; a
-    start with the cut record left mends it."""
+    start with the cut record left cuts it, as the lock file's note of that
+    append tells."""
     scenario = "4. disk full, no cut back"
     if os.geteuid() != 0:
         rows.add(scenario, "-", "-", ["needs root: it mounts a small tmpfs (run as root)"], "")
@@ -1584,8 +1629,8 @@ def faults_full_disk(program, work, refs, rows):
         path = os.path.join(folder, JOURNAL)
         log = os.path.join(work, "faults-4.log")
         fault = "ENOSPC; ftruncate EIO"
-        expected_calls = ["write(LastMove.dat)=%d" % part, "write(LastMove.dat)=ENOSPC",
-                          "ftruncate(LastMove.dat)=EIO injected"]
+        expected_calls = NOTE + ["write(LastMove.dat)=%d" % part, "write(LastMove.dat)=ENOSPC",
+                                 "ftruncate(LastMove.dat)=EIO injected"]
         for kill in (False, True):
             # The board plays only after Start Game; the journal is made the
             # one above after it, in place.
@@ -1598,7 +1643,7 @@ def faults_full_disk(program, work, refs, rows):
             label = scenario + (": drop, then a kill" if kill else ": drop")
             if not fault_step(rows, game, label, fault + " (tmpfs full)", drop(game, MOVES[0]),
                               before + record[:part], said("not cut back", folder),
-                              "inject=ftruncate:error=EIO:when=1", expected_calls, work):
+                              "inject=ftruncate:error=EIO:when=2", expected_calls, work):
                 return
             if kill:
                 game.stop()
@@ -1621,8 +1666,9 @@ def faults_full_disk(program, work, refs, rows):
                 os.remove(filler)
                 fault_step(rows, game, scenario + ": space freed, drop again", "none",
                            drop(game, MOVES[0]), before + record, None, None,
-                           ["ftruncate(LastMove.dat)", "write(LastMove.dat)=%d" % len(record),
-                            "fdatasync(LastMove.dat)"], work)
+                           ["ftruncate(LastMove.dat)"] + NOTE + [
+                               "write(LastMove.dat)=%d" % len(record),
+                               "fdatasync(LastMove.dat)"] + LET_GO, work)
                 game.focus_on("cancel")
                 fault_step(rows, game, scenario + ": Cancel Last Move", "none",
                            lambda: game.keys("space"), before + record, None, work=work)
@@ -1665,7 +1711,7 @@ def faults_lock_lost(program, work, refs, rows):
             except OSError as error:
                 holder = str(error)
             rows.add(scenario + ": the lock file after it", "-", "-",
-                     [] if holder == "%d\n" % first.pid else
+                     [] if holder == ("%d" % first.pid).ljust(HOLDER_BYTES - 1) + "\n" else
                      ["expected the lock file to name process %d, it holds %r" % (first.pid,
                                                                                   holder)],
                      folder)
