@@ -129,7 +129,7 @@ void BM_DropCapture(benchmark::State& bench)
         t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
         trim(game.board);
         bench.ResumeTiming();
-        orvane::handleDrop(game.state, game.board, orvane::test::diskFiles(), 36, 27);
+        orvane::handleDrop(game.state, game.board, game.files(), 36, 27);
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
