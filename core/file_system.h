@@ -74,9 +74,10 @@ public:
     // there (kLargestLockNotes at most are read).
     virtual Result<std::string> readNotes() = 0;
     // Replaces the notes: the old ones are cut away, the new written after
-    // them and, when `durable`, synced before it returns. A crash on the way
-    // leaves the old notes, none, or a part of the new, so notes that matter
-    // carry their own check.
+    // them and, when `durable`, synced before it returns, the lock file's
+    // name in its folder too the first time (a lock file this start made is
+    // not on the disk otherwise). A crash on the way leaves the old notes,
+    // none, or a part of the new, so notes that matter carry their own check.
     virtual Result<> writeNotes(std::string_view notes, bool durable) = 0;
 };
 

@@ -264,6 +264,16 @@ public:
 #endif
         if (result != 0)
             return failure(Failure::Action::Sync, m_path, errno);
+        if (!m_nameSynced) {
+            const fs::path folder = m_path.parent_path().empty() ? fs::path(".")
+                                                                 : m_path.parent_path();
+            Descriptor dir(openRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (dir.get() < 0)
+                return failure(Failure::Action::SyncFolder, folder, errno);
+            if (::fsync(dir.get()) != 0 && errno != EINVAL)
+                return failure(Failure::Action::SyncFolder, folder, errno);
+            m_nameSynced = true;
+        }
         return {};
     }
 
@@ -272,6 +282,7 @@ private:
     fs::path m_path;
     FileIdentity m_identity;
     bool m_writable;
+    bool m_nameSynced = false;
 };
 
 class PosixFiles final : public FileSystem {

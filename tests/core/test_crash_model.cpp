@@ -665,6 +665,45 @@ TEST(CrashModel, ADropMakesTheJournalAgain)
     EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
 }
 
+// The first start on a journal with no lock file beside it makes one, and the
+// first drop after it notes its append there: a crash at any moment of that
+// start or that drop leaves the journal before or after the drop, so the
+// lock file's name reaches the disk before the note counts on it.
+TEST(CrashModel, TheFirstDropAfterTheLockFileIsMadeIsKeptWholeOrNotAtAll)
+{
+    CrashWalk crashes(IgnoredSync::None, kSeed);
+    CrashFiles& disk = crashes.disk();
+    GameWalk walk(kJournal, disk);
+    ASSERT_FALSE(walk.startGame());
+    ASSERT_TRUE(disk.names(kFolder) == std::vector<std::string>{kJournalFileName});
+    GameState state = walk.state();
+    RecordingView view = walk.view();
+    const auto drops = walk.dropsTheRulesAccept();
+    ASSERT_FALSE(drops.empty());
+
+    crashes.watch();
+    std::optional<JournalStart> start;
+    crashes.act("the first start", [&]() -> std::optional<std::string> {
+        Result<JournalStart> started = startJournal(disk, kJournal);
+        if (!started)
+            return "the start refused: " + started.failure().reason;
+        start = std::move(started.value());
+        return std::nullopt;
+    });
+    ASSERT_TRUE(start);
+    LockGuardedFiles files(disk, std::move(start->lock), start->journal);
+    crashes.act("the first drop", [&]() -> std::optional<std::string> {
+        if (!handleDrop(state, view, files, drops[0].second, drops[0].first))
+            return "the drop was refused";
+        if (!view.messages.empty())
+            return "the drop said: " + view.messages.back();
+        return std::nullopt;
+    });
+    disk.onOperation(nullptr);
+    report(crashes.figures());
+    EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
+}
+
 // Journals no crash of the game left, made by hand while no copy played (the
 // lock file as a game that ended left it): the start leaves each byte for
 // byte, and so does every restart after a crash at any operation of that

@@ -550,7 +550,8 @@ INSTANTIATE_TEST_SUITE_P(
 #ifdef __linux__
 // The holder's notes follow the line naming it: the next holder reads them as
 // they were left (its own name written over the old one's, the notes kept),
-// a note written anew replaces a longer one whole, and a failure to cut,
+// a note written anew replaces a longer one whole, the first durable one
+// syncs the folder too (the lock file may be new), and a failure to cut,
 // write or sync them is told about the lock file.
 TEST_F(SystemFilesTest, TheHoldersNotesOutliveItAndAreReplacedWhole)
 {
@@ -562,8 +563,12 @@ TEST_F(SystemFilesTest, TheHoldersNotesOutliveItAndAreReplacedWhole)
         test::SystemCallFaults faults;
         ASSERT_TRUE(succeeded(held.value()->writeNotes("a longer note\n", true)));
         EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1) << "the lock file's name, once";
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("a longer note\n", true)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 2);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1) << "the lock file's name, once";
         ASSERT_TRUE(succeeded(held.value()->writeNotes("short\n", false)));
-        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1) << "unsynced when not durable";
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 2) << "unsynced when not durable";
         EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()) + "short\n");
     }
     writeBytes(lock, std::string("4242\n") + std::string(kLockHolderBytes - 5, '\0') + "kept");

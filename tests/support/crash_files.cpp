@@ -311,6 +311,11 @@ public:
         const bool ignored = files->m_ignored == IgnoredSync::LockNotes;
         const bool changed = !ignored && files->syncFile(m_file);
         files->done("sync " + name + (ignored ? " (ignored)" : ""), changed);
+        if (!m_nameSynced && !ignored) {
+            if (Result<> synced = files->syncFolder(m_path.parent_path()); !synced)
+                return synced.failure();
+            m_nameSynced = true;
+        }
         return {};
     }
 
@@ -318,6 +323,7 @@ private:
     static constexpr std::size_t kNotesAt = 32;
 
     std::shared_ptr<CrashFiles::Process> m_process;
+    bool m_nameSynced = false;
     int m_file;
     fs::path m_path;
 };

@@ -1629,7 +1629,10 @@ def faults_full_disk(program, work, refs, rows):
         path = os.path.join(folder, JOURNAL)
         log = os.path.join(work, "faults-4.log")
         fault = "ENOSPC; ftruncate EIO"
-        expected_calls = NOTE + ["write(LastMove.dat)=%d" % part, "write(LastMove.dat)=ENOSPC",
+        # The game's first note also syncs the folder: the lock file this
+        # start made is on the disk from then on.
+        expected_calls = NOTE + ["fsync(<folder>)", "write(LastMove.dat)=%d" % part,
+                                 "write(LastMove.dat)=ENOSPC",
                                  "ftruncate(LastMove.dat)=EIO injected"]
         for kill in (False, True):
             # The board plays only after Start Game; the journal is made the
