@@ -374,7 +374,8 @@ void BM_JournalStartCuttingATornTail(benchmark::State& bench, JournalKind kind)
     const JournalSample* sample = usableSample(bench, kind);
     if (sample == nullptr)
         return;
-    const std::string record = " 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 45 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
+    const std::string record =
+        " 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 45 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
     for (auto _ : bench) {
         bench.PauseTiming();
         struct stat status {};

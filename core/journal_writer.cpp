@@ -110,8 +110,9 @@ Result<std::string> lineEndBefore(FileSystem& files, const fs::path& journal, st
     const auto unread = [&](const Failure& why) {
         Failure failed = why;
         failed.action = Failure::Action::Read;
-        failed.reason = "its last byte could not be read to start the record on a line of its own (" +
-                        why.reason + ")";
+        failed.reason =
+            "its last byte could not be read to start the record on a line of its own (" +
+            why.reason + ")";
         return failed;
     };
     auto opened = files.open(journal, OpenMode::Read);

@@ -265,8 +265,8 @@ public:
         if (result != 0)
             return failure(Failure::Action::Sync, m_path, errno);
         if (!m_nameSynced) {
-            const fs::path folder = m_path.parent_path().empty() ? fs::path(".")
-                                                                 : m_path.parent_path();
+            const fs::path folder =
+                m_path.parent_path().empty() ? fs::path(".") : m_path.parent_path();
             Descriptor dir(openRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             if (dir.get() < 0)
                 return failure(Failure::Action::SyncFolder, folder, errno);

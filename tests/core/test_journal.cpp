@@ -264,7 +264,8 @@ TEST_F(JournalFile, ADropThatCannotReadTheLastByteIsRefusedAndWritesNothing)
 {
     startFresh();
     drag(54, 45);
-    const std::string unended = " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 ";
+    const std::string unended =
+        " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 ";
     writeBytes(state.journalPath, readBytes(state.journalPath) + unended);
     const std::string before = readBytes(state.journalPath);
     const SquareTable table = state.table;

@@ -90,8 +90,8 @@ std::string shiftedMiddleWithALegalLookingTail()
 
 struct SettleCase {
     const char* name;
-    std::string before;  // the journal before the append
-    std::string found;   // what follows it on the disk
+    std::string before;                // the journal before the append
+    std::string found;                 // what follows it on the disk
     std::optional<std::string> noted;  // the append the lock file notes, at before's end
     bool cut;
     bool otherFile = false;
@@ -142,8 +142,8 @@ std::vector<SettleCase> settleCases()
         {"FewerNulBytesThanTheRecord", journal, nul.substr(7), kWhiteMove, true},
         {"HalfTheRecordThenNulBytes", journal, lines({" 54 ", "WhiteB.bmp"}) + nul.substr(18),
          kWhiteMove, true},
-        {"ALineEndTheAppendAddedAndAPartOfItsRecord", unended, "\r\n" + torn,
-         "\r\n" + kWhiteMove, true},
+        {"ALineEndTheAppendAddedAndAPartOfItsRecord", unended, "\r\n" + torn, "\r\n" + kWhiteMove,
+         true},
         {"TheSeedsAndAPartOfTheFirstRecord", kSeeds, " 9", kMove, true},
         // The append done, or not begun: nothing to cut.
         {"TheRecordWhole", journal, kWhiteMove, kWhiteMove, false},
@@ -162,8 +162,8 @@ std::vector<SettleCase> settleCases()
         {"NoNoteAndARecordWithoutItsCrLf", journal, withoutCrLf, std::nullopt, false},
         {"NoNoteAndAShiftedMiddleWithALegalLookingTail", shiftedMiddleWithALegalLookingTail(), "",
          std::nullopt, false},
-        {"NoNoteAndHalfARecordMissingInTheMiddle", kSeeds + firstLines(kMove, 4) + kWhiteMove,
-         torn, std::nullopt, false},
+        {"NoNoteAndHalfARecordMissingInTheMiddle", kSeeds + firstLines(kMove, 4) + kWhiteMove, torn,
+         std::nullopt, false},
         {"NoNoteAndGarbage", journal, "hello", std::nullopt, false},
     };
 }

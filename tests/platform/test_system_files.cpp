@@ -541,8 +541,8 @@ INSTANTIATE_TEST_SUITE_P(
     lock, LockFault,
     ::testing::Values(LockFaultCase{"NoLocksOnTheFileSystem", test::SystemCall::Flock, ENOLCK,
                                     Failure::Kind::NoLocking},
-                      LockFaultCase{"ALockFileOnAFileSystemGoneWrong", test::SystemCall::Flock,
-                                    EIO, Failure::Kind::Other}),
+                      LockFaultCase{"ALockFileOnAFileSystemGoneWrong", test::SystemCall::Flock, EIO,
+                                    Failure::Kind::Other}),
     [](const ::testing::TestParamInfo<LockFaultCase>& info) {
         return std::string(info.param.name);
     });
@@ -758,8 +758,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BareNameLinkedOnPath", "orvane", "<R>/links", "/", "<R>/bin"},
         CommandCase{"BareNameNotOnPath", "orvane", "/nowhere:<R>/data", "<R>/bin", nullptr},
         CommandCase{"BareNameOnlyInRelativeFoldersOfPath", "orvane", "bin::.", "<R>/bin", nullptr},
-        CommandCase{"BareNameOnARelativePathRunFromAFolderHoldingIt", "orvane", "bin", "/",
-                    nullptr, "<R>"},
+        CommandCase{"BareNameOnARelativePathRunFromAFolderHoldingIt", "orvane", "bin", "/", nullptr,
+                    "<R>"},
         CommandCase{"RelativeWithNoCurrentFolder", "bin/orvane", "", "", nullptr},
         CommandCase{"NamingNoFile", "bin/gone", "<R>/bin", "<R>", nullptr},
         CommandCase{"Empty", "", "<R>/bin", "<R>/bin", nullptr}),

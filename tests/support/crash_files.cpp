@@ -759,9 +759,9 @@ std::vector<CrashState> CrashFiles::crashStates() const
             Choices choices;
             for (std::size_t i = 0; i < pendingFiles.size(); ++i) {
                 const FileObject& object = m_files.at(pendingFiles[i]);
-                choices.emplace_back(pendingFiles[i], i == cut
-                                                          ? variantsOf(object.durable, object.pending)
-                                                          : wholePrefixesOf(object));
+                choices.emplace_back(pendingFiles[i],
+                                     i == cut ? variantsOf(object.durable, object.pending)
+                                              : wholePrefixesOf(object));
             }
             std::vector<std::size_t> pick(choices.size(), 0);
             for (;;) {

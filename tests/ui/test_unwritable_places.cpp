@@ -78,8 +78,8 @@ bool handedToUnprivilegedUser()
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << shown;
     EXPECT_EQ(child.exitCode(), 0) << shown;
     // The case really ran there, and was not skipped.
-    const bool ranThere = output.contains(QStringLiteral("[  PASSED  ] 1 test.")) &&
-                          !output.contains(skippedMark);
+    const bool ranThere =
+        output.contains(QStringLiteral("[  PASSED  ] 1 test.")) && !output.contains(skippedMark);
     EXPECT_TRUE(ranThere) << shown;
     return true;
 #endif
