@@ -48,11 +48,6 @@ std::string firstLines(const std::string& text, int count)
     return text.substr(0, end);
 }
 
-// The text without its line `index` (0-based).
-std::string withoutLine(const std::string& text, int index)
-{
-    return firstLines(text, index) + text.substr(firstLines(text, index + 1).size());
-}
 
 // The lock file as a copy that crashed in an append left it: its process's
 // line, then the note of the append `bytes` at `offset` of the journal as it

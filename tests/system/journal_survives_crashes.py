@@ -228,10 +228,12 @@ class TracedGame(threading.Thread):
     armed, the calls of each kind on the journal's folder; kills the game at
     the entry of call number `kill_n` of `kill_kind`."""
 
-    def __init__(self, folder, env, log, kill_kind=None, kill_n=0, armed=False):
+    def __init__(self, folder, env, log, kill_kind=None, kill_n=0, armed=False, at_hit=None):
         super().__init__(daemon=True)
         self.folder, self.env, self.log = folder, env, log
         self.kill_kind, self.kill_n = kill_kind, kill_n
+        # Runs while the game is held at the entry of that call, before the kill.
+        self.at_hit = at_hit
         self.armed = armed
         self.counts = {k: 0 for k in KINDS}
         self.calls = []
@@ -302,6 +304,8 @@ class TracedGame(threading.Thread):
         self.calls.append((kind, self.counts[kind], [short_name(n, self.folder) for n in names]))
         if kind == self.kill_kind and self.counts[kind] == self.kill_n:
             self.hit = (kind, self.kill_n, names)
+            if self.at_hit is not None:
+                self.at_hit()
             os.kill(pid, signal.SIGKILL)
 
     def name_of(self, pid, args, where):
@@ -1800,12 +1804,134 @@ def make_template(program, work):
 
 # The parts in the order they run: name, title, and the tools each needs beyond
 # the display, xdotool and timeout.
+# -- 6. Power cuts on a loop-mounted ext4 ----------------------------------------------
+
+IMAGE_BYTES = 96 << 20
+# The calls a power cut is made before, on the journal's folder: those that
+# change what the disk holds.
+CUT_KINDS = ["write", "fsync/fdatasync", "rename", "ftruncate", "unlink"]
+
+
+def run_command(*command):
+    done = subprocess.run(list(command), capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(command), (done.stderr or done.stdout).strip()))
+
+
+def power_cut_run(program, disk, image, work, action, kind, n):
+    """The game on the ext4 at `disk`, brought to the moment before `action`
+    and held there at the entry of call `n` of `kind` on its folder, while the
+    image is copied: what a power cut then leaves, the journal and the lock
+    file together. Returns (hit?, journal before the action, journal after it
+    when it finished, the copy's path)."""
+    folder = program.copy(disk)
+    os.sync()  # the program's own files; from here on the game's writes alone
+    log = os.path.join(work, "power.log")
+    copy = os.path.join(work, "cut.img")
+    if os.path.exists(copy):
+        os.remove(copy)
+    traced = TracedGame(folder, None, log, kind, n,
+                        at_hit=lambda: shutil.copyfile(image, copy))
+    game = Game(folder, log, traced=traced)
+    try:
+        prepare(game, action)
+        time.sleep(0.5)
+        before = journal_bytes(folder)
+        traced.armed = True
+        finished = do_action(game, action)
+        traced.armed = False
+        if traced.hit is None and not finished:
+            raise RuntimeError("%s did not finish" % action)
+    finally:
+        if traced.hit is not None:
+            game.exit_code(STEP_SECONDS)
+        game.stop()
+    after = journal_bytes(folder)
+    shutil.rmtree(folder, ignore_errors=True)
+    relative = os.path.relpath(folder, disk)
+    return traced, before, after, (copy if traced.hit is not None else None), relative
+
+
+def started_on_image(copy, relative, work, before, after):
+    """Mounts the copy (ext4 replays its journal, as after a power cut),
+    starts the game there and checks that the journal then reads as the one
+    before the action or the one after it, and that the game plays on. What
+    the copy held, and the problem or None."""
+    mount = tempfile.mkdtemp(prefix="cut.", dir=work)
+    run_command("mount", "-o", "loop", copy, mount)
+    try:
+        folder = os.path.join(mount, relative)
+        held = describe(journal_facts(folder))
+        lock = os.path.join(folder, LOCK)
+        noted = os.path.exists(lock) and os.path.getsize(lock) > HOLDER_BYTES
+        held += ", a note" if noted else ", no note"
+        log = os.path.join(work, "power-start.log")
+        game = Game(folder, log)
+        try:
+            started = game.start_up()
+            if started != "frame":
+                return held, "start: %s" % (started,)
+            found = journal_bytes(folder)
+        finally:
+            game.stop()
+        if found not in (before, after):
+            return held, "after the start the journal holds %s; before the action %s, after " \
+                "it %s" % (describe(facts_of(found)), describe(facts_of(before)),
+                           describe(facts_of(after)))
+        return held, check_plays(folder, log, "power")
+    finally:
+        subprocess.run(["umount", mount], timeout=60)
+        os.rmdir(mount)
+
+
+def run_power_cuts(program, work):
+    """For one move and for Start Game: a counting run, then for each call
+    that changes the disk, a run held before that call while the ext4 image
+    is copied, the copy mounted and started on."""
+    image = os.path.join(work, "ext4.img")
+    with open(image, "wb") as f:
+        f.truncate(IMAGE_BYTES)
+    run_command("mkfs.ext4", "-q", "-F", image)
+    disk = tempfile.mkdtemp(prefix="ext4.", dir=work)
+    run_command("mount", "-o", "loop", image, disk)
+    os.chmod(disk, 0o755)
+    total = 0
+    try:
+        print("%-12s %-16s %-3s %-30s %-28s %s" % ("action", "call", "N", "cut before",
+                                                   "the image held", "start, move, cancel"))
+        for action in ("one move", "Start Game"):
+            traced, before, after, _, _ = power_cut_run(program, disk, image, work, action,
+                                                        None, 0)
+            for kind in CUT_KINDS:
+                for n in range(1, traced.counts[kind] + 1):
+                    hit, run_before, _, copy, relative = power_cut_run(
+                        program, disk, image, work, action, kind, n)
+                    if hit.hit is None:
+                        print("%-12s %-16s %-3d (this run made fewer)" % (action, kind, n))
+                        continue
+                    if run_before != before:
+                        fail("power cut, %s, %s #%d: the journal before the action differs "
+                             "from the counting run's" % (action, kind, n))
+                    names = ",".join(short_name(p, disk) for p in hit.hit[2])
+                    held, problem = started_on_image(copy, relative, work, before, after)
+                    total += 1
+                    print("%-12s %-16s %-3d %-30s %-28s %s" % (
+                        action, kind, n, os.path.basename(names)[:30], held[:28],
+                        "ok" if not problem else "FAILED: " + problem))
+                    if problem:
+                        fail("power cut before %s #%d of %s: %s" % (kind, n, action, problem))
+    finally:
+        subprocess.run(["umount", disk], timeout=60)
+    print("%d power cuts, each image started on." % total)
+
+
 PARTS = [
     ("locks", "1. Lock files at start", ["setpriv"]),
     ("kills", "2. A kill at each system call", []),
     ("random", "3. {kills} kills at random moments", []),
     ("trace", "4. strace of Start Game and a move", ["strace"]),
     ("faults", "5. Faults injected one at a time", ["strace", "mount", "umount", "truncate"]),
+    ("power", "6. Power cuts on an ext4 image", ["mkfs.ext4", "mount", "umount"]),
 ]
 PART_NAMES = [name for name, _, _ in PARTS]
 
@@ -1838,6 +1964,8 @@ def run_part(name, program, work, kills, seed):
         run_random(program, work, kills, seed)
     elif name == "trace":
         run_trace(program, work)
+    elif name == "power":
+        run_power_cuts(program, work)
     else:
         run_faults(program, work)
 
@@ -1861,6 +1989,8 @@ def attack(program_dir):
             absent = outcome.missing(*tools)
             if name == "faults" and os.geteuid() != 0:
                 absent.append("root (it mounts a small tmpfs)")
+            if name == "power" and os.geteuid() != 0:
+                absent.append("root (it mounts an ext4 image)")
             if absent:
                 outcome.skip("part %s needs %s" % (name, ", ".join(absent)))
                 times.append("%-34s    -    skipped" % title)
