@@ -68,9 +68,10 @@ APT_TEST_TOOLS=(desktop-file-utils appstream dpkg-dev file util-linux groff-base
 APT_BENCH=(libbenchmark-dev libxcb1-dev)
 # The system tests (tests/system): the display, keys and windows, the session
 # and accessibility buses with Debian's Python bindings to read them, strace,
-# mount and setpriv for the faults and the unprivileged starts.
+# mount and setpriv for the faults and the unprivileged starts, mkfs.ext4 for
+# the power cuts on an ext4 image.
 APT_SYSTEM_TESTS=(xvfb xauth xdotool dbus at-spi2-core python3 python3-gi procps strace
-  util-linux coreutils)
+  util-linux coreutils e2fsprogs)
 # scripts/check-package: cpack's Debian generator, lintian and the manual page
 # tools its checks call.
 APT_PACKAGE=(dpkg-dev file lintian man-db groff-base)

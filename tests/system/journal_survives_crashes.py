@@ -20,13 +20,19 @@ loses the journal:
      sync failing (EROFS, EIO), a journal too large to read, a record cut
      short by a full disk that cannot be cut back, the lock lost while
      playing. Each step checks the journal's bytes and the message the game
-     wrote on its standard error, word for word. Needs root (mount, strace).
+     wrote on its standard error, word for word. Needs root (mount, strace);
+  6. power cuts on a loop-mounted ext4 image: the game held before each call
+     of one move and of Start Game that changes the disk while the image is
+     copied (the journal and the lock file together, as the disk kept them),
+     each copy mounted and started on: the journal must read as the one
+     before the action or the one after it, and the game play on. Needs root
+     (mkfs.ext4, mount).
 
     journal_survives_crashes.py PROGRAM_FOLDER     (a build's bin/)
 
 CTest runs it on its build's bin/ (`ctest -L system`). ORVANE_CRASH_PARTS runs
-only the parts it names, separated by commas, of locks, kills, random, trace
-and faults (all of them unless set). A part whose tool is missing (strace for
+only the parts it names, separated by commas, of locks, kills, random, trace,
+faults and power (all of them unless set). A part whose tool is missing (strace for
 trace and faults, root for faults) is skipped, and so the whole test is, unless
 ORVANE_SYSTEM_TESTS_REQUIRED=1 makes that a failure.
 
