@@ -201,10 +201,13 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     std::int64_t size = facts.value().size;
     if (regular && state.journalCutBackTo) {
         // A record the disk refused earlier is still at the end: no record
-        // may follow it until it is cut back. The new record's sync makes the
-        // cut durable with it.
+        // may follow it until it is cut back. The cut is synced before the
+        // note of the new append replaces the note that covers that record.
         if (*state.journalCutBackTo <= size) {
-            if (Result<> cut = file.truncate(*state.journalCutBackTo); !cut) {
+            Result<> cut = file.truncate(*state.journalCutBackTo);
+            if (cut)
+                cut = file.sync();
+            if (!cut) {
                 Failure failed = cut.failure();
                 failed.reason =
                     "an unfinished record at its end could not be cut back (" + failed.reason + ")";

@@ -1679,7 +1679,7 @@ def faults_full_disk(program, work, refs, rows):
                 os.remove(filler)
                 fault_step(rows, game, scenario + ": space freed, drop again", "none",
                            drop(game, MOVES[0]), before + record, None, None,
-                           ["ftruncate(LastMove.dat)"] + NOTE + [
+                           ["ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"] + NOTE + [
                                "write(LastMove.dat)=%d" % len(record),
                                "fdatasync(LastMove.dat)"] + LET_GO, work)
                 game.focus_on("cancel")
