@@ -48,7 +48,6 @@ std::string firstLines(const std::string& text, int count)
     return text.substr(0, end);
 }
 
-
 // The lock file as a copy that crashed in an append left it: its process's
 // line, then the note of the append `bytes` at `offset` of the journal as it
 // is on the disk now (`otherFile`: of another file than the one there).
