@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "ui/app_context.h"
+#include "ui/message_sink.h"
 
 namespace orvane {
 
@@ -101,11 +102,13 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments)
     const QString programName = arguments.isEmpty() ? applicationTitle().toLower()
                                                     : QFileInfo(arguments.first()).fileName();
     CommandLineAnswer answer;
+    // What the player typed is quoted as message boxes' texts are logged:
+    // control characters escaped, so none reaches the terminal as a command.
     const auto refuse = [&](const QString& reason) {
         answer.startGame = false;
         answer.exitCode = 2;
-        answer.error =
-            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(programName, reason);
+        answer.error = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n")
+                           .arg(terminalSafeLine(programName), terminalSafeLine(reason));
         return answer;
     };
     if (!parser.parse(arguments))

@@ -28,6 +28,9 @@
 #include "core/journal_reader.h"
 #include "core/journal_start.h"
 #include "core/journal_writer.h"
+#include "core/lock_guarded_files.h"
+#include "core/pending_append.h"
+#include "platform/lock_holder.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/recording_view.h"
 
@@ -46,6 +49,7 @@ public:
     void beep() override {}
     void messageBox(const std::string&) override {}
     void reportFailure(orvane::PlayerAction, const orvane::Failure&) override {}
+    void reportNotDurable(orvane::PlayerAction, const orvane::Failure&) override {}
 
 private:
     std::string m_moveTrace;
@@ -71,16 +75,26 @@ fs::path benchFolder()
 }
 
 // Every game starts the journal afresh; a drop benchmark appends to it for as
-// long as it runs.
+// long as it runs. The journal is held and written through its lock, as the
+// program does: the lock file is where a drop notes its append.
 template <class view>
 struct Game {
     orvane::GameState state;
     view board;
+    std::unique_ptr<orvane::LockGuardedFiles> held;
     Game()
     {
         state.journalPath = benchFolder() / "LastMove.dat";
+        auto start = orvane::startJournal(orvane::test::diskFiles(), state.journalPath);
+        if (start)
+            held = std::make_unique<orvane::LockGuardedFiles>(
+                orvane::test::diskFiles(), std::move(start.value().lock), start.value().journal);
         orvane::loadBoard(state, board);
-        orvane::startGame(state, board, orvane::test::diskFiles());
+        orvane::startGame(state, board, files());
+    }
+    orvane::FileSystem& files()
+    {
+        return held ? static_cast<orvane::FileSystem&>(*held) : orvane::test::diskFiles();
     }
 };
 
@@ -91,8 +105,7 @@ void BM_DropOrdinaryMove(benchmark::State& bench)
     Game<view> game;
     bool there = false;
     for (auto _ : bench) {
-        orvane::handleDrop(game.state, game.board, orvane::test::diskFiles(), there ? 9 : 18,
-                           there ? 18 : 9);
+        orvane::handleDrop(game.state, game.board, game.files(), there ? 9 : 18, there ? 18 : 9);
         there = !there;
         trim(game.board);
     }
@@ -116,7 +129,7 @@ void BM_DropCapture(benchmark::State& bench)
         t.imageName[36] = orvane::CellValue::fromText("WhiteB.bmp");
         trim(game.board);
         bench.ResumeTiming();
-        orvane::handleDrop(game.state, game.board, orvane::test::diskFiles(), 36, 27);
+        orvane::handleDrop(game.state, game.board, game.files(), 36, 27);
     }
 }
 BENCHMARK_TEMPLATE(BM_DropCapture, NullView);
@@ -127,7 +140,7 @@ void BM_StartGame(benchmark::State& bench)
 {
     Game<view> game;
     for (auto _ : bench) {
-        orvane::startGame(game.state, game.board, orvane::test::diskFiles());
+        orvane::startGame(game.state, game.board, game.files());
         trim(game.board);
     }
 }
@@ -344,35 +357,42 @@ void BM_JournalStart(benchmark::State& bench, JournalKind kind)
     if (sample == nullptr)
         return;
     for (auto _ : bench) {
-        const orvane::JournalStart start =
-            orvane::startJournal(orvane::test::diskFiles(), sample->path);
-        if (!start.lock || start.mended) {
-            bench.SkipWithError(start.lock ? "the start cut the journal" : "no lock");
+        const auto start = orvane::startJournal(orvane::test::diskFiles(), sample->path);
+        if (!start || start.value().mended.valueOr(true)) {
+            bench.SkipWithError(start ? "the start cut the journal" : "no lock");
             break;
         }
     }
     bench.SetLabel(fileSystemOf(sample->path));
 }
 
-// The start that has most to do: a record torn at the end, so everything
-// before it is checked record by record before the tail is cut. Each round
-// tears the journal again first, untimed.
+// The start that has most to do: an append a crash interrupted, noted in the
+// lock file, whose torn bytes are cut back. Each round tears the journal and
+// writes the note again first, untimed.
 void BM_JournalStartCuttingATornTail(benchmark::State& bench, JournalKind kind)
 {
     const JournalSample* sample = usableSample(bench, kind);
     if (sample == nullptr)
         return;
+    const std::string record =
+        " 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 45 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
     for (auto _ : bench) {
         bench.PauseTiming();
+        struct stat status {};
+        ::stat(sample->path.c_str(), &status);
+        const orvane::PendingAppend pending{static_cast<std::uint64_t>(status.st_ino),
+                                            static_cast<std::int64_t>(status.st_size), record};
         {
             std::ofstream out(sample->path, std::ios::binary | std::ios::app);
-            out << " 54 \r\nWhi";
+            out << record.substr(0, 9);
+            std::ofstream lock(orvane::lockFileOf(sample->path), std::ios::binary);
+            lock << std::string(orvane::kLockHolderBytes - 1, ' ') << '\n'
+                 << orvane::notesOf(pending);
         }
         bench.ResumeTiming();
-        const orvane::JournalStart start =
-            orvane::startJournal(orvane::test::diskFiles(), sample->path);
-        if (!start.lock || !start.mended) {
-            bench.SkipWithError(start.lock ? "the start did not cut the torn tail" : "no lock");
+        const auto start = orvane::startJournal(orvane::test::diskFiles(), sample->path);
+        if (!start || !start.value().mended.valueOr(false)) {
+            bench.SkipWithError(start ? "the start did not cut the torn tail" : "no lock");
             break;
         }
     }

@@ -14,6 +14,7 @@
 #include "bench/bench_support.h"
 #include "core/game_state.h"
 #include "core/journal_start.h"
+#include "core/lock_guarded_files.h"
 #include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/board_window.h"
@@ -51,8 +52,7 @@ struct Program {
     orvane::GameState state;
     CountingSink sink;
     std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
-    orvane::JournalStart journal;
-    std::unique_ptr<orvane::LockedJournalFiles> journalFiles;
+    std::unique_ptr<orvane::LockGuardedFiles> journalFiles;
     orvane::AppContext context;
     std::unique_ptr<orvane::MainFrame> frame;
     orvane::BoardWindow* board = nullptr;
@@ -64,11 +64,11 @@ struct Program {
         context.messages = &sink;
         context.programFolder = orvane::toPath(QCoreApplication::applicationDirPath());
         // Held, mended and written through as the program's entry point does.
-        journal = orvane::startJournal(*files, state.journalPath);
-        if (!journal.lock)
+        auto journal = orvane::startJournal(*files, state.journalPath);
+        if (!journal)
             return;
-        journalFiles = std::make_unique<orvane::LockedJournalFiles>(*files, std::move(journal.lock),
-                                                                    journal.journal);
+        journalFiles = std::make_unique<orvane::LockGuardedFiles>(
+            *files, std::move(journal.value().lock), journal.value().journal);
         context.journalFiles = journalFiles.get();
         frame = std::make_unique<orvane::MainFrame>(context);
         frame->resize(1024, 768);

@@ -68,7 +68,20 @@ public:
     virtual ~FileLock() = default;
     // Whether the file that has the lock file's name now is the one locked.
     virtual bool stillHeld() = 0;
+    // What the lock file keeps for the copy that holds it, after the line
+    // naming its process: the bytes as the last holder left them, empty when
+    // it left none. The lock file is the holder's own, so nothing else writes
+    // there (kLargestLockNotes at most are read).
+    virtual Result<std::string> readNotes() = 0;
+    // Replaces the notes: the old ones are cut away, the new written after
+    // them and, when `durable`, synced before it returns, the lock file's
+    // name in its folder too the first time (a lock file this start made is
+    // not on the disk otherwise). A crash on the way leaves the old notes,
+    // none, or a part of the new, so notes that matter carry their own check.
+    virtual Result<> writeNotes(std::string_view notes, bool durable) = 0;
 };
+
+inline constexpr std::size_t kLargestLockNotes = 1 << 16;
 
 class FileSystem {
 public:
@@ -94,6 +107,9 @@ public:
     // is locked whatever it holds; anything else is refused as NotAFile, and
     // a lock another process holds as Busy.
     virtual Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) = 0;
+    // The lock on the journal's lock file these files write under, which
+    // keeps the copy's notes; none when they hold no lock.
+    virtual FileLock* heldLock() { return nullptr; }
 };
 
 // Files that hand every call on to other files: a layer over them (the lock
@@ -148,6 +164,7 @@ public:
     {
         return m_files.lock(path);
     }
+    FileLock* heldLock() override { return m_files.heldLock(); }
 
 protected:
     FileSystem& files() const { return m_files; }

@@ -1,9 +1,9 @@
 #include "core/journal_start.h"
 
 #include "core/journal_format.h"
-#include "core/journal_mend.h"
 #include "core/journal_writer.h"
 #include "core/leftover_journals.h"
+#include "core/pending_append.h"
 
 namespace orvane {
 
@@ -17,7 +17,7 @@ Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path
     if (!locked)
         return locked.failure();
     start.lock = std::move(locked.value());
-    start.mended = mendTornTail(files, start.journal);
+    start.mended = settlePendingAppend(files, *start.lock, start.journal);
     start.leftoversRemoved = removeLeftoverJournals(files, start.journal);
     return start;
 }

@@ -9,14 +9,17 @@ namespace orvane {
 
 // What a copy of the game does with its journal before the first window
 // opens: take the journal's lock for the whole run (one copy per journal),
-// mend a tail torn by a crash, and remove new journals a crash left behind.
+// settle an append a crash of the copy that held it before interrupted (as
+// that copy's note in the lock file tells: nothing in the journal is changed
+// without one), and remove new journals a crash left behind.
 struct JournalStart {
     std::unique_ptr<FileLock> lock;
     // The journal as the system opens it (a link followed): its lock file
     // and every new journal lie beside it.
     std::filesystem::path journal;
-    // Whether a torn tail was cut, and how many leftovers went: what the
-    // start changed, or why it could not look. Either way the game plays on.
+    // Whether an interrupted append was cut back, and how many leftovers
+    // went: what the start changed, or why it could not look. Either way the
+    // game plays on.
     Result<bool> mended = false;
     Result<int> leftoversRemoved = 0;
 };

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/journal_reader.h"
+#include "core/pending_append.h"
 
 namespace orvane {
 
@@ -90,25 +91,45 @@ Result<> replaceWhole(FileSystem& files, const fs::path& target, const std::stri
     // says exactly that.
     if (Result<> synced = files.syncFolder(target.parent_path()); !synced)
         return Result<>::notDurable(synced.failure());
+    // The journal an append was noted for is gone for good now. Unsynced: a
+    // note a power cut brings back names that file, not this one.
+    if (FileLock* lock = files.heldLock())
+        bestEffort(lock->writeNotes({}, false));
     return {};
 }
 
 // What must come before a record appended to a regular journal of `size`
 // bytes so that it starts on a line of its own: nothing after an LF; an LF
 // after a lone CR; CR LF after a last line without its line end (as an
-// editor may save it, or a crash in the last bytes of a record leaves it).
-std::string lineEndBefore(FileSystem& files, const fs::path& journal, std::int64_t size)
+// editor may save it, or another program left it). Where the last byte cannot
+// be read, nothing can tell: the append is refused.
+Result<std::string> lineEndBefore(FileSystem& files, const fs::path& journal, std::int64_t size)
 {
     if (size == 0)
-        return {};
+        return std::string();
+    const auto unread = [&](const Failure& why) {
+        Failure failed = why;
+        failed.action = Failure::Action::Read;
+        failed.reason =
+            "its last byte could not be read to start the record on a line of its own (" +
+            why.reason + ")";
+        return failed;
+    };
     auto opened = files.open(journal, OpenMode::Read);
+    if (!opened)
+        return unread(opened.failure());
+    if (Result<> sought = opened.value()->seek(size - 1); !sought)
+        return unread(sought.failure());
     char last = '\n';
-    if (!opened || !opened.value()->seek(size - 1))
-        return {};
     const auto got = opened.value()->read(&last, 1);
-    if (!got || got.value() != 1 || last == '\n')
-        return {};
-    return last == '\r' ? "\n" : kCrLf;
+    if (!got)
+        return unread(got.failure());
+    if (got.value() != 1)
+        return unread(Failure{Failure::Kind::Other, Failure::Action::Read, journal,
+                              "it changed while being read"});
+    if (last == '\n')
+        return std::string();
+    return std::string(last == '\r' ? "\n" : kCrLf);
 }
 
 // A failure on the way, told about the journal the player knows: the new
@@ -180,10 +201,13 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     std::int64_t size = facts.value().size;
     if (regular && state.journalCutBackTo) {
         // A record the disk refused earlier is still at the end: no record
-        // may follow it until it is cut back. The new record's sync makes the
-        // cut durable with it.
+        // may follow it until it is cut back. The cut is synced before the
+        // note of the new append replaces the note that covers that record.
         if (*state.journalCutBackTo <= size) {
-            if (Result<> cut = file.truncate(*state.journalCutBackTo); !cut) {
+            Result<> cut = file.truncate(*state.journalCutBackTo);
+            if (cut)
+                cut = file.sync();
+            if (!cut) {
                 Failure failed = cut.failure();
                 failed.reason =
                     "an unfinished record at its end could not be cut back (" + failed.reason + ")";
@@ -193,15 +217,34 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
         }
         state.journalCutBackTo.reset();
     }
-    if (regular)
-        text = lineEndBefore(files, path, size) + text;
+    // Noted before a byte of it is written: a crash on the way leaves the
+    // start this note, and nothing else, to settle it by.
+    FileLock* lock = regular ? files.heldLock() : nullptr;
+    if (regular) {
+        const auto lineEnd = lineEndBefore(files, path, size);
+        if (!lineEnd)
+            return aboutJournal(lineEnd.failure(), path);
+        text = lineEnd.value() + text;
+        if (lock) {
+            const PendingAppend pending{facts.value().identity.index, size, text};
+            if (Result<> noted = lock->writeNotes(notesOf(pending), true); !noted) {
+                Failure failed = noted.failure();
+                failed.reason = "its lock file " + displayName(lockFileOf(target())) +
+                                " could not be written (" + failed.reason + ")";
+                return aboutJournal(failed, path);
+            }
+        }
+    }
 
     // The record counts once it is on the disk.
     Result<> written = file.writeAll(text);
     if (written && regular)
         written = file.sync();
-    if (written)
+    if (written) {
+        if (lock)
+            bestEffort(lock->writeNotes({}, false));
         return {};
+    }
 
     // A regular journal is cut back to its old length. When even that fails,
     // the game remembers where the last whole record ends, and every later
@@ -212,9 +255,11 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
             state.journalCutBackTo = size;
             failed.reason += "; what was written of the record could not be cut back (" +
                              cut.failure().reason + "), and the next move will try that first";
-        } else {
-            // The next record's sync makes the cut durable if this one cannot.
-            bestEffort(file.sync());
+        } else if (file.sync() && lock) {
+            // Cut back on the disk: the note has nothing left to settle.
+            // Otherwise it stays, and the next record's sync makes the cut
+            // durable.
+            bestEffort(lock->writeNotes({}, false));
         }
     }
     return aboutJournal(failed, path);

@@ -13,13 +13,17 @@ namespace orvane {
 // Appends the record of fromSquare and toSquare, written whole and synced to
 // the disk before it returns: a move the players see is a move the journal
 // can take back. A last line without its line end is ended first, so the
-// record starts on a line of its own. On failure the file is cut back to its
-// old length and synced, and the result says why, naming the journal; when
-// the cut back fails too, state.journalCutBackTo keeps where the last whole
-// record ends, and the next call cuts back there first (refusing while that
-// fails). A missing journal is made whole with the record, as Start Game makes
-// a new one; a result done but not durable then means the record is in place
-// but the disk reported an error while making it durable.
+// record starts on a line of its own; where the journal's last byte cannot be
+// read to tell, the drop is refused and nothing is written. Before a byte is
+// appended, the append is noted, synced, in the lock file these files hold
+// (PendingAppend), and the note let go once the record is synced: the start
+// settles a note a crash left, and nothing else. On failure the file is cut
+// back to its old length and synced, and the result says why, naming the
+// journal; when the cut back fails too, state.journalCutBackTo keeps where the
+// last whole record ends, and the next call cuts back there first (refusing
+// while that fails). A missing journal is made whole with the record, as Start
+// Game makes a new one; a result done but not durable then means the record
+// is in place but the disk reported an error while making it durable.
 Result<> saveLastMove(GameState& state, FileSystem& files);
 
 // Replaces the journal by one holding the two seed records. On failure the old
@@ -30,7 +34,8 @@ Result<> saveLastMove(GameState& state, FileSystem& files);
 // The new journal is first written beside the old one under a name no one can
 // plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
 // only if nothing (not even a link) stands there yet; it is synced, renamed
-// over the journal, and the folder synced. A journal that is a link is
+// over the journal, and the folder synced; then the lock file's note of an
+// append to the old journal is let go. A journal that is a link is
 // replaced where the link points; no other link is ever followed.
 using RandomDraw = std::function<std::uint64_t()>;
 Result<> resetJournal(const GameState& state, FileSystem& files);

@@ -29,6 +29,7 @@ public:
                                            OpenMode mode) override;
     Result<> rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result<> remove(const std::filesystem::path& path) override;
+    FileLock* heldLock() override { return m_lock.get(); }
 
 private:
     class NotingFile;

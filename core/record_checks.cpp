@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/game_state.h"
@@ -123,8 +124,7 @@ Result<> checkMove(std::span<const CellValue> fields, int present,
     return {};
 }
 
-}  // namespace
-
+// Every check whose fields are all there.
 Result<> checkRecordPrefix(std::span<const CellValue> fields, const std::filesystem::path& journal)
 {
     const int present = static_cast<int>(std::min<std::size_t>(fields.size(), kRecordFields));
@@ -136,6 +136,8 @@ Result<> checkRecordPrefix(std::span<const CellValue> fields, const std::filesys
     }
     return checkMove(fields, present, journal);
 }
+
+}  // namespace
 
 Result<> checkRecord(const MoveRecord& record, const std::filesystem::path& journal)
 {

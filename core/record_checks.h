@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 
 #include "core/failure.h"
 #include "core/journal_format.h"
@@ -16,10 +15,5 @@ namespace orvane {
 // the names of the ten pictures. The halves must also make a move the game makes: a piece, onto
 // another cell of its square colour, empty or holding an opposing piece.
 Result<> checkRecord(const MoveRecord& record, const std::filesystem::path& journal);
-
-// The same for the first fields of a record, as a crash may leave them: every
-// check whose fields are all there. Passing means some record the game could
-// write begins with these values.
-Result<> checkRecordPrefix(std::span<const CellValue> fields, const std::filesystem::path& journal);
 
 }  // namespace orvane

@@ -19,6 +19,13 @@ std::string lockHolderLine(std::int64_t process)
     return std::to_string(process) + "\n";
 }
 
+std::string lockHolderField(std::int64_t process)
+{
+    std::string field = std::to_string(process);
+    field.resize(kLockHolderBytes - 1, ' ');
+    return field + "\n";
+}
+
 std::optional<std::int64_t> lockHolderIn(std::string_view start)
 {
     std::int64_t process = 0;
@@ -30,7 +37,7 @@ std::optional<std::int64_t> lockHolderIn(std::string_view start)
     }
     if (at == 0 || process == 0)
         return std::nullopt;
-    for (; at < start.size(); ++at)
+    for (; at < start.size() && start[at] != '\n'; ++at)
         if (!isSpace(start[at]))
             return std::nullopt;
     return process;

@@ -179,15 +179,13 @@ private:
     fs::path m_path;
 };
 
-// Writes this process's id into the lock file it has just locked, for the
-// message of a copy refused the lock. Best effort: a failure changes nothing,
-// and the file is never synced.
+// Writes this process's id at the start of the lock file it has just locked,
+// for the message of a copy refused the lock. Best effort: a failure changes
+// nothing, and the file is never synced for it. The notes after it stay.
 void nameHolder(int fd)
 {
-    if (::ftruncate(fd, 0) != 0)
-        return;
-    const std::string line = lockHolderLine(::getpid());
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.data(), line.size(), 0);
+    const std::string field = lockHolderField(::getpid());
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, field.data(), field.size(), 0);
 }
 
 // The process the lock file names, read from the start of the file opened.
@@ -213,8 +211,8 @@ std::optional<std::int64_t> holderNamedIn(int fd)
 // record lock is dropped when any descriptor of the file is closed).
 class PosixLock final : public FileLock {
 public:
-    PosixLock(int fd, fs::path path, FileIdentity identity)
-        : m_fd(fd), m_path(std::move(path)), m_identity(identity)
+    PosixLock(int fd, fs::path path, FileIdentity identity, bool writable)
+        : m_fd(fd), m_path(std::move(path)), m_identity(identity), m_writable(writable)
     {
     }
 
@@ -224,10 +222,73 @@ public:
         return ::stat(m_path.c_str(), &status) == 0 && identityOf(status) == m_identity;
     }
 
+    Result<std::string> readNotes() override
+    {
+        std::string notes(kLargestLockNotes, '\0');
+        std::size_t filled = 0;
+        while (filled < notes.size()) {
+            const ssize_t got = ::pread(m_fd.get(), notes.data() + filled, notes.size() - filled,
+                                        static_cast<off_t>(kLockHolderBytes + filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return failure(Failure::Action::Read, m_path, errno);
+            if (got == 0)
+                break;
+            filled += static_cast<std::size_t>(got);
+        }
+        notes.resize(filled);
+        return notes;
+    }
+
+    Result<> writeNotes(std::string_view notes, bool durable) override
+    {
+        if (!m_writable)
+            return Failure{Failure::Kind::Other, Failure::Action::Write, m_path,
+                           "it could be opened for reading only"};
+        int result = 0;
+        do {
+            result = ::ftruncate(m_fd.get(), static_cast<off_t>(kLockHolderBytes));
+        } while (result != 0 && errno == EINTR);
+        if (result != 0)
+            return failure(Failure::Action::Truncate, m_path, errno);
+        for (std::size_t done = 0; done < notes.size();) {
+            const ssize_t put = ::pwrite(m_fd.get(), notes.data() + done, notes.size() - done,
+                                         static_cast<off_t>(kLockHolderBytes + done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return failure(Failure::Action::Write, m_path, errno);
+            done += static_cast<std::size_t>(put);
+        }
+        if (!durable)
+            return {};
+#ifdef __linux__
+        result = ::fdatasync(m_fd.get());
+#else
+        result = ::fsync(m_fd.get());
+#endif
+        if (result != 0)
+            return failure(Failure::Action::Sync, m_path, errno);
+        if (!m_nameSynced) {
+            const fs::path folder =
+                m_path.parent_path().empty() ? fs::path(".") : m_path.parent_path();
+            Descriptor dir(openRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (dir.get() < 0)
+                return failure(Failure::Action::SyncFolder, folder, errno);
+            if (::fsync(dir.get()) != 0 && errno != EINVAL)
+                return failure(Failure::Action::SyncFolder, folder, errno);
+            m_nameSynced = true;
+        }
+        return {};
+    }
+
 private:
     Descriptor m_fd;
     fs::path m_path;
     FileIdentity m_identity;
+    bool m_writable;
+    bool m_nameSynced = false;
 };
 
 class PosixFiles final : public FileSystem {
@@ -367,7 +428,7 @@ private:
         if (writable)
             nameHolder(fd);
         return Result<std::unique_ptr<FileLock>>(
-            std::make_unique<PosixLock>(held.release(), path, identityOf(opened)));
+            std::make_unique<PosixLock>(held.release(), path, identityOf(opened), writable));
     }
 };
 

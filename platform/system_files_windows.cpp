@@ -230,15 +230,13 @@ bool isLinkAt(const fs::path& path)
 
 // Writes this process's id at the start of the lock file it has just locked,
 // for the message of a copy refused the lock. Best effort: a failure changes
-// nothing, and the file is never flushed.
+// nothing, and the file is never flushed for it. The notes after it stay.
 void nameHolder(HANDLE handle)
 {
-    LARGE_INTEGER start{};
-    if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
-        return;
-    const std::string line = lockHolderLine(GetCurrentProcessId());
+    const std::string field = lockHolderField(GetCurrentProcessId());
+    OVERLAPPED at{};  // the file's start, whatever the handle's position
     DWORD written = 0;
-    WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    WriteFile(handle, field.data(), static_cast<DWORD>(field.size()), &written, &at);
 }
 
 // Whether the process `process` still runs; in doubt (one of another user,
@@ -273,8 +271,8 @@ std::optional<std::int64_t> holderNamedIn(HANDLE handle)
 
 class WindowsLock final : public FileLock {
 public:
-    WindowsLock(HANDLE handle, fs::path path, FileIdentity identity)
-        : m_handle(handle), m_path(std::move(path)), m_identity(identity)
+    WindowsLock(HANDLE handle, fs::path path, FileIdentity identity, bool writable)
+        : m_handle(handle), m_path(std::move(path)), m_identity(identity), m_writable(writable)
     {
     }
 
@@ -287,10 +285,58 @@ public:
         return now.valid() && identityOf(now.get(), identity) && identity == m_identity;
     }
 
+    Result<std::string> readNotes() override
+    {
+        std::string notes(kLargestLockNotes, '\0');
+        std::size_t filled = 0;
+        while (filled < notes.size()) {
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(kLockHolderBytes + filled);
+            DWORD got = 0;
+            if (!ReadFile(m_handle.get(), notes.data() + filled,
+                          static_cast<DWORD>(notes.size() - filled), &got, &at)) {
+                const DWORD error = GetLastError();
+                if (error == ERROR_HANDLE_EOF)
+                    break;
+                return failure(Failure::Action::Read, m_path, error);
+            }
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        notes.resize(filled);
+        return notes;
+    }
+
+    Result<> writeNotes(std::string_view notes, bool durable) override
+    {
+        if (!m_writable)
+            return Failure{Failure::Kind::Other, Failure::Action::Write, m_path,
+                           "it could be opened for reading only"};
+        LARGE_INTEGER end{};
+        end.QuadPart = static_cast<LONGLONG>(kLockHolderBytes);
+        if (!SetFilePointerEx(m_handle.get(), end, nullptr, FILE_BEGIN) ||
+            !SetEndOfFile(m_handle.get()))
+            return failure(Failure::Action::Truncate, m_path, GetLastError());
+        for (std::size_t done = 0; done < notes.size();) {
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(kLockHolderBytes + done);
+            DWORD put = 0;
+            if (!WriteFile(m_handle.get(), notes.data() + done,
+                           static_cast<DWORD>(notes.size() - done), &put, &at))
+                return failure(Failure::Action::Write, m_path, GetLastError());
+            done += put;
+        }
+        if (durable && !FlushFileBuffers(m_handle.get()))
+            return failure(Failure::Action::Sync, m_path, GetLastError());
+        return {};
+    }
+
 private:
     Handle m_handle;  // the lock ends when the handle is closed
     fs::path m_path;
     FileIdentity m_identity;
+    bool m_writable;
 };
 
 class WindowsFiles final : public FileSystem {
@@ -425,7 +471,7 @@ private:
         if (writable && !tag)
             nameHolder(handle.get());
         return Result<std::unique_ptr<FileLock>>(
-            std::make_unique<WindowsLock>(handle.release(), path, identity));
+            std::make_unique<WindowsLock>(handle.release(), path, identity, writable && !tag));
     }
 };
 

@@ -12,7 +12,12 @@ namespace orvane {
 
 QString messageLogLine(const QString& text)
 {
-    QString line = QStringLiteral("orvane: ");
+    return QStringLiteral("orvane: ") + terminalSafeLine(text);
+}
+
+QString terminalSafeLine(const QString& text)
+{
+    QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')

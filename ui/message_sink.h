@@ -23,6 +23,10 @@ public:
 // journal or a file name never reach a terminal as commands.
 QString messageLogLine(const QString& text);
 
+// The same text without the prefix: what any line the program writes for a
+// terminal makes of words it quotes (an option, a file name).
+QString terminalSafeLine(const QString& text);
+
 class QtMessageSink final : public MessageSink {
 public:
     // Each message's text also goes to `log` (the standard error stream), one

@@ -84,9 +84,10 @@ APT_BENCH=(libbenchmark-dev libxcb1-dev dbus-daemon)
 # The system tests (tests/system): the display, keys and windows, the session
 # and accessibility buses with Debian's Python bindings to read them, strace,
 # mount and setpriv for the faults and the unprivileged starts, xprop and xev
-# for what windows tell the desktop, ImageMagick's screenshots.
+# for what windows tell the desktop, ImageMagick's screenshots, mkfs.ext4 for
+# the power cuts on an ext4 image.
 APT_SYSTEM_TESTS=(xvfb xauth xdotool dbus at-spi2-core python3 python3-gi procps strace
-  util-linux coreutils x11-utils imagemagick)
+  util-linux coreutils x11-utils imagemagick e2fsprogs)
 # The Wayland system test (tests/system/game_plays_on_wayland.py): sway with
 # XWayland, Qt's Wayland plugin, grim's screenshots, wtype's keys, foot for a
 # window that holds the focus, the session bus, setpriv, unshare, mount and

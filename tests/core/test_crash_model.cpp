@@ -8,8 +8,12 @@
 //  - Cancel Last Move and Start Game work on it without a word, and every
 //    record Cancel Last Move restores is one the game wrote.
 // Each game after the first starts on what a crash in the game before left, a
-// torn last record or a leftover new journal, so the mending and the clean-up
-// are crashed into as well.
+// torn last record with its lock file's note or a leftover new journal, so
+// the settling and the clean-up are crashed into as well.
+//
+// A crash state holds what the disk kept of the lock file too, where a drop
+// notes its append before writing it: the start settles only what that note
+// names. Journals made by hand, no crash of the game's, are never changed.
 //
 // The same walk on a disk that ignores one kind of sync must find a crash that
 // breaks those promises: that shows each sync is needed and that the model
@@ -661,6 +665,127 @@ TEST(CrashModel, ADropMakesTheJournalAgain)
     EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
 }
 
+// The first start on a journal with no lock file beside it makes one, and the
+// first drop after it notes its append there: a crash at any moment of that
+// start or that drop leaves the journal before or after the drop, so the
+// lock file's name reaches the disk before the note counts on it.
+TEST(CrashModel, TheFirstDropAfterTheLockFileIsMadeIsKeptWholeOrNotAtAll)
+{
+    CrashWalk crashes(IgnoredSync::None, kSeed);
+    CrashFiles& disk = crashes.disk();
+    GameWalk walk(kJournal, disk);
+    ASSERT_FALSE(walk.startGame());
+    ASSERT_TRUE(disk.names(kFolder) == std::vector<std::string>{kJournalFileName});
+    GameState state = walk.state();
+    RecordingView view = walk.view();
+    const auto drops = walk.dropsTheRulesAccept();
+    ASSERT_FALSE(drops.empty());
+
+    crashes.watch();
+    std::optional<JournalStart> start;
+    crashes.act("the first start", [&]() -> std::optional<std::string> {
+        Result<JournalStart> started = startJournal(disk, kJournal);
+        if (!started)
+            return "the start refused: " + started.failure().reason;
+        start = std::move(started.value());
+        return std::nullopt;
+    });
+    ASSERT_TRUE(start);
+    LockGuardedFiles files(disk, std::move(start->lock), start->journal);
+    crashes.act("the first drop", [&]() -> std::optional<std::string> {
+        if (!handleDrop(state, view, files, drops[0].second, drops[0].first))
+            return "the drop was refused";
+        if (!view.messages.empty())
+            return "the drop said: " + view.messages.back();
+        return std::nullopt;
+    });
+    disk.onOperation(nullptr);
+    report(crashes.figures());
+    EXPECT_FALSE(crashes.firstBreak()) << *crashes.firstBreak();
+}
+
+// Journals no crash of the game left, made by hand while no copy played (the
+// lock file as a game that ended left it): the start leaves each byte for
+// byte, and so does every restart after a crash at any operation of that
+// start; Cancel Last Move then refuses each with a message naming the
+// journal. Among them the journal of a shifted middle: a game of captures
+// with four lines of its third record deleted and a legal-looking fragment
+// at its end, whose groups of eight lines all pass the record checks.
+TEST(CrashModel, AHandMadeJournalIsNeverChangedByTheStart)
+{
+    const auto crLf = [](std::initializer_list<const char*> values) {
+        std::string text;
+        for (const char* value : values)
+            text += std::string(value) + "\r\n";
+        return text;
+    };
+    const std::string seed = crLf({" 69 ", "", " 5 ", " 1 ", "", "", " 5 ", " 1 "});
+    const std::string first =
+        crLf({" 9 ", "YellowB.bmp", " 5 ", " 1 ", " 18 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string second =
+        crLf({" 27 ", "YellowB.bmp", " 5 ", " 1 ", " 36 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string third =
+        crLf({" 18 ", "YellowB.bmp", " 5 ", " 1 ", " 27 ", "board3.bmp", " 5 ", " 0 "});
+    const std::string firstFour = crLf({" 9 ", "YellowB.bmp", " 5 ", " 1 "});
+    const std::string game = seed + seed + first + second;
+    const std::vector<std::pair<const char*, std::string>> journals = {
+        {"a shifted middle with a legal-looking tail",
+         seed + seed + first.substr(firstFour.size()) + second + third + " 2"},
+        {"three lines of a record", game + crLf({" 54 ", "WhiteB.bmp", " 5 "})},
+        {"a last line no game writes", game + third.substr(0, third.size() - 2) + " 9"},
+        {"NUL bytes after the last record", game + std::string(40, '\0')},
+        {"half a record missing in the middle", seed + seed + firstFour + second + " 1"},
+    };
+    for (const auto& [name, made] : journals) {
+        SCOPED_TRACE(name);
+        CrashFiles disk;
+        disk.addFolder(kFolder);
+        {
+            // A game played and ended on this disk: its lock file is there.
+            Result<JournalStart> played = startJournal(disk, kJournal);
+            ASSERT_TRUE(succeeded(played));
+            LockGuardedFiles files(disk, std::move(played->lock), played->journal);
+            GameWalk walk(kJournal, files);
+            ASSERT_FALSE(walk.startGame());
+            ASSERT_FALSE(walk.acceptedDrop(7));
+        }
+        ASSERT_TRUE(succeeded(disk.remove(kJournal)));
+        {
+            auto written = disk.open(kJournal, OpenMode::CreateNew);
+            ASSERT_TRUE(succeeded(written));
+            ASSERT_TRUE(succeeded(written.value()->writeAll(made)));
+            ASSERT_TRUE(succeeded(written.value()->sync()));
+        }
+        ASSERT_TRUE(succeeded(disk.syncFolder(kFolder)));
+
+        std::vector<std::string> changed;
+        disk.onOperation([&](const CrashFiles& now) {
+            for (CrashState& state : now.crashStates()) {
+                Result<JournalStart> again = startJournal(state.files, kJournal);
+                if (!again || state.files.liveBytes(kJournal) != made)
+                    changed.push_back(now.lastOperation() + ", leaving: " + state.description);
+            }
+        });
+        Result<JournalStart> start = startJournal(disk, kJournal);
+        disk.onOperation(nullptr);
+        ASSERT_TRUE(succeeded(start));
+        EXPECT_EQ(start->mended.valueOr(true), false);
+        EXPECT_EQ(disk.liveBytes(kJournal), made);
+        EXPECT_EQ(changed, std::vector<std::string>{});
+
+        LockGuardedFiles files(disk, std::move(start->lock), start->journal);
+        GameState state;
+        state.journalPath = kJournal;
+        RecordingView view;
+        loadBoard(state, view);
+        cancelLastMove(state, view, files);
+        ASSERT_EQ(view.failures.size(), 1u);
+        EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
+        EXPECT_EQ(view.failures[0].second.file, kJournal);
+        EXPECT_EQ(disk.liveBytes(kJournal), made);
+    }
+}
+
 struct Ignored {
     const char* name;
     IgnoredSync sync;
@@ -690,7 +815,8 @@ TEST_P(CrashModelWithoutSync, SomeCrashBreaksTheJournal)
 INSTANTIATE_TEST_SUITE_P(Syncs, CrashModelWithoutSync,
                          ::testing::Values(Ignored{"AppendedFileSyncs", IgnoredSync::AppendedFiles},
                                            Ignored{"CreatedFileSyncs", IgnoredSync::CreatedFiles},
-                                           Ignored{"FolderSyncs", IgnoredSync::Folders}),
+                                           Ignored{"FolderSyncs", IgnoredSync::Folders},
+                                           Ignored{"LockNoteSyncs", IgnoredSync::LockNotes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

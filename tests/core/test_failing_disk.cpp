@@ -206,33 +206,47 @@ TEST_F(FailingDisk, StartGameForgetsARecordLeftUnfinished)
     EXPECT_EQ(journalLines().size(), 2u * kRecordFields);
 }
 
-// A journal made again by a drop, whose folder could not be synced: the next
-// drop syncs the folder first, and is refused while that fails.
+// A journal put in place by a drop that made it again, or by Start Game,
+// whose folder could not be synced: the next drop syncs the folder first, and
+// is refused while that fails.
 TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
 {
-    startWithAMove();
-    fs::remove(state.journalPath);
-    files.failNext(DiskCall::FolderSync);
-    EXPECT_TRUE(dragOn(54, 45));
-    EXPECT_TRUE(state.journalFolderUnsynced);
-    const std::string made = journal();
-    const SquareTable table = state.table;
+    for (const bool byStartGame : {false, true}) {
+        SCOPED_TRACE(byStartGame ? "made by Start Game" : "made again by a drop");
+        view.forgetCalls();
+        startWithAMove();
+        std::size_t records = 2;
+        if (byStartGame) {
+            files.failNext(DiskCall::FolderSync);
+            EXPECT_TRUE(startGame(state, view, files));
+        } else {
+            fs::remove(state.journalPath);
+            files.failNext(DiskCall::FolderSync);
+            EXPECT_TRUE(dragOn(54, 45));
+            records = 1;
+        }
+        EXPECT_TRUE(state.journalFolderUnsynced);
+        const std::string made = journal();
+        const SquareTable table = state.table;
+        const int from = byStartGame ? 9 : 18;
+        const int to = byStartGame ? 18 : 27;
 
-    view.forgetCalls();
-    files.failNext(DiskCall::FolderSync);
-    EXPECT_FALSE(dragOn(18, 27));
-    EXPECT_EQ(reported().kind, Failure::Kind::Other);
-    EXPECT_EQ(reported().action, Failure::Action::SyncFolder);
-    EXPECT_EQ(reported().file, state.journalPath);
-    EXPECT_EQ(reported().reason, "its folder could not be synced (Input/output error)");
-    EXPECT_EQ(journal(), made);
-    EXPECT_TRUE(sameTable(state.table, table));
+        view.forgetCalls();
+        files.failNext(DiskCall::FolderSync);
+        EXPECT_FALSE(dragOn(from, to));
+        EXPECT_EQ(reported().kind, Failure::Kind::Other);
+        EXPECT_EQ(reported().action, Failure::Action::SyncFolder);
+        EXPECT_EQ(reported().file, state.journalPath);
+        EXPECT_EQ(reported().reason, "its folder could not be synced (Input/output error)");
+        EXPECT_EQ(journal(), made);
+        EXPECT_TRUE(sameTable(state.table, table));
 
-    view.forgetCalls();
-    EXPECT_TRUE(dragOn(18, 27));
-    EXPECT_TRUE(view.messages.empty());
-    EXPECT_FALSE(state.journalFolderUnsynced);
-    EXPECT_EQ(journalLines().size(), 2u * kRecordFields);
+        view.forgetCalls();
+        EXPECT_TRUE(dragOn(from, to));
+        EXPECT_TRUE(view.messages.empty());
+        EXPECT_FALSE(state.journalFolderUnsynced);
+        EXPECT_EQ(journalLines().size(), (records + 1) * kRecordFields);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include "core/board_setup.h"
@@ -229,6 +231,66 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+#endif
+
+#ifndef _WIN32
+// Lets the process open one more file while it lives: the drop's open of the
+// journal to append takes it, and every open after that fails with EMFILE.
+class OneMoreDescriptor {
+public:
+    OneMoreDescriptor()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        const int lowestFree = ::fcntl(0, F_DUPFD, 0);
+        ::close(lowestFree);
+        rlimit limit = m_old;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree + 1);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~OneMoreDescriptor() { setrlimit(RLIMIT_NOFILE, &m_old); }
+    OneMoreDescriptor(const OneMoreDescriptor&) = delete;
+    OneMoreDescriptor& operator=(const OneMoreDescriptor&) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+// Another program appended a record without its last line end; the game
+// cannot read the journal's last byte to tell (no descriptor is left to read
+// it with): the drop is refused, naming the journal and why, nothing is
+// written, and the next drop, with descriptors to spare, starts its record
+// on a line of its own.
+TEST_F(JournalFile, ADropThatCannotReadTheLastByteIsRefusedAndWritesNothing)
+{
+    startFresh();
+    drag(54, 45);
+    const std::string unended =
+        " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 ";
+    writeBytes(state.journalPath, readBytes(state.journalPath) + unended);
+    const std::string before = readBytes(state.journalPath);
+    const SquareTable table = state.table;
+    view.forgetCalls();
+    {
+        OneMoreDescriptor limit;
+        drag(45, 36);
+    }
+    EXPECT_TRUE(sameTable(state.table, table));
+    EXPECT_EQ(readBytes(state.journalPath), before);
+    ASSERT_EQ(view.failures.size(), 1u);
+    const auto& [action, failure] = view.failures[0];
+    EXPECT_EQ(action, PlayerAction::MakeMove);
+    EXPECT_EQ(failure.file, state.journalPath);
+    EXPECT_NE(failure.reason.find("its last byte could not be read"), std::string::npos)
+        << failure.reason;
+    EXPECT_NE(failure.reason.find("Too many open files"), std::string::npos) << failure.reason;
+
+    view.forgetCalls();
+    drag(45, 36);
+    EXPECT_EQ(view.failures.size(), 0u);
+    EXPECT_EQ(readBytes(state.journalPath), before + "\r\n" +
+                                                " 45 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 36 \r\n"
+                                                "board3.bmp\r\n 5 \r\n 0 \r\n");
+}
 #endif
 
 enum class JournalBreak { DevFull, ParentIsAFile, JournalIsAFolder, FileSizeLimit };

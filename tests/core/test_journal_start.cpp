@@ -1,7 +1,8 @@
-// What a start does with what a crash left: a record torn while it was being
-// appended is cut back to the last whole record, NUL bytes a power cut left at
-// the end go with it, new journals Start Game never renamed are removed, and
-// anything else that is wrong with the journal stays exactly as it is.
+// What a start does with what a crash left: an append the lock file notes as
+// begun is settled by what the journal holds past its start (kept whole, or
+// cut back when it is a part of it), new journals Start Game never renamed
+// are removed, and every other journal stays exactly as it is, however torn
+// it looks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/journal_start.h"
 #include "core/journal_writer.h"
 #include "core/lock_guarded_files.h"
+#include "core/pending_append.h"
+#include "platform/lock_holder.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
 
@@ -45,115 +48,212 @@ std::string firstLines(const std::string& text, int count)
     return text.substr(0, end);
 }
 
-// The text without its line `index` (0-based).
-std::string withoutLine(const std::string& text, int index)
+// The lock file as a copy that crashed in an append left it: its process's
+// line, then the note of the append `bytes` at `offset` of the journal as it
+// is on the disk now (`otherFile`: of another file than the one there).
+void leaveNote(const fs::path& journal, std::int64_t offset, const std::string& bytes,
+               bool otherFile = false, std::size_t cutNoteBy = 0)
 {
-    return firstLines(text, index) + text.substr(firstLines(text, index + 1).size());
+    auto opened = diskFiles().open(journal, OpenMode::Read);
+    ASSERT_TRUE(opened) << opened.failure().reason;
+    const auto facts = opened.value()->facts();
+    ASSERT_TRUE(facts);
+    const PendingAppend pending{facts.value().identity.index + (otherFile ? 1 : 0), offset, bytes};
+    std::string notes = notesOf(pending);
+    notes.resize(notes.size() - cutNoteBy);
+    opened.value().reset();
+    writeBytes(lockFileOf(journal), lockHolderField(4242) + notes);
 }
 
-struct TailCase {
+// The journal item one of the break-it run found: a game of captures (Yellow
+// 9 onto White 18, Yellow 27 onto White 36, ...) with the first four lines of
+// its third record deleted and a fragment at its end. Every group of eight
+// lines still passes the record checks; only a crash of this game could tell
+// a torn append from it, and none left it.
+std::string shiftedMiddleWithALegalLookingTail()
+{
+    const std::string first =
+        lines({" 9 ", "YellowB.bmp", " 5 ", " 1 ", " 18 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string second =
+        lines({" 27 ", "YellowB.bmp", " 5 ", " 1 ", " 36 ", "WhiteB.bmp", " 5 ", " 2 "});
+    const std::string third =
+        lines({" 18 ", "YellowB.bmp", " 5 ", " 1 ", " 27 ", "board3.bmp", " 5 ", " 0 "});
+    return kSeeds + firstLines(first, 8).substr(firstLines(first, 4).size()) + second + third +
+           " 2";
+}
+
+struct SettleCase {
     const char* name;
-    std::string whole;  // what stays
-    std::string tail;   // what follows it
+    std::string before;                // the journal before the append
+    std::string found;                 // what follows it on the disk
+    std::optional<std::string> noted;  // the append the lock file notes, at before's end
     bool cut;
+    bool otherFile = false;
+    std::size_t cutNoteBy = 0;
 };
 
-void PrintTo(const TailCase& c, std::ostream* out)
+void PrintTo(const SettleCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class TornTail : public CoreTest, public ::testing::WithParamInterface<TailCase> {};
+class Settle : public CoreTest, public ::testing::WithParamInterface<SettleCase> {};
 
-TEST_P(TornTail, IsCutBackOnlyWhenItIsTheStartOfARecordTheGameWrites)
+TEST_P(Settle, CutsBackOnlyAPartOfTheAppendTheLockFileNotes)
 {
-    const TailCase& c = GetParam();
-    writeBytes(state.journalPath, c.whole + c.tail);
+    const SettleCase& c = GetParam();
+    writeBytes(state.journalPath, c.before + c.found);
+    if (c.noted)
+        leaveNote(state.journalPath, static_cast<std::int64_t>(c.before.size()), *c.noted,
+                  c.otherFile, c.cutNoteBy);
     Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(start));
     ASSERT_TRUE(succeeded(start->mended));
     EXPECT_EQ(start->mended.value(), c.cut);
-    EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.whole : c.whole + c.tail);
+    EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.before : c.before + c.found);
+    // Settled once: a second start finds nothing left to do.
+    start->lock.reset();
+    const std::string settled = readBytes(state.journalPath);
+    Result<JournalStart> again = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(again));
+    EXPECT_EQ(again->mended.valueOr(true), false);
+    EXPECT_EQ(readBytes(state.journalPath), settled);
 }
 
-std::vector<TailCase> tailCases()
+std::vector<SettleCase> settleCases()
 {
-    const std::string nul(40, '\0');
+    const std::string nul(kWhiteMove.size(), '\0');
     const std::string journal = kSeeds + kMove;
-    const std::string seed = firstLines(kSeeds, kRecordFields);
     const std::string torn = lines({" 54 ", "WhiteB.bmp", " 5 "});
-    const std::string whiteWithoutItsCrLf = kWhiteMove.substr(0, kWhiteMove.size() - 2);
+    const std::string withoutCrLf = kWhiteMove.substr(0, kWhiteMove.size() - 2);
+    const std::string unended = journal.substr(0, journal.size() - 2);
     return {
-        // What a crash during an append leaves.
-        {"ThreeLinesOfARecord", journal, torn, true},
-        {"SevenLinesAndASpace", journal, firstLines(kWhiteMove, 7) + " ", true},
-        {"CutInsideAName", journal, lines({" 54 "}) + "Whi", true},
-        {"CutInsideANumber", kSeeds, " 1", true},
-        {"OnlyNulBytes", journal, nul, true},
-        {"HalfARecordThenNulBytes", journal, lines({" 54 ", "WhiteB.bmp"}) + nul, true},
-        {"ABlockOfNulBytesLongerThanALine", journal, torn + std::string(8192, '\0'), true},
-        {"AWholeRecordWithoutItsCrLfThenNulBytes", journal, whiteWithoutItsCrLf + nul, true},
-        {"NamesInAnyLetterCase", journal, lines({" 54 ", "WHITEB.BMP", " 5 "}), true},
-        {"TwoSeedRecordsAndATornTail", kSeeds, lines({" 9 ", "YellowB.bmp"}), true},
-        // A drop that found no journal made it with its own record.
-        {"ADropMadeTheJournalAndTheNextRecordIsTorn", kMove, torn, true},
-        {"ADropMadeTheJournalAndNulBytesFollow", kMove, nul, true},
-        // A last record whole but for its line end reads as that record.
-        {"AWholeLastRecordWithoutItsCrLf", journal, whiteWithoutItsCrLf, false},
-        {"AWholeLastRecordEndingInALoneCr", journal, kWhiteMove.substr(0, kWhiteMove.size() - 1),
-         false},
-        {"AWholeLastRecordWithoutItsLastSpace", journal,
-         kWhiteMove.substr(0, kWhiteMove.size() - 3), false},
-        // Whole journals, and damage a crash does not leave: kept as they are.
-        {"WholeJournal", journal, "", false},
-        {"WholeJournalOfTwoMoves", journal + kWhiteMove, "", false},
-        {"FewerThanTwoWholeRecords", seed, lines({" 9 ", "YellowB.bmp"}), false},
-        {"OneSeedRecordAndSevenLinesOfTheNext", seed, firstLines(seed, 7), false},
-        {"TwoSeedRecordsThatDiffer", seed + withoutLine(seed, 1) + lines({"YellowB.bmp"}), torn,
-         false},
-        {"HalfARecordMissingInTheMiddle", kSeeds + firstLines(kMove, 4) + kWhiteMove, torn, false},
-        {"HalfARecordAddedInTheMiddle", kSeeds + kMove + firstLines(kMove, 4) + kWhiteMove, torn,
-         false},
-        {"OneLineMissingInTheMiddle", kSeeds + withoutLine(kMove, 2) + kWhiteMove, torn, false},
-        {"OneLineAddedInTheMiddle", kSeeds + kMove + lines({" 5 "}) + kWhiteMove, torn, false},
-        {"ARecordThatFailsTheChecksBeforeTheTail",
-         kSeeds + lines({" 9 ", "YellowR.bmp", " 5 ", " 1 ", " 18 ", "board3.bmp", " 5 ", " 0 "}),
-         torn, false},
-        {"LfOnlyLinesBeforeTheTail",
-         " 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n 69 \n\n 5 \n 1 \n\n\n 5 \n 1 \n", torn, false},
-        {"ACellOffTheBoard", journal, lines({" 70 ", "YellowB.bmp"}), false},
-        {"APictureOfTheOtherColor", journal, lines({" 54 ", "WhiteR.bmp"}), false},
-        {"TheWrongPieceCode", journal, lines({" 54 ", "WhiteB.bmp", " 5 ", " 1 "}), false},
-        {"NumbersWithoutTheirSpaces", journal, lines({"54"}), false},
-        {"LfOnlyLineEnds", journal, " 54 \nWhiteB.bmp\n", false},
-        {"NulBytesInsideTheTail", journal, " 54 \r\n" + std::string(3, '\0') + "x", false},
-        {"TextAfterTheNulBytes", journal, nul + "x", false},
-        {"AnEmptyLine", journal, "\r\n", false},
-        {"GarbageLine", journal, "hello", false},
+        // What a crash during the noted append leaves.
+        {"ThreeLinesOfTheRecord", journal, torn, kWhiteMove, true},
+        {"CutInsideAName", journal, lines({" 54 "}) + "Whi", kWhiteMove, true},
+        {"TheRecordWithoutItsCrLf", journal, withoutCrLf, kWhiteMove, true},
+        {"OnlyNulBytes", journal, nul, kWhiteMove, true},
+        {"FewerNulBytesThanTheRecord", journal, nul.substr(7), kWhiteMove, true},
+        {"HalfTheRecordThenNulBytes", journal, lines({" 54 ", "WhiteB.bmp"}) + nul.substr(18),
+         kWhiteMove, true},
+        {"ALineEndTheAppendAddedAndAPartOfItsRecord", unended, "\r\n" + torn, "\r\n" + kWhiteMove,
+         true},
+        {"TheSeedsAndAPartOfTheFirstRecord", kSeeds, " 9", kMove, true},
+        // The append done, or not begun: nothing to cut.
+        {"TheRecordWhole", journal, kWhiteMove, kWhiteMove, false},
+        {"NothingPastItsStart", journal, "", kWhiteMove, false},
+        // Not what the noted append wrote: left as it is.
+        {"MoreNulBytesThanTheRecord", journal, nul + std::string(1, '\0'), kWhiteMove, false},
+        {"TheRecordAndMore", journal, kWhiteMove + " 9 ", kWhiteMove, false},
+        {"AnotherRecord", journal, torn, kMove, false},
+        {"NamesInAnotherLetterCase", journal, lines({" 54 ", "WHITEB.BMP"}), kWhiteMove, false},
+        {"TextAfterNulBytes", journal, std::string(5, '\0') + "x", kWhiteMove, false},
+        {"ANoteOfAnotherFile", journal, torn, kWhiteMove, false, true},
+        {"ANoteCutShort", journal, torn, kWhiteMove, false, false, 3},
+        // No note: whatever the journal holds, no crash of this game left it.
+        {"NoNoteAndThreeLinesOfARecord", journal, torn, std::nullopt, false},
+        {"NoNoteAndNulBytes", journal, nul, std::nullopt, false},
+        {"NoNoteAndARecordWithoutItsCrLf", journal, withoutCrLf, std::nullopt, false},
+        {"NoNoteAndAShiftedMiddleWithALegalLookingTail", shiftedMiddleWithALegalLookingTail(), "",
+         std::nullopt, false},
+        {"NoNoteAndHalfARecordMissingInTheMiddle", kSeeds + firstLines(kMove, 4) + kWhiteMove, torn,
+         std::nullopt, false},
+        {"NoNoteAndGarbage", journal, "hello", std::nullopt, false},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(start, TornTail, ::testing::ValuesIn(tailCases()),
-                         [](const ::testing::TestParamInfo<TailCase>& info) {
+INSTANTIATE_TEST_SUITE_P(start, Settle, ::testing::ValuesIn(settleCases()),
+                         [](const ::testing::TestParamInfo<SettleCase>& info) {
                              return std::string(info.param.name);
                          });
 
-// A record cut after each of its bytes, as a crash may cut an append: cut
-// back, except where what is left reads as the whole record (cut after the
-// last digit, its space, or the CR before the last LF).
-TEST_F(CoreTest, ARecordCutAfterAnyByteIsCutBackUnlessItReadsWhole)
+// A journal shorter than where the noted append began is not this append's
+// doing: left as it is.
+TEST_F(CoreTest, AJournalShorterThanTheNotedAppendsStartIsLeftAsItIs)
 {
     const std::string journal = kSeeds + kMove;
-    for (std::size_t cut = 1; cut < kWhiteMove.size(); ++cut) {
+    writeBytes(state.journalPath, journal);
+    leaveNote(state.journalPath, static_cast<std::int64_t>(journal.size() + 1), kWhiteMove);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    EXPECT_EQ(start->mended.valueOr(true), false);
+    EXPECT_EQ(readBytes(state.journalPath), journal);
+}
+
+// The noted record cut after each of its bytes, as a crash may cut an append:
+// cut back every time; whole, kept.
+TEST_F(CoreTest, TheNotedRecordCutAfterAnyByteIsCutBack)
+{
+    const std::string journal = kSeeds + kMove;
+    for (std::size_t cut = 1; cut <= kWhiteMove.size(); ++cut) {
         const std::string torn = kWhiteMove.substr(0, cut);
         writeBytes(state.journalPath, journal + torn);
+        leaveNote(state.journalPath, static_cast<std::int64_t>(journal.size()), kWhiteMove);
         Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
         ASSERT_TRUE(succeeded(start));
-        const bool readsWhole = cut >= kWhiteMove.size() - 3;
+        const bool whole = cut == kWhiteMove.size();
         ASSERT_TRUE(succeeded(start->mended));
-        EXPECT_EQ(start->mended.value(), !readsWhole) << "cut after byte " << cut;
-        EXPECT_EQ(readBytes(state.journalPath), readsWhole ? journal + torn : journal)
+        EXPECT_EQ(start->mended.value(), !whole) << "cut after byte " << cut;
+        EXPECT_EQ(readBytes(state.journalPath), whole ? journal + torn : journal)
             << "cut after byte " << cut;
+    }
+}
+
+// A drop notes its append and lets the note go once the record is synced;
+// Start Game lets a note of the old journal go once the new one is in place.
+TEST_F(CoreTest, TheLockFileNotesAnAppendOnlyWhileItIsUnderWay)
+{
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    ASSERT_TRUE(succeeded(start));
+    LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
+    FileLock& lock = *files.heldLock();
+    loadBoard(state, view);
+    ASSERT_TRUE(startGame(state, view, files));
+    handleDrop(state, view, files, 18, 9);
+    ASSERT_EQ(view.failures.size(), 0u);
+    EXPECT_EQ(lock.readNotes().valueOr("?"), "");
+    EXPECT_EQ(readBytes(lockFileOf(state.journalPath)).size(), kLockHolderBytes);
+
+    const PendingAppend old{1, 5, "x"};
+    ASSERT_TRUE(succeeded(lock.writeNotes(notesOf(old), true)));
+    ASSERT_TRUE(startGame(state, view, files));
+    EXPECT_EQ(lock.readNotes().valueOr("?"), "");
+}
+
+// Journals made by hand before the game starts, torn-looking tails included,
+// are not the game's to mend: the start leaves them byte for byte, whatever
+// the lock file a clean exit left says, and Cancel Last Move refuses each one
+// that does not read as whole records, naming the journal.
+TEST_F(CoreTest, AHandMadeJournalIsLeftByTheStartAndRefusedByCancel)
+{
+    const std::string journal = kSeeds + kMove;
+    for (const std::string& made :
+         {shiftedMiddleWithALegalLookingTail(), journal + lines({" 54 ", "WhiteB.bmp", " 5 "}),
+          journal + " 5", journal + std::string(40, '\0'),
+          kSeeds + firstLines(kMove, 4) + kWhiteMove + lines({" 54 "})}) {
+        // A game played and ended: its lock file holds its name and no note.
+        view.forgetCalls();
+        startFresh();
+        drag(9, 18);
+        {
+            Result<JournalStart> played = startJournal(diskFiles(), state.journalPath);
+            ASSERT_TRUE(succeeded(played));
+            LockGuardedFiles files(diskFiles(), std::move(played->lock), played->journal);
+            handleDrop(state, view, files, 45, 54);
+            ASSERT_EQ(view.failures.size(), 0u);
+        }
+        writeBytes(state.journalPath, made);
+        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        ASSERT_TRUE(succeeded(start));
+        EXPECT_EQ(start->mended.valueOr(true), false);
+        EXPECT_EQ(readBytes(state.journalPath), made);
+        view.forgetCalls();
+        LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
+        cancelLastMove(state, view, files);
+        ASSERT_EQ(view.failures.size(), 1u);
+        EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
+        EXPECT_EQ(view.failures[0].second.file, state.journalPath);
+        EXPECT_EQ(readBytes(state.journalPath), made);
     }
 }
 

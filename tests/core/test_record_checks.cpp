@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A journal that ends in a gigabyte-long line (a sparse file: the disk holds
 // next to nothing) is refused as soon as the line is seen to be too long.
 // A sparse last line as long as the largest journal allows is found too long
-// without being kept; a gigabyte past the limit is refused from the size alone.
+// without being kept; one byte or a gigabyte past the limit is refused from
+// the size alone.
 TEST_F(RecordTest, AHugeLastLineIsRefused)
 {
     playPairedMoves();
@@ -219,6 +220,8 @@ TEST_F(RecordTest, AHugeLastLineIsRefused)
     };
     const Case cases[] = {
         {kLargestJournal, Failure::Kind::Damaged, "line 41 is longer than 4096 bytes"},
+        // One byte past the limit is already too large.
+        {kLargestJournal + 1, Failure::Kind::TooLarge, "it holds 134217729 bytes"},
         {gameSize + (std::int64_t{1} << 30), Failure::Kind::TooLarge,
          "and the game reads journals of at most 134217728 bytes"},
     };

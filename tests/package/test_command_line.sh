@@ -113,6 +113,16 @@ check_options() {
   done
   rm -f "$work/program/LastMove.dat" "$work/program/LastMove.dat.lock"
 
+  # An option is quoted with its control characters escaped, as message
+  # boxes' texts are logged: an escape sequence never reaches the terminal.
+  status=0
+  run $'--\e[31mred\a' > "$work/out" 2> "$work/err" || status=$?
+  [ "$status" -eq 2 ] || fail "an option with escape sequences: exit status $status, not 2"
+  grep -q -F -e "Unknown option '\\x1b[31mred\\x07'" "$work/err" ||
+    fail "an option with escape sequences is not quoted escaped: $(od -c "$work/err" | head -5)"
+  ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/err" ||
+    fail "standard error holds control characters: $(od -c "$work/err" | head -5)"
+
   # Answering made nothing: no journal, no lock, no probe, no data folder.
   [ "$(ls -A "$work/program")" = orvane ] ||
     fail "answering the command line wrote into the program's folder: $(ls -A "$work/program" | tr '\n' ' ')"

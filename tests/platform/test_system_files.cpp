@@ -32,6 +32,7 @@
 #include "tests/support/system_call_faults.h"
 #endif
 
+#include "platform/lock_holder.h"
 #include "platform/reparse_tags.h"
 #include "platform/system_files.h"
 #include "tests/support/failure_output.h"
@@ -389,7 +390,7 @@ TEST_P(LockHolder, IsNamedToACopyRefusedTheLockOnlyByAPlainNumber)
             content.replace(at, 3, std::to_string(thisProcess()));
         writeBytes(lock, content);
     } else {
-        EXPECT_EQ(readBytes(lock), std::to_string(thisProcess()) + "\n");
+        EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()));
     }
 
     const auto second = m_files->lock(lock);
@@ -516,13 +517,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 // What the system answers while the lock is taken: a file system that cannot
-// lock at all is told apart from a lock another copy holds; writing the
-// holder's id is best effort.
+// lock at all is told apart from a lock another copy holds and from any other
+// failure.
 struct LockFaultCase {
     const char* name;
     test::SystemCall call;
     int error;
-    std::optional<Failure::Kind> refusal;  // nothing: locked all the same
+    Failure::Kind refusal;
 };
 
 void PrintTo(const LockFaultCase& c, std::ostream* out)
@@ -540,14 +541,8 @@ TEST_P(LockFault, IsReportedAboutTheLockFileOrChangesNothing)
     test::SystemCallFaults faults;
     faults.failNext(c.call, c.error);
     const auto held = m_files->lock(lock);
-    if (!c.refusal) {
-        ASSERT_TRUE(held) << held.failure().reason;
-        EXPECT_TRUE(held.value()->stillHeld());
-        EXPECT_EQ(readBytes(lock), "7\n");
-        return;
-    }
     ASSERT_FALSE(held);
-    EXPECT_EQ(held.failure().kind, *c.refusal);
+    EXPECT_EQ(held.failure().kind, c.refusal);
     EXPECT_EQ(held.failure().file, lock);
     EXPECT_EQ(held.failure().reason, std::generic_category().message(c.error));
     EXPECT_EQ(held.failure().holderProcess, std::nullopt);
@@ -557,11 +552,52 @@ INSTANTIATE_TEST_SUITE_P(
     lock, LockFault,
     ::testing::Values(LockFaultCase{"NoLocksOnTheFileSystem", test::SystemCall::Flock, ENOLCK,
                                     Failure::Kind::NoLocking},
-                      LockFaultCase{"TheLockFileCannotBeCut", test::SystemCall::Ftruncate, EIO,
-                                    std::nullopt}),
+                      LockFaultCase{"ALockFileOnAFileSystemGoneWrong", test::SystemCall::Flock, EIO,
+                                    Failure::Kind::Other}),
     [](const ::testing::TestParamInfo<LockFaultCase>& info) {
         return std::string(info.param.name);
     });
+
+#ifdef __linux__
+// The holder's notes follow the line naming it: the next holder reads them as
+// they were left (its own name written over the old one's, the notes kept),
+// a note written anew replaces a longer one whole, the first durable one
+// syncs the folder too (the lock file may be new), and a failure to cut,
+// write or sync them is told about the lock file.
+TEST_F(SystemFilesTest, TheHoldersNotesOutliveItAndAreReplacedWhole)
+{
+    const fs::path lock = m_folder / "LastMove.dat.lock";
+    {
+        auto held = m_files->lock(lock);
+        ASSERT_TRUE(held) << held.failure().reason;
+        EXPECT_EQ(held.value()->readNotes().valueOr("?"), "");
+        test::SystemCallFaults faults;
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("a longer note\n", true)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 1);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1) << "the lock file's name, once";
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("a longer note\n", true)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 2);
+        EXPECT_EQ(faults.calls(test::SystemCall::Fsync), 1) << "the lock file's name, once";
+        ASSERT_TRUE(succeeded(held.value()->writeNotes("short\n", false)));
+        EXPECT_EQ(faults.calls(test::SystemCall::Fdatasync), 2) << "unsynced when not durable";
+        EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()) + "short\n");
+    }
+    writeBytes(lock, std::string("4242\n") + std::string(kLockHolderBytes - 5, '\0') + "kept");
+    auto held = m_files->lock(lock);
+    ASSERT_TRUE(held) << held.failure().reason;
+    EXPECT_EQ(readBytes(lock), lockHolderField(thisProcess()) + "kept");
+    EXPECT_EQ(held.value()->readNotes().valueOr("?"), "kept");
+
+    for (const test::SystemCall call : {test::SystemCall::Ftruncate, test::SystemCall::Fdatasync}) {
+        test::SystemCallFaults faults;
+        faults.failNext(call, EIO);
+        const Result<> noted = held.value()->writeNotes("new", true);
+        ASSERT_FALSE(noted.ok());
+        EXPECT_EQ(noted.failure().file, lock);
+        EXPECT_EQ(noted.failure().reason, std::generic_category().message(EIO));
+    }
+}
+#endif
 
 // A program the game starts (the system-information tool, a browser) must not
 // inherit the lock, whether this start made the lock file or found it.
@@ -675,6 +711,9 @@ struct CommandCase {
     const char* searchPath;
     const char* current;
     const char* folder;  // null: none found
+    // The process's own current folder during the call (null: as it is), so
+    // that a relative folder in PATH would find the program there.
+    const char* processFolder = nullptr;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out)
@@ -702,8 +741,12 @@ TEST_P(ProgramFolderOfCommand, IsFoundAsAShellFindsTheProgram)
         return text;
     };
 
+    const fs::path before = fs::current_path();
+    if (c.processFolder)
+        fs::current_path(placed(c.processFolder));
     const auto found = programFolderOfCommand(placed(c.command), placed(c.searchPath),
                                               fs::path(placed(c.current)));
+    fs::current_path(before);
     if (c.folder) {
         ASSERT_TRUE(found) << found.failure().reason;
         EXPECT_EQ(found.value(), fs::path(placed(c.folder)));
@@ -726,6 +769,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BareNameLinkedOnPath", "orvane", "<R>/links", "/", "<R>/bin"},
         CommandCase{"BareNameNotOnPath", "orvane", "/nowhere:<R>/data", "<R>/bin", nullptr},
         CommandCase{"BareNameOnlyInRelativeFoldersOfPath", "orvane", "bin::.", "<R>/bin", nullptr},
+        CommandCase{"BareNameOnARelativePathRunFromAFolderHoldingIt", "orvane", "bin", "/", nullptr,
+                    "<R>"},
         CommandCase{"RelativeWithNoCurrentFolder", "bin/orvane", "", "", nullptr},
         CommandCase{"NamingNoFile", "bin/gone", "<R>/bin", "<R>", nullptr},
         CommandCase{"Empty", "", "<R>/bin", "<R>/bin", nullptr}),

@@ -270,8 +270,60 @@ public:
         return entry != folder->live.end() && entry->second == m_file;
     }
 
+    // The notes lie after a line naming the holder, as on a real disk: the
+    // lock file is a file like any other here, and a crash keeps of it what
+    // was synced.
+    Result<std::string> readNotes() override
+    {
+        CrashFiles* files = m_process->files;
+        if (files == nullptr)
+            return failure(Failure::Kind::Other, Failure::Action::Read, m_path, "the disk is gone");
+        const std::string& bytes = files->m_files.at(m_file).live;
+        std::string notes = bytes.size() > kNotesAt ? bytes.substr(kNotesAt) : std::string();
+        files->done("readNotes " + m_path.generic_string() + " (" + std::to_string(notes.size()) +
+                        " bytes)",
+                    false);
+        return notes;
+    }
+
+    Result<> writeNotes(std::string_view notes, bool durable) override
+    {
+        CrashFiles* files = m_process->files;
+        if (files == nullptr)
+            return failure(Failure::Kind::Other, Failure::Action::Write, m_path,
+                           "the disk is gone");
+        const std::string name = m_path.generic_string();
+        files->truncateTo(m_file, static_cast<std::int64_t>(kNotesAt));
+        files->done("truncate " + name + " to " + std::to_string(kNotesAt), true);
+        if (!notes.empty()) {
+            files->writeTo(m_file, static_cast<std::int64_t>(kNotesAt), std::string(notes));
+            files->done("writeAll " + name + " (" + std::to_string(notes.size()) + " bytes at " +
+                            std::to_string(kNotesAt) + ")",
+                        true);
+        }
+        if (!durable)
+            return {};
+        if (files->fails(FailedCall::FileSync)) {
+            files->done("sync " + name + " (failed)", false);
+            return failure(Failure::Kind::Other, Failure::Action::Sync, m_path,
+                           "Input/output error");
+        }
+        const bool ignored = files->m_ignored == IgnoredSync::LockNotes;
+        const bool changed = !ignored && files->syncFile(m_file);
+        files->done("sync " + name + (ignored ? " (ignored)" : ""), changed);
+        if (!m_nameSynced && !ignored) {
+            if (Result<> synced = files->syncFolder(m_path.parent_path()); !synced)
+                return synced.failure();
+            m_nameSynced = true;
+        }
+        return {};
+    }
+
 private:
+    static constexpr std::size_t kNotesAt = 32;
+
     std::shared_ptr<CrashFiles::Process> m_process;
+    bool m_nameSynced = false;
     int m_file;
     fs::path m_path;
 };
@@ -596,6 +648,61 @@ Result<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
 
 std::vector<CrashState> CrashFiles::crashStates() const
 {
+    // A file's durable content plus each in-order prefix of its pending
+    // changes, each whole.
+    const auto wholePrefixesOf = [](const FileObject& object) {
+        std::vector<Variant> variants = {{object.durable, "its durable bytes"}};
+        std::string base = object.durable;
+        for (std::size_t i = 0; i < object.pending.size(); ++i) {
+            const FileChange& change = object.pending[i];
+            if (change.truncate)
+                base.resize(static_cast<std::size_t>(change.at), '\0');
+            else
+                base = written(base, change.at, change.bytes);
+            if (base != variants.back().content)
+                variants.push_back({base, "its first " + std::to_string(i + 1) + " of " +
+                                              std::to_string(object.pending.size()) +
+                                              " pending change(s) whole"});
+        }
+        return variants;
+    };
+    using Choices = std::vector<std::pair<int, std::vector<Variant>>>;
+    const auto stateOf = [this](const std::map<fs::path, Entries>& entries,
+                                const std::map<int, std::string>& nameOf, const Choices& choices,
+                                const std::vector<std::size_t>& pick,
+                                const std::string& folderText) {
+        CrashState state;
+        CrashFiles& files = state.files;
+        files.m_ignored = m_ignored;
+        files.m_nextFile = m_nextFile;
+        files.m_operations = m_operations;
+        files.m_lastOperation = m_lastOperation;
+        for (const auto& [path, names] : entries) {
+            FolderState& folder = files.m_folders[path];
+            folder.durable = names;
+            folder.live = names;
+        }
+        for (const auto& [file, name] : nameOf) {
+            FileObject& object = files.m_files[file];
+            object.durable = m_files.at(file).durable;
+            object.live = object.durable;
+        }
+        std::string fileText;
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            const Variant& variant = choices[c].second[pick[c]];
+            FileObject& object = files.m_files[choices[c].first];
+            object.durable = variant.content;
+            object.live = variant.content;
+            fileText += nameOf.at(choices[c].first) + " holds " + variant.how + "; ";
+        }
+        state.description = folderText + fileText;
+        if (state.description.empty())
+            state.description = "everything on the disk";
+        else
+            state.description.resize(state.description.size() - 2);
+        return state;
+    };
+
     // Which prefix of its pending changes each folder keeps: an odometer over
     // the folders.
     std::vector<std::pair<fs::path, const FolderState*>> folders;
@@ -640,69 +747,35 @@ std::vector<CrashState> CrashFiles::crashStates() const
         for (const auto& [path, names] : entries)
             for (const auto& [name, file] : names)
                 nameOf.emplace(file, name);
-        int widest = 0;
-        std::size_t widestBytes = 0;
-        for (const auto& [file, name] : nameOf) {
-            std::size_t bytes = 0;
-            for (const FileChange& change : m_files.at(file).pending)
-                bytes += change.bytes.size() + 1;
-            if (bytes > widestBytes) {
-                widest = file;
-                widestBytes = bytes;
+        // Each file with pending changes is cut in all those ways in turn,
+        // while every other keeps its durable content plus a prefix of its
+        // pending changes, each whole: the disk keeps no order between files.
+        std::vector<int> pendingFiles;
+        for (const auto& [file, name] : nameOf)
+            if (!m_files.at(file).pending.empty())
+                pendingFiles.push_back(file);
+        std::set<std::vector<std::string>> made;
+        for (std::size_t cut = 0; cut < std::max<std::size_t>(pendingFiles.size(), 1); ++cut) {
+            Choices choices;
+            for (std::size_t i = 0; i < pendingFiles.size(); ++i) {
+                const FileObject& object = m_files.at(pendingFiles[i]);
+                choices.emplace_back(pendingFiles[i],
+                                     i == cut ? variantsOf(object.durable, object.pending)
+                                              : wholePrefixesOf(object));
             }
-        }
-        std::vector<std::pair<int, std::vector<Variant>>> choices;
-        for (const auto& [file, name] : nameOf) {
-            const FileObject& object = m_files.at(file);
-            if (object.pending.empty())
-                continue;
-            std::vector<Variant> variants;
-            if (file == widest)
-                variants = variantsOf(object.durable, object.pending);
-            else
-                variants = {{object.durable, "its durable bytes"},
-                            {object.live, "all its pending changes"}};
-            choices.emplace_back(file, std::move(variants));
-        }
-
-        std::vector<std::size_t> pick(choices.size(), 0);
-        for (;;) {
-            CrashState state;
-            CrashFiles& files = state.files;
-            files.m_ignored = m_ignored;
-            files.m_nextFile = m_nextFile;
-            files.m_operations = m_operations;
-            files.m_lastOperation = m_lastOperation;
-            for (const auto& [path, names] : entries) {
-                FolderState& folder = files.m_folders[path];
-                folder.durable = names;
-                folder.live = names;
+            std::vector<std::size_t> pick(choices.size(), 0);
+            for (;;) {
+                std::vector<std::string> contents;
+                for (std::size_t c = 0; c < choices.size(); ++c)
+                    contents.push_back(choices[c].second[pick[c]].content);
+                if (made.insert(contents).second)
+                    states.push_back(stateOf(entries, nameOf, choices, pick, folderText));
+                std::size_t c = 0;
+                while (c < choices.size() && ++pick[c] == choices[c].second.size())
+                    pick[c++] = 0;
+                if (c == choices.size())
+                    break;
             }
-            for (const auto& [file, name] : nameOf) {
-                FileObject& object = files.m_files[file];
-                object.durable = m_files.at(file).durable;
-                object.live = object.durable;
-            }
-            std::string fileText;
-            for (std::size_t c = 0; c < choices.size(); ++c) {
-                const Variant& variant = choices[c].second[pick[c]];
-                FileObject& object = files.m_files[choices[c].first];
-                object.durable = variant.content;
-                object.live = variant.content;
-                fileText += nameOf.at(choices[c].first) + " holds " + variant.how + "; ";
-            }
-            state.description = folderText + fileText;
-            if (state.description.empty())
-                state.description = "everything on the disk";
-            else
-                state.description.resize(state.description.size() - 2);
-            states.push_back(std::move(state));
-
-            std::size_t c = 0;
-            while (c < choices.size() && ++pick[c] == choices[c].second.size())
-                pick[c++] = 0;
-            if (c == choices.size())
-                break;
         }
 
         std::size_t f = 0;

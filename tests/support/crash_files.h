@@ -40,6 +40,7 @@ enum class IgnoredSync {
     AppendedFiles,  // sync() of a file opened with OpenMode::Append
     CreatedFiles,   // sync() of a file opened with OpenMode::CreateNew
     Folders,        // every syncFolder()
+    LockNotes,      // the sync of the notes written in a lock file
 };
 
 // A call the fake fails once it is armed, as a disk in trouble fails it: the
@@ -94,10 +95,11 @@ public:
     // changes, the last of them possibly cut short: a write cut at each line
     // end, one byte into each line, in mid-line and between a line's CR and
     // LF, or written as NUL bytes (whole, or after each line end). Files left
-    // without a name are gone. When several files have pending changes, only
-    // the one with the most pending bytes is cut in all those ways; the others
-    // keep either their durable or their live content (in practice the game
-    // has pending bytes in one file at a time).
+    // without a name are gone. When several files have pending changes (a
+    // journal and its lock file's notes), each is cut in all those ways in
+    // turn while every other keeps its durable content plus any in-order
+    // prefix of its pending changes, each whole: the disk keeps no order
+    // between files.
     std::vector<CrashState> crashStates() const;
 
     Result<std::unique_ptr<OpenFile>> open(const std::filesystem::path& path,

@@ -22,13 +22,19 @@ loses the journal:
      sync failing (EROFS, EIO), a journal too large to read, a record cut
      short by a full disk that cannot be cut back, the lock lost while
      playing. Each step checks the journal's bytes and the message the game
-     wrote on its standard error, word for word. Needs root (mount, strace).
+     wrote on its standard error, word for word. Needs root (mount, strace);
+  6. power cuts on a loop-mounted ext4 image: the game held before each call
+     of one move and of Start Game that changes the disk while the image is
+     copied (the journal and the lock file together, as the disk kept them),
+     each copy mounted and started on: the journal must read as the one
+     before the action or the one after it, and the game play on. Needs root
+     (mkfs.ext4, mount).
 
     journal_survives_crashes.py PROGRAM_FOLDER     (a build's bin/)
 
 CTest runs it on its build's bin/ (`ctest -L system`). ORVANE_CRASH_PARTS runs
-only the parts it names, separated by commas, of locks, kills, random, trace
-and faults (all of them unless set). A part whose tool is missing (strace for
+only the parts it names, separated by commas, of locks, kills, random, trace,
+faults and power (all of them unless set). A part whose tool is missing (strace for
 trace and faults, root for faults) is skipped, and so the whole test is, unless
 ORVANE_SYSTEM_TESTS_REQUIRED=1 makes that a failure.
 
@@ -77,6 +83,9 @@ from harness.xdo import keys, visible_windows, window_pid, xdotool
 
 JOURNAL = "LastMove.dat"
 LOCK = JOURNAL + ".lock"
+# The lock file begins with the holder's process id padded to this many
+# bytes; the holder's notes follow.
+HOLDER_BYTES = 32
 FRESH = re.compile(r"^LastMove\.dat\.new-[0-9a-f]{16}$")
 RECORD_LINES = 8
 
@@ -228,10 +237,12 @@ class TracedGame(threading.Thread):
     armed, the calls of each kind on the journal's folder; kills the game at
     the entry of call number `kill_n` of `kill_kind`."""
 
-    def __init__(self, folder, env, log, kill_kind=None, kill_n=0, armed=False):
+    def __init__(self, folder, env, log, kill_kind=None, kill_n=0, armed=False, at_hit=None):
         super().__init__(daemon=True)
         self.folder, self.env, self.log = folder, env, log
         self.kill_kind, self.kill_n = kill_kind, kill_n
+        # Runs while the game is held at the entry of that call, before the kill.
+        self.at_hit = at_hit
         self.armed = armed
         self.counts = {k: 0 for k in KINDS}
         self.calls = []
@@ -302,6 +313,8 @@ class TracedGame(threading.Thread):
         self.calls.append((kind, self.counts[kind], [short_name(n, self.folder) for n in names]))
         if kind == self.kill_kind and self.counts[kind] == self.kill_n:
             self.hit = (kind, self.kill_n, names)
+            if self.at_hit is not None:
+                self.at_hit()
             os.kill(pid, signal.SIGKILL)
 
     def name_of(self, pid, args, where):
@@ -704,7 +717,6 @@ def run_lock_cases(program, work, other_bus, shared_bus):
                 # The unprivileged game must reach and write its folder.
                 os.chmod(folder, 0o777)
                 os.chmod(work, 0o755)
-        keep = plant_lock(folder, case)
         first = None
         elsewhere = None
         if case.startswith("held by a "):  # a copy of the game
@@ -854,15 +866,35 @@ def do_action(game, action):
     raise ValueError(action)
 
 
+def fnv1a(data):
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xffffffffffffffff
+    return value
+
+
+def note_of_append(journal, offset, appended):
+    """The lock file's note of an append of `appended` at `offset` of the
+    file `journal`, as a copy writes it before the append."""
+    head = b"append %d %d %d" % (os.stat(journal).st_ino, offset, len(appended))
+    return head + b" %016x\n" % fnv1a(head + b"\n" + appended) + appended
+
+
 def torn_start_folder(program, work, template):
     """A folder as a kill during an append and one during Start Game leave it:
-    a journal with a torn last record and a leftover new journal, so start-up
-    has something to mend and something to remove."""
+    a journal with a torn last record (the lock file noting that append) and a
+    leftover new journal, so start-up has something to settle and something
+    to remove."""
     folder = program.copy(work)
     lines = template.split(b"\n")
+    record = b"\n".join(lines[-9:-1]) + b"\n"
     torn = template + b"\n".join(lines[-9:-6]) + b"\n" + lines[-6][:3]
-    with open(os.path.join(folder, JOURNAL), "wb") as f:
+    journal = os.path.join(folder, JOURNAL)
+    with open(journal, "wb") as f:
         f.write(torn)
+    with open(os.path.join(folder, LOCK), "wb") as f:
+        f.write(b"4242".ljust(HOLDER_BYTES - 1) + b"\n" +
+                note_of_append(journal, len(template), record))
     with open(os.path.join(folder, "LastMove.dat.new-00112233445566aa"), "wb") as f:
         f.write(template[: len(template) // 2])
     return folder
@@ -1030,7 +1062,7 @@ def run_random(program, work, count, seed):
 
 # -- 4. What one move and one Start Game do on disk ----------------------------------
 
-TRACED_CALLS = "openat,write,writev,fsync,fdatasync,rename,renameat,renameat2,ftruncate," \
+TRACED_CALLS = "openat,write,writev,pwrite64,fsync,fdatasync,rename,renameat,renameat2,ftruncate," \
                "unlink,unlinkat,flock,close"
 
 
@@ -1124,15 +1156,21 @@ def run_trace(program, work):
         ok, move_lines = traced_action(game, "one move", game.play_move, work)
         print_trace("strace of one move (calls on the journal's folder):", move_lines)
         append = first_index(move_lines, r"openat\(.*LastMove\.dat\".*O_APPEND")
-        write = first_index(move_lines, r"^write\(\d+<[^>]*LastMove\.dat>", append or -1)
+        note = first_index(move_lines, r"^pwrite64\(\d+<[^>]*LastMove\.dat\.lock>", append or -1)
+        noted = first_index(move_lines, r"^f(data)?sync\(\d+<[^>]*LastMove\.dat\.lock>",
+                            note or -1)
+        write = first_index(move_lines, r"^write\(\d+<[^>]*LastMove\.dat>", noted or -1)
         sync = first_index(move_lines, r"^f(data)?sync\(\d+<[^>]*LastMove\.dat>", write or -1)
+        let_go = first_index(move_lines, r"^ftruncate\(\d+<[^>]*LastMove\.dat\.lock>, 32\)",
+                             sync or -1)
         board = picture_index(move_lines)
-        order = [append, write, sync, board]
+        order = [append, note, noted, write, sync, let_go, board]
         good = ok and None not in order and order == sorted(order)
-        print("  asserted: open for append < write of the record < its fdatasync < first "
-              "picture load of a changed cell: %s %s" % ("ok" if good else "FAILED", order))
+        print("  asserted: open for append < the note in the lock file < its fdatasync < write "
+              "of the record < its fdatasync < the note let go < first picture load of a "
+              "changed cell: %s %s" % ("ok" if good else "FAILED", order))
         if not good:
-            fail("a move's calls are not in the order write, sync")
+            fail("a move's calls are not in the order note, sync, write, sync")
     except RuntimeError as error:
         fail("trace: %s" % error)
     finally:
@@ -1162,6 +1200,9 @@ SAID = {
     "I/O error":
         "The move could not be recorded in the journal {X}: Input/output error. The move was "
         "not made.",
+    "lock note":
+        "The move could not be recorded in the journal {X}: its lock file {L} could not be "
+        "written (Input/output error). The move was not made.",
     "too large":
         "The journal is too large to read. The file {X}: it holds 10737418241 bytes, and the "
         "game reads journals of at most 134217728 bytes. No move was taken back.",
@@ -1180,6 +1221,10 @@ SAID = {
 
 # The calls whose order and results the rows show; strace lists them.
 SYNC_CALLS = "write,fsync,fdatasync,ftruncate"
+# A drop notes its append in the lock file (cut to the holder's line, the
+# note written, synced) before the record, and lets the note go after it.
+NOTE = ["ftruncate(LastMove.dat.lock)", "fdatasync(LastMove.dat.lock)"]
+LET_GO = ["ftruncate(LastMove.dat.lock)"]
 TEN_GIB = 10 << 30
 
 
@@ -1402,8 +1447,8 @@ def faults_folder_sync(program, work, refs, rows):
         # folder is synced before its record.
         fault_step(rows, game, scenario + ": then a move", "none",
                    drop(game, m0), refs.seeds_after_move + refs.moves(m0), None, None,
-                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m0]),
-                    "fdatasync(LastMove.dat)"], work)
+                   ["fsync(<folder>)"] + NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m0]),
+                                                 "fdatasync(LastMove.dat)"] + LET_GO, work)
         os.remove(os.path.join(folder, JOURNAL))
         fault_step(rows, game, scenario + ": drop, journal removed", "fsync EIO, 1st",
                    drop(game, m1), refs.moves(m1), said("move not durable", folder), eio,
@@ -1416,12 +1461,12 @@ def faults_folder_sync(program, work, refs, rows):
         # journal (which therefore shows).
         fault_step(rows, game, scenario + ": the refused drop again", "none", drop(game, m2),
                    refs.moves(m1, m2), None, None,
-                   ["fsync(<folder>)", "write(LastMove.dat)=%d" % len(refs.records[m2]),
-                    "fdatasync(LastMove.dat)"], work)
+                   ["fsync(<folder>)"] + NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m2]),
+                                                 "fdatasync(LastMove.dat)"] + LET_GO, work)
         fault_step(rows, game, scenario + ": a move after it", "none", drop(game, m3),
                    refs.moves(m1, m2, m3), None, None,
-                   ["write(LastMove.dat)=%d" % len(refs.records[m3]), "fdatasync(LastMove.dat)"],
-                   work)
+                   NOTE + ["write(LastMove.dat)=%d" % len(refs.records[m3]),
+                           "fdatasync(LastMove.dat)"] + LET_GO, work)
     except RuntimeError as error:
         rows.add(scenario, "-", "-", [str(error)], folder)
     finally:
@@ -1431,7 +1476,8 @@ def faults_folder_sync(program, work, refs, rows):
 
 def faults_record_sync(program, work, refs, rows):
     """2. A record's sync fails (EROFS, as an ext4 put into emergency
-    read-only answers, then EIO): the move is refused, the journal as it was."""
+    read-only answers, then EIO), or the sync of the note before it: the move
+    is refused, the journal as it was."""
     scenario = "2. record sync fails"
     folder = program.copy(work)
     game = started_game(folder, os.path.join(work, "faults-2.log"), rows, scenario,
@@ -1443,12 +1489,19 @@ def faults_record_sync(program, work, refs, rows):
     record = len(refs.records[m1])
     try:
         for error, key in (("EROFS", "read-only"), ("EIO", "I/O error")):
-            fault_step(rows, game, scenario + ": drop (%s)" % error, "fdatasync %s, 1st" % error,
+            fault_step(rows, game, scenario + ": drop (%s)" % error, "fdatasync %s, 2nd" % error,
                        drop(game, m1), before, said(key, folder),
-                       "inject=fdatasync:error=%s:when=1" % error,
-                       ["write(LastMove.dat)=%d" % record,
-                        "fdatasync(LastMove.dat)=%s injected" % error,
-                        "ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"], work)
+                       "inject=fdatasync:error=%s:when=2" % error,
+                       NOTE + ["write(LastMove.dat)=%d" % record,
+                               "fdatasync(LastMove.dat)=%s injected" % error,
+                               "ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"] + LET_GO,
+                       work)
+        # The note cannot be made durable: nothing of the record is written.
+        fault_step(rows, game, scenario + ": drop (the note's sync)", "fdatasync EIO, 1st",
+                   drop(game, m1), before, said("lock note", folder),
+                   "inject=fdatasync:error=EIO:when=1",
+                   ["ftruncate(LastMove.dat.lock)", "fdatasync(LastMove.dat.lock)=EIO injected"],
+                   work)
         # Refused, so the same move plays now.
         fault_step(rows, game, scenario + ": the same drop again", "none", drop(game, m1),
                    before + refs.moves(m1), None, work=work)
@@ -1600,7 +1653,8 @@ def fill_disk(folder):
 def faults_full_disk(program, work, refs, rows):
     """4. A record cut short by a full disk that cannot be cut back (strace
     fails the ftruncate): the move is refused and the next one cuts first; a
-    start with the cut record left mends it."""
+    start with the cut record left cuts it, as the lock file's note of that
+    append tells."""
     scenario = "4. disk full, no cut back"
     if os.geteuid() != 0:
         rows.add(scenario, "-", "-", ["needs root: it mounts a small tmpfs (run as root)"], "")
@@ -1631,8 +1685,11 @@ def faults_full_disk(program, work, refs, rows):
         path = os.path.join(folder, JOURNAL)
         log = os.path.join(work, "faults-4.log")
         fault = "ENOSPC; ftruncate EIO"
-        expected_calls = ["write(LastMove.dat)=%d" % part, "write(LastMove.dat)=ENOSPC",
-                          "ftruncate(LastMove.dat)=EIO injected"]
+        # The game's first note also syncs the folder: the lock file this
+        # start made is on the disk from then on.
+        expected_calls = NOTE + ["fsync(<folder>)", "write(LastMove.dat)=%d" % part,
+                                 "write(LastMove.dat)=ENOSPC",
+                                 "ftruncate(LastMove.dat)=EIO injected"]
         for kill in (False, True):
             # The board plays only after Start Game; the journal is made the
             # one above after it, in place.
@@ -1645,7 +1702,7 @@ def faults_full_disk(program, work, refs, rows):
             label = scenario + (": drop, then a kill" if kill else ": drop")
             if not fault_step(rows, game, label, fault + " (tmpfs full)", drop(game, MOVES[0]),
                               before + record[:part], said("not cut back", folder),
-                              "inject=ftruncate:error=EIO:when=1", expected_calls, work):
+                              "inject=ftruncate:error=EIO:when=2", expected_calls, work):
                 return
             if kill:
                 game.stop()
@@ -1668,8 +1725,9 @@ def faults_full_disk(program, work, refs, rows):
                 os.remove(filler)
                 fault_step(rows, game, scenario + ": space freed, drop again", "none",
                            drop(game, MOVES[0]), before + record, None, None,
-                           ["ftruncate(LastMove.dat)", "write(LastMove.dat)=%d" % len(record),
-                            "fdatasync(LastMove.dat)"], work)
+                           ["ftruncate(LastMove.dat)", "fdatasync(LastMove.dat)"] + NOTE + [
+                               "write(LastMove.dat)=%d" % len(record),
+                               "fdatasync(LastMove.dat)"] + LET_GO, work)
                 game.focus_on("cancel")
                 fault_step(rows, game, scenario + ": Cancel Last Move", "none",
                            lambda: game.keys("space"), before + record, None, work=work)
@@ -1712,7 +1770,7 @@ def faults_lock_lost(program, work, refs, rows):
             except OSError as error:
                 holder = str(error)
             rows.add(scenario + ": the lock file after it", "-", "-",
-                     [] if holder == "%d\n" % first.pid else
+                     [] if holder == ("%d" % first.pid).ljust(HOLDER_BYTES - 1) + "\n" else
                      ["expected the lock file to name process %d, it holds %r" % (first.pid,
                                                                                   holder)],
                      folder)
@@ -1800,12 +1858,134 @@ def make_template(program, work):
 
 # The parts in the order they run: name, title, and the tools each needs beyond
 # the display, xdotool and timeout.
+# -- 6. Power cuts on a loop-mounted ext4 ----------------------------------------------
+
+IMAGE_BYTES = 96 << 20
+# The calls a power cut is made before, on the journal's folder: those that
+# change what the disk holds.
+CUT_KINDS = ["write", "fsync/fdatasync", "rename", "ftruncate", "unlink"]
+
+
+def run_command(*command):
+    done = subprocess.run(list(command), capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(command), (done.stderr or done.stdout).strip()))
+
+
+def power_cut_run(program, disk, image, work, action, kind, n):
+    """The game on the ext4 at `disk`, brought to the moment before `action`
+    and held there at the entry of call `n` of `kind` on its folder, while the
+    image is copied: what a power cut then leaves, the journal and the lock
+    file together. Returns (hit?, journal before the action, journal after it
+    when it finished, the copy's path)."""
+    folder = program.copy(disk)
+    os.sync()  # the program's own files; from here on the game's writes alone
+    log = os.path.join(work, "power.log")
+    copy = os.path.join(work, "cut.img")
+    if os.path.exists(copy):
+        os.remove(copy)
+    traced = TracedGame(folder, None, log, kind, n,
+                        at_hit=lambda: shutil.copyfile(image, copy))
+    game = Game(folder, log, traced=traced)
+    try:
+        prepare(game, action)
+        time.sleep(0.5)
+        before = journal_bytes(folder)
+        traced.armed = True
+        finished = do_action(game, action)
+        traced.armed = False
+        if traced.hit is None and not finished:
+            raise RuntimeError("%s did not finish" % action)
+    finally:
+        if traced.hit is not None:
+            game.exit_code(STEP_SECONDS)
+        game.stop()
+    after = journal_bytes(folder)
+    shutil.rmtree(folder, ignore_errors=True)
+    relative = os.path.relpath(folder, disk)
+    return traced, before, after, (copy if traced.hit is not None else None), relative
+
+
+def started_on_image(copy, relative, work, before, after):
+    """Mounts the copy (ext4 replays its journal, as after a power cut),
+    starts the game there and checks that the journal then reads as the one
+    before the action or the one after it, and that the game plays on. What
+    the copy held, and the problem or None."""
+    mount = tempfile.mkdtemp(prefix="cut.", dir=work)
+    run_command("mount", "-o", "loop", copy, mount)
+    try:
+        folder = os.path.join(mount, relative)
+        held = describe(journal_facts(folder))
+        lock = os.path.join(folder, LOCK)
+        noted = os.path.exists(lock) and os.path.getsize(lock) > HOLDER_BYTES
+        held += ", a note" if noted else ", no note"
+        log = os.path.join(work, "power-start.log")
+        game = Game(folder, log)
+        try:
+            started = game.start_up()
+            if started != "frame":
+                return held, "start: %s" % (started,)
+            found = journal_bytes(folder)
+        finally:
+            game.stop()
+        if found not in (before, after):
+            return held, "after the start the journal holds %s; before the action %s, after " \
+                "it %s" % (describe(facts_of(found)), describe(facts_of(before)),
+                           describe(facts_of(after)))
+        return held, check_plays(folder, log, "power")
+    finally:
+        subprocess.run(["umount", mount], timeout=60)
+        os.rmdir(mount)
+
+
+def run_power_cuts(program, work):
+    """For one move and for Start Game: a counting run, then for each call
+    that changes the disk, a run held before that call while the ext4 image
+    is copied, the copy mounted and started on."""
+    image = os.path.join(work, "ext4.img")
+    with open(image, "wb") as f:
+        f.truncate(IMAGE_BYTES)
+    run_command("mkfs.ext4", "-q", "-F", image)
+    disk = tempfile.mkdtemp(prefix="ext4.", dir=work)
+    run_command("mount", "-o", "loop", image, disk)
+    os.chmod(disk, 0o755)
+    total = 0
+    try:
+        print("%-12s %-16s %-3s %-30s %-28s %s" % ("action", "call", "N", "cut before",
+                                                   "the image held", "start, move, cancel"))
+        for action in ("one move", "Start Game"):
+            traced, before, after, _, _ = power_cut_run(program, disk, image, work, action,
+                                                        None, 0)
+            for kind in CUT_KINDS:
+                for n in range(1, traced.counts[kind] + 1):
+                    hit, run_before, _, copy, relative = power_cut_run(
+                        program, disk, image, work, action, kind, n)
+                    if hit.hit is None:
+                        print("%-12s %-16s %-3d (this run made fewer)" % (action, kind, n))
+                        continue
+                    if run_before != before:
+                        fail("power cut, %s, %s #%d: the journal before the action differs "
+                             "from the counting run's" % (action, kind, n))
+                    names = ",".join(short_name(p, disk) for p in hit.hit[2])
+                    held, problem = started_on_image(copy, relative, work, before, after)
+                    total += 1
+                    print("%-12s %-16s %-3d %-30s %-28s %s" % (
+                        action, kind, n, os.path.basename(names)[:30], held[:28],
+                        "ok" if not problem else "FAILED: " + problem))
+                    if problem:
+                        fail("power cut before %s #%d of %s: %s" % (kind, n, action, problem))
+    finally:
+        subprocess.run(["umount", disk], timeout=60)
+    print("%d power cuts, each image started on." % total)
+
+
 PARTS = [
     ("locks", "1. Lock files at start", ["setpriv"]),
     ("kills", "2. A kill at each system call", []),
     ("random", "3. {kills} kills at random moments", []),
     ("trace", "4. strace of Start Game and a move", ["strace"]),
     ("faults", "5. Faults injected one at a time", ["strace", "mount", "umount", "truncate"]),
+    ("power", "6. Power cuts on an ext4 image", ["mkfs.ext4", "mount", "umount"]),
 ]
 PART_NAMES = [name for name, _, _ in PARTS]
 
@@ -1838,6 +2018,8 @@ def run_part(name, program, work, kills, seed):
         run_random(program, work, kills, seed)
     elif name == "trace":
         run_trace(program, work)
+    elif name == "power":
+        run_power_cuts(program, work)
     else:
         run_faults(program, work)
 
@@ -1864,6 +2046,8 @@ def attack(program_dir):
             absent = outcome.missing(*tools)
             if name == "faults" and os.geteuid() != 0:
                 absent.append("root (it mounts a small tmpfs)")
+            if name == "power" and os.geteuid() != 0:
+                absent.append("root (it mounts an ext4 image)")
             if absent:
                 outcome.skip("part %s needs %s" % (name, ", ".join(absent)))
                 times.append("%-34s    -    skipped" % title)

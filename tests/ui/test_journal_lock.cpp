@@ -18,6 +18,7 @@
 #include "core/journal_reader.h"
 #include "core/journal_start.h"
 #include "core/journal_writer.h"
+#include "platform/lock_holder.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
@@ -132,7 +133,7 @@ TEST_F(RealProgram, HoldsItsJournalAndALockLeftByAKilledCopyIsTakenOver)
     EXPECT_EQ(lockHolder(first->processId()), first->processId());
     // The holder names itself in the lock file, for a second copy's message.
     EXPECT_EQ(readAll(m_folder.filePath("LastMove.dat.lock")),
-              QByteArray::number(first->processId()) + "\n");
+              QByteArray::fromStdString(lockHolderField(first->processId())));
 
     // A second copy finds the journal held: it brings the first to the front
     // and ends without a word, leaving both the lock and the journal alone.

@@ -68,13 +68,19 @@ bool handedToUnprivilegedUser()
                                    QString::fromLatin1(test->name()))});
     const bool finished = child.waitForFinished(50000);
     const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    // CTest takes a test whose output holds GoogleTest's mark of a skipped
+    // test for skipped, failures and all: the child's mark is never passed on
+    // as it stands, nor spelt out in a check's text.
+    const QString skippedMark = QStringLiteral("[  SKIPPED") + QStringLiteral(" ]");
+    const std::string shown =
+        QString(output).replace(skippedMark, QStringLiteral("[ child skipped ]")).toStdString();
+    EXPECT_TRUE(finished) << shown;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << shown;
+    EXPECT_EQ(child.exitCode(), 0) << shown;
     // The case really ran there, and was not skipped.
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")) &&
-                !output.contains(QStringLiteral("[  SKIPPED ]")))
-        << output.toStdString();
+    const bool ranThere =
+        output.contains(QStringLiteral("[  PASSED  ] 1 test.")) && !output.contains(skippedMark);
+    EXPECT_TRUE(ranThere) << shown;
     return true;
 #endif
 }
@@ -113,6 +119,42 @@ TEST_F(BoardWindowTest, AReadOnlyProgramFolderKeepsTheJournalInTheDataFolderAndT
     EXPECT_EQ(journalLines().size(), 64u);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), programFiles);
     qunsetenv("XDG_DATA_HOME");
+}
+
+// Another program appends a record without its last line end while the game
+// plays, and leaves the journal writable but not readable by the player: the
+// game cannot tell whether its record would start on a line of its own, so
+// the drop is refused with a message naming the journal and why, nothing is
+// written, and the board stays as it was.
+TEST_F(BoardWindowTest, AJournalThePlayerCannotReadRefusesTheDropAndTellsThePlayer)
+{
+    if (handedToUnprivilegedUser())
+        return;
+    openBoard();
+    startGame();
+    ASSERT_TRUE(drag(*m_board, 9, 18));
+    ASSERT_EQ(takeMessages(), QStringList());
+    {
+        QFile journal(m_journal);
+        ASSERT_TRUE(journal.open(QIODevice::Append));
+        journal.write(" 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 45 \r\nboard3.bmp\r\n 5 \r\n 0 ");
+    }
+    const QByteArray before = readAll(m_journal);
+    setMode(m_journal, QFile::WriteOwner);
+    ASSERT_FALSE(QFile(m_journal).open(QIODevice::ReadOnly)) << "still readable";
+    const std::vector<QImage> shownBefore = allShown();
+
+    EXPECT_TRUE(drag(*m_board, 18, 27));
+    const QStringList messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(m_journal)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("its last byte could not be read")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Permission denied")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(allShown() == shownBefore);
+    setMode(m_journal, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readAll(m_journal), before);
 }
 
 enum class Unwritable { DiskFull, FolderMadeReadOnly, NoWritablePlace };
