@@ -1,5 +1,6 @@
 # The Windows tests' surroundings under Wine, one step a CTest fixture (see
-# tests/CMakeLists.txt): cmake -DSTEP=<step> -DPREFIX=<Wine prefix> -P this file.
+# tests/CMakeLists.txt):
+#   cmake -DSTEP=<step> -DPREFIX=<Wine prefix> -DLOG=<folder> -P this file
 #
 #   prefix        a Wine prefix of this build's own, made afresh, and one
 #                 wineserver for the whole run
@@ -90,7 +91,8 @@ if(STEP STREQUAL "prefix")
     fail_with_output("Wine cannot start on this machine: wineboot --init failed (status "
                      "${status}, output above). The Windows tests did not run.")
   endif()
-  execute_process(COMMAND wine --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND wine --version OUTPUT_VARIABLE version ERROR_QUIET
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
   message(STATUS "${version} in ${PREFIX}")
 elseif(STEP STREQUAL "runs-programs")
   # Without this a failing test would pass unseen.
