@@ -2,9 +2,10 @@
 // and spelled out in CR LF by hand, so a program folder shared between Windows
 // and Linux (a network drive, a copied folder) works from either side.
 //
-// This file is built twice: into the Windows test program and, by
-// scripts/check-windows, into a native one. Both builds write their journal
-// into the folder named by ORVANE_JOURNAL_EXCHANGE and read the other's.
+// This file is built twice: into a Windows test program and into a native
+// one, both by the Windows build (tests/CMakeLists.txt), whose tests run them
+// in turn. Both write their journal into the folder named by
+// ORVANE_JOURNAL_EXCHANGE and read the other's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,7 +52,7 @@ protected:
         CoreTest::SetUp();
         ASSERT_TRUE(fs::is_directory(exchangeFolder()))
             << "ORVANE_JOURNAL_EXCHANGE must name the folder both builds share (\""
-            << exchangeFolder().string() << "\"); scripts/check-windows sets it";
+            << exchangeFolder().string() << "\"); the Windows build's tests set it";
     }
 };
 
