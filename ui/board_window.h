@@ -79,6 +79,7 @@ private:
     // The journal's files as the handlers hand them to the core: the first
     // write of an event shows the busy cursor.
     FileSystem& files() const { return *m_journalWrites; }
+    void showBox(const QString& text);
     void showBusy();
     // The event's work is done, or a message box is about to open: the
     // player may act again.

@@ -12,6 +12,7 @@
 #include "platform/link_opener.h"
 #include "ui/app_context.h"
 #include "ui/message_sink.h"
+#include "ui/wording.h"
 
 namespace orvane {
 
@@ -24,8 +25,8 @@ constexpr int kLooks = 100;
 void tell(MessageSink* messages, QWidget* window, const Failure& failure)
 {
     if (messages != nullptr)
-        messages->showMessage(window,
-                              QString::fromStdString(messageFor(PlayerAction::OpenLink, failure)));
+        messages->showMessage(window, QString::fromStdString(messageFor(PlayerAction::OpenLink,
+                                                                        failure, playersWording)));
 }
 
 }  // namespace
