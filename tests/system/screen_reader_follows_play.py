@@ -69,6 +69,7 @@ TEXTS = {
         "Cell %d: Yellow man": "Cell %d: Yellow man",
         "lifted": "lifted",
         "not moved": "not moved",
+        "empty": "empty",
         "Cancel Not Now Posible": "Cancel Not Now Posible",
         "OK": "OK",
     },
@@ -81,6 +82,7 @@ TEXTS = {
         "Cell %d: Yellow man": "Feld %d: gelber Stein",
         "lifted": "angehoben",
         "not moved": "nicht gezogen",
+        "empty": "leer",
         "Cancel Not Now Posible": "Zurücknehmen jetzt nicht möglich",
         "OK": "OK",
     },
@@ -296,7 +298,7 @@ def follow(program_dir, language="en"):
     with work_folder("orvane-a11y") as work, Display() as display:
         plain_session(work)
         with AccessibilityBuses(work) as buses:
-            folder = program.copy(work)
+            folder = program.copy(work, translations=True)
             log = os.path.join(work, "game.log")
             env = {k: v for k, v in os.environ.items()
                    if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
@@ -387,15 +389,6 @@ def play(w):
     xdotool("key", "space", check=True)
 
     key("Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
-    # With no move to take back, Cancel Last Move says so in a message box:
-    # its text and its button are read as a screen reader reads them.
-    key("space", "focus on the message box's %s button" % T["OK"], focus_named(T["OK"]))
-    refusal = w.find(lambda name, path: w.get(name, path, "Name") == T["Cancel Not Now Posible"])
-    steps.append(("", "the message box reads \"%s\"" % T["Cancel Not Now Posible"],
-                  refusal is not None))
-    if refusal is None:
-        fail("the message box reads \"%s\"" % T["Cancel Not Now Posible"])
-    key("Return", "focus back on Cancel Last Move", focus_named(T["Cancel Last Move"]))
     key("Tab", "focus on the board's cursor, cell 0", focus_named(T["Cell %d: Yellow man"] % 0))
     key("Up", "focus on cell 8", focus_on_cell(8))
     event = key("Right", "focus on \"Cell 9: Yellow man\"", focus_named(T["Cell %d: Yellow man"] % 9))
@@ -436,6 +429,22 @@ def play(w):
     event = key("Right", "focus on \"Cell 11: Yellow man\"", focus_named(T["Cell %d: Yellow man"] % 11))
     cell11 = event["path"] if event else None
     key("Return", "description \"not moved\" on cell 11", description_on(cell11, T["not moved"]))
+
+    # A new game has no move to take back: Cancel Last Move says so in a
+    # message box, whose text and button are read as a screen reader reads
+    # them.
+    key("shift+Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
+    key("shift+Tab", "focus on Start Game", focus_named(T["Start Game"]))
+    key("space", "the name of cell 18 becomes \"Cell 18\" again, a new game",
+        name_on(cell18, T["Cell %d"] % 18 + ": " + T["empty"]))
+    key("Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
+    key("space", "focus on the message box's %s button" % T["OK"], focus_named(T["OK"]))
+    refusal = w.find(lambda name, path: w.get(name, path, "Name") == T["Cancel Not Now Posible"])
+    steps.append(("", "the message box reads \"%s\"" % T["Cancel Not Now Posible"],
+                  refusal is not None))
+    if refusal is None:
+        fail("the message box reads \"%s\"" % T["Cancel Not Now Posible"])
+    xdotool("key", "Return", check=True)
     # Let any stray late events arrive so the log shows them.
     w.pump(0.3)
     return report(steps)
