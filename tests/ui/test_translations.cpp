@@ -62,7 +62,9 @@ QString overflowOf(const QLabel* label)
         const int needed = label->heightForWidth(label->width());
         return needed <= label->height() + label->fontMetrics().descent()
                    ? QString()
-                   : QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
+                   : QStringLiteral("needs %1 px of height, has %2")
+                         .arg(needed)
+                         .arg(label->height());
     }
     const QStringList lines = label->text().split(QRegularExpression(QStringLiteral("\r?\n")));
     int widest = 0;
