@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Win</source>
-        <translation>Gain</translation>
+        <translation>Gagné</translation>
     </message>
     <message>
         <source>Start Game</source>
