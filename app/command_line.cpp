@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -39,6 +40,14 @@ const char* const kQtOptionsWithValue[] = {"platform",
 const char* const kQtFlags[] = {"reverse", "testability", "widgetcount",
                                 "nograb",  "dograb",      "sync"};
 
+// A text of the command line's answer, translated where `language` has it.
+QString text(const QTranslator* language, const char* english)
+{
+    const QString translated =
+        language != nullptr ? language->translate("orvane::CommandLine", english) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(english) : translated;
+}
+
 QString versionText()
 {
     return QStringLiteral("%1 %2.%3.%4\n")
@@ -48,43 +57,53 @@ QString versionText()
         .arg(ORVANE_VERSION_PATCH);
 }
 
-QString helpText(const QString& programName, const QList<QCommandLineOption>& options)
+QString helpText(const QTranslator* language, const QString& programName,
+                 const QList<QCommandLineOption>& options)
 {
-    QString text = QStringLiteral("Usage: %1 [options]\n").arg(programName);
-    text += QStringLiteral(
-        "Checkers for two people sharing one computer, on both colours of squares.\n\n"
-        "Options:\n");
+    QString help = text(language, QT_TRANSLATE_NOOP("orvane::CommandLine", "Usage: %1 [options]\n"))
+                       .arg(programName);
+    help += text(language, QT_TRANSLATE_NOOP(
+                               "orvane::CommandLine",
+                               "Checkers for two people sharing one computer, on both colours of "
+                               "squares.\n\nOptions:\n"));
     for (const QCommandLineOption& option : options) {
         QStringList names;
         for (const QString& name : option.names())
             names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        text += QStringLiteral("  %1\n      %2\n")
+        help += QStringLiteral("  %1\n      %2\n")
                     .arg(names.join(QStringLiteral(", ")), option.description());
     }
-    text += QStringLiteral(
-        "\nQt's own options, such as -platform NAME and -style NAME, are accepted too.\n"
-        "See the manual page orvane(6) for the keys, the mouse and the files.\n");
-    return text;
+    help += text(
+        language,
+        QT_TRANSLATE_NOOP("orvane::CommandLine",
+                          "\nQt's own options, such as -platform NAME and -style NAME, are "
+                          "accepted too.\nSee the manual page orvane(6) for the keys, the mouse "
+                          "and the files.\n"));
+    return help;
 }
 
 }  // namespace
 
-CommandLineAnswer answerCommandLine(const QStringList& arguments)
+CommandLineAnswer answerCommandLine(const QStringList& arguments, const QTranslator* language)
 {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform, -style): read them so,
     // which also takes -help and -version for the program's own two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        text(language, QT_TRANSLATE_NOOP("orvane::CommandLine", "Show this help and end.")));
     const QCommandLineOption version(
         QStringList{QStringLiteral("v"), QStringLiteral("version")},
-        QStringLiteral("Show the program's name and version and end."));
+        text(language, QT_TRANSLATE_NOOP("orvane::CommandLine",
+                                         "Show the program's name and version and end.")));
     const QCommandLineOption asPlayer(
         QStringLiteral("start-as-player"),
-        QStringLiteral("Start the game as the user logged on to the desktop, without the "
-                       "administrator rights of the program that starts it (the Windows "
-                       "installer's last page does so)."));
+        text(language,
+             QT_TRANSLATE_NOOP("orvane::CommandLine",
+                               "Start the game as the user logged on to the desktop, without the "
+                               "administrator rights of the program that starts it (the Windows "
+                               "installer's last page does so).")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(asPlayer);
@@ -107,18 +126,21 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments)
     const auto refuse = [&](const QString& reason) {
         answer.startGame = false;
         answer.exitCode = 2;
-        answer.error = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n")
-                           .arg(terminalSafeLine(programName), terminalSafeLine(reason));
+        answer.error =
+            text(language, QT_TRANSLATE_NOOP("orvane::CommandLine",
+                                             "%1: %2\nTry '%1 --help' for the options.\n"))
+                .arg(terminalSafeLine(programName), terminalSafeLine(reason));
         return answer;
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return refuse(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+            text(language, QT_TRANSLATE_NOOP("orvane::CommandLine", "unexpected argument '%1'"))
+                .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         answer.startGame = false;
-        answer.output = helpText(programName, {help, version, asPlayer});
+        answer.output = helpText(language, programName, {help, version, asPlayer});
     } else if (parser.isSet(version)) {
         answer.startGame = false;
         answer.output = versionText();
@@ -127,12 +149,12 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments)
     return answer;
 }
 
-CommandLineAnswer answerCommandLine(int argc, char** argv)
+CommandLineAnswer answerCommandLine(int argc, char** argv, const QTranslator* language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLineAnswer answer = answerCommandLine(arguments);
+    CommandLineAnswer answer = answerCommandLine(arguments, language);
     // An answer that does not reach its reader is an error: a full disk or a
     // closed output must not look like success.
     errno = 0;

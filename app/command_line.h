@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class QTranslator;
+
 namespace orvane {
 
 // What the command line asks of a run, decided before any window or journal
@@ -20,12 +22,15 @@ struct CommandLineAnswer {
 
 // The program's options, --help, --version and --start-as-player, beside Qt's own (-platform,
 // -style, ...), which are accepted here and left for QApplication to read.
-// arguments[0] is the program's name.
-CommandLineAnswer answerCommandLine(const QStringList& arguments);
+// arguments[0] is the program's name. The answer is in the language of
+// `language` (there is no application object yet to install it in), English
+// without one.
+CommandLineAnswer answerCommandLine(const QStringList& arguments,
+                                    const QTranslator* language = nullptr);
 
 // Reads argv without a QApplication (so without a display) and prints the
 // answer. The exit code when the run should end there; startGame and
 // startAsPlayer say how it goes on otherwise.
-CommandLineAnswer answerCommandLine(int argc, char** argv);
+CommandLineAnswer answerCommandLine(int argc, char** argv, const QTranslator* language = nullptr);
 
 }  // namespace orvane

@@ -22,12 +22,22 @@
 #include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
+#include "ui/players_language.h"
 #include "ui/running_copy.h"
+#include "ui/wording.h"
 
 int main(int argc, char** argv)
 {
+    // The player's language, for every text from --help on: found from the
+    // program's own folder, before there is an application to install it in.
+    const auto programFolder = orvane::programFolder(argc > 0 ? argv[0] : nullptr);
+    orvane::PlayersLanguage language;
+    if (programFolder)
+        orvane::loadPlayersLanguage(language, programFolder.value());
+
     // --help, --version and a mistyped option are answered without a display.
-    const orvane::CommandLineAnswer commandLine = orvane::answerCommandLine(argc, argv);
+    const orvane::CommandLineAnswer commandLine =
+        orvane::answerCommandLine(argc, argv, &language.game);
     if (!commandLine.startGame)
         return commandLine.exitCode;
     // Started by an installer: the game is the player's, never the installer's.
@@ -44,6 +54,7 @@ int main(int argc, char** argv)
     std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place);
     QApplication app(argc, argv);
     noWindowing.reset();
+    orvane::installPlayersLanguage(language);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
     orvane::setDesktopIdentity();
 
@@ -60,8 +71,7 @@ int main(int argc, char** argv)
     context.starter = starter.get();
     const std::unique_ptr<orvane::FileSystem> files = orvane::systemFiles();
     context.files = files.get();
-    context.programFolder =
-        orvane::programFolderAtStart(orvane::programFolder(argc > 0 ? argv[0] : nullptr), messages);
+    context.programFolder = orvane::programFolderAtStart(programFolder, messages);
     orvane::registerShippedFonts(context.programFolder);
     if (const auto color = orvane::workAreaColor())
         context.workAreaColor = QColor(color->red, color->green, color->blue);
@@ -90,8 +100,9 @@ int main(int argc, char** argv)
                 orvane::askRunningCopyToComeForward(orvane::journalOfLock(refusal.file),
                                                     refusal.holderProcess))
                 return 0;
-            messages.showMessage(nullptr, QString::fromStdString(orvane::messageFor(
-                                              orvane::PlayerAction::KeepJournal, refusal)));
+            messages.showMessage(
+                nullptr, QString::fromStdString(orvane::messageFor(
+                             orvane::PlayerAction::KeepJournal, refusal, orvane::playersWording)));
             return 1;
         }
         journalAsOpened = start.value().journal;

@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links (Qt 6, the C++ runtime) are found by
 # dpkg-shlibdeps. What Qt loads only at run time is not: the platform plugins
 # that put windows on a display, and the fonts that stand in for the ones the
-# windows were designed with.
+# windows were designed with, and Qt's own translations (the message box's
+# OK button in the player's language).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 # A journal written into the program's folder (by root), with its lock, is
 # removed with it.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/app/postrm)

@@ -1,137 +1,252 @@
 #include "core/messages.h"
 
+#include <initializer_list>
+
 #include "core/file_system.h"
+
+// Every sentence below is whole, with %1, %2... where the names and reasons
+// go, so that a translation may put them where its language wants them; a
+// message is its sentences joined by a space.
 
 namespace orvane {
 
+const char* const kNoLinkHandler = ORVANE_TRANSLATABLE(
+    "Messages", "this desktop has no program that opens it, or could not start one");
+
 namespace {
 
-// "<what> <file>: <reason>."
-std::string aboutFile(const std::string& what, const Failure& failure)
+// `pattern` with %1..%9 replaced by `values`, in one pass: a reason that
+// itself holds "%1" is left as it is.
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values)
 {
-    return what + " " + displayName(failure.file) + ": " + failure.reason + ".";
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            out += *(values.begin() + index);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
 }
 
-std::string noPlace(const Failure& failure)
+class Sentences {
+public:
+    explicit Sentences(Wording words) : m_words(words) {}
+
+    std::string operator()(const char* english, std::initializer_list<std::string> values = {})
+    {
+        return fill(m_words(english), values);
+    }
+
+private:
+    Wording m_words;
+};
+
+std::string joined(std::initializer_list<std::string> sentences)
 {
-    return "Moves cannot be recorded: " + failure.reason + ".";
+    std::string out;
+    for (const std::string& sentence : sentences) {
+        if (sentence.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += sentence;
+    }
+    return out;
 }
 
-std::string lockRefusal(const Failure& failure)
+std::string noPlace(Sentences& say, const Failure& failure)
+{
+    return say(ORVANE_TRANSLATABLE("Messages", "Moves cannot be recorded: %1."), {failure.reason});
+}
+
+std::string lockRefusal(Sentences& say, const Failure& failure)
 {
     const std::string lockName = displayName(failure.file);
     std::filesystem::path journal = failure.file;
     journal.replace_extension();  // "LastMove.dat.lock" names "LastMove.dat"
     const std::string journalName = displayName(journal);
+    const std::string closing = say(ORVANE_TRANSLATABLE("Messages", "This copy will close."));
     switch (failure.kind) {
-        case Failure::Kind::Busy: {
+        case Failure::Kind::Busy:
             // The process, where its lock file names it.
-            const std::string holder =
-                failure.holderProcess ? " (process " + std::to_string(*failure.holderProcess) + ")"
-                                      : std::string();
-            return "Another copy of the game" + holder + " is already playing with the journal " +
-                   journalName + ". Two copies cannot share one journal, so this copy will close.";
-        }
+            return joined({failure.holderProcess
+                               ? say(ORVANE_TRANSLATABLE(
+                                         "Messages",
+                                         "Another copy of the game (process %1) is already playing "
+                                         "with the journal %2."),
+                                     {std::to_string(*failure.holderProcess), journalName})
+                               : say(ORVANE_TRANSLATABLE(
+                                         "Messages",
+                                         "Another copy of the game is already playing with the "
+                                         "journal %1."),
+                                     {journalName}),
+                           say(ORVANE_TRANSLATABLE(
+                               "Messages",
+                               "Two copies cannot share one journal, so this copy will close."))});
         case Failure::Kind::NoLocking:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: the file system that holds it "
-                   "cannot lock files (its lock file " +
-                   lockName + " could not be locked: " + failure.reason +
-                   "), so this copy cannot make sure it is the only one playing with the "
-                   "journal. Start the game from a folder on a local disk, or have the file "
-                   "system's lock service started. This copy will close.";
+            return joined(
+                {say(ORVANE_TRANSLATABLE(
+                         "Messages",
+                         "The journal %1 cannot be kept for this copy of the game: the file "
+                         "system that holds it cannot lock files (its lock file %2 could "
+                         "not be locked: %3), so this copy cannot make sure it is the only "
+                         "one playing with the journal."),
+                     {journalName, lockName, failure.reason}),
+                 say(ORVANE_TRANSLATABLE(
+                     "Messages",
+                     "Start the game from a folder on a local disk, or have the file "
+                     "system's lock service started.")),
+                 closing});
         case Failure::Kind::InUse:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: another program has its lock "
-                   "file " +
-                   lockName + " open (" + failure.reason +
-                   "). Wait until that program lets go of the file, then start the game again. "
-                   "This copy will close.";
+            return joined(
+                {say(ORVANE_TRANSLATABLE("Messages",
+                                         "The journal %1 cannot be kept for this copy of the game: "
+                                         "another program has its lock file %2 open (%3)."),
+                     {journalName, lockName, failure.reason}),
+                 say(ORVANE_TRANSLATABLE("Messages",
+                                         "Wait until that program lets go of the file, then start "
+                                         "the game again.")),
+                 closing});
         case Failure::Kind::NotAFile:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: where its lock file " + lockName +
-                   " should be, there is something else (" + failure.reason + "). Remove " +
-                   lockName + " and start the game again. This copy will close.";
+            return joined(
+                {say(ORVANE_TRANSLATABLE("Messages",
+                                         "The journal %1 cannot be kept for this copy of the game: "
+                                         "where its lock file %2 should be, there is something "
+                                         "else (%3)."),
+                     {journalName, lockName, failure.reason}),
+                 say(ORVANE_TRANSLATABLE("Messages", "Remove %1 and start the game again."),
+                     {lockName}),
+                 closing});
         default:
-            return "The journal " + journalName +
-                   " cannot be kept for this copy of the game: its lock file " + lockName +
-                   " could not be opened or made (" + failure.reason +
-                   "). If no copy of the game is running, remove " + lockName +
-                   " and start the game again. This copy will close.";
+            return joined(
+                {say(ORVANE_TRANSLATABLE("Messages",
+                                         "The journal %1 cannot be kept for this copy of the game: "
+                                         "its lock file %2 could not be opened or made (%3)."),
+                     {journalName, lockName, failure.reason}),
+                 say(ORVANE_TRANSLATABLE("Messages",
+                                         "If no copy of the game is running, remove %1 and start "
+                                         "the game again."),
+                     {lockName}),
+                 closing});
     }
 }
 
 // The reader's words: a journal it could not read, one whose lines it found
 // damaged, or one too large to read at all.
-std::string readFailure(const Failure& failure)
+std::string readFailure(Sentences& say, const Failure& failure)
 {
+    const std::initializer_list<std::string> about{displayName(failure.file), failure.reason};
     if (failure.kind == Failure::Kind::Damaged)
-        return aboutFile("The journal is damaged. The file", failure);
+        return say(ORVANE_TRANSLATABLE("Messages", "The journal is damaged. The file %1: %2."),
+                   about);
     if (failure.kind == Failure::Kind::TooLarge)
-        return aboutFile("The journal is too large to read. The file", failure);
-    return aboutFile("The journal could not be read", failure);
+        return say(
+            ORVANE_TRANSLATABLE("Messages", "The journal is too large to read. The file %1: %2."),
+            about);
+    return say(ORVANE_TRANSLATABLE("Messages", "The journal could not be read %1: %2."), about);
 }
 
 // What a copy whose lock was lost can do: start again, which finds out
 // whether it may play with the journal as it is now.
-std::string afterLockLost(const Failure& failure)
+std::string afterLockLost(Sentences& say, const Failure& failure)
 {
     return failure.kind == Failure::Kind::LockLost
-               ? " To play on, close the game and start it again."
-               : "";
+               ? say(ORVANE_TRANSLATABLE("Messages",
+                                         "To play on, close the game and start it again."))
+               : std::string();
 }
 
 }  // namespace
 
-std::string messageFor(PlayerAction action, const Failure& failure)
+std::string inEnglish(const char* english)
 {
+    return english;
+}
+
+std::string messageFor(PlayerAction action, const Failure& failure, Wording words)
+{
+    Sentences say(words);
     const bool nowhere = failure.kind == Failure::Kind::NoPlace;
+    const std::string file = displayName(failure.file);
     switch (action) {
         case PlayerAction::MakeMove:
-            return (nowhere ? noPlace(failure)
-                            : aboutFile("The move could not be recorded in the journal", failure)) +
-                   " The move was not made." + afterLockLost(failure);
+            return joined(
+                {nowhere ? noPlace(say, failure)
+                         : say(ORVANE_TRANSLATABLE("Messages",
+                                                   "The move could not be recorded in the journal "
+                                                   "%1: %2."),
+                               {file, failure.reason}),
+                 say(ORVANE_TRANSLATABLE("Messages", "The move was not made.")),
+                 afterLockLost(say, failure)});
         case PlayerAction::StartGame:
-            return (nowhere ? noPlace(failure)
-                            : aboutFile("A new game could not be started: the journal could not "
-                                        "be written",
-                                        failure)) +
-                   " The board is left as it was." + afterLockLost(failure);
+            return joined(
+                {nowhere ? noPlace(say, failure)
+                         : say(ORVANE_TRANSLATABLE("Messages",
+                                                   "A new game could not be started: the journal "
+                                                   "could not be written %1: %2."),
+                               {file, failure.reason}),
+                 say(ORVANE_TRANSLATABLE("Messages", "The board is left as it was.")),
+                 afterLockLost(say, failure)});
         case PlayerAction::TakeBackMove:
             if (nowhere)
-                return noPlace(failure) + " No move was taken back.";
+                return joined({noPlace(say, failure),
+                               say(ORVANE_TRANSLATABLE("Messages", "No move was taken back."))});
             // What Cancel Last Move's own checks found wrong with the records.
             if (failure.kind == Failure::Kind::Damaged && failure.action == Failure::Action::Check)
-                return aboutFile("The journal is damaged and no move was taken back. The file",
-                                 failure);
-            return readFailure(failure) + " No move was taken back.";
+                return say(ORVANE_TRANSLATABLE(
+                               "Messages",
+                               "The journal is damaged and no move was taken back. The file "
+                               "%1: %2."),
+                           {file, failure.reason});
+            return joined({readFailure(say, failure),
+                           say(ORVANE_TRANSLATABLE("Messages", "No move was taken back."))});
         case PlayerAction::ShowJournal:
-            return readFailure(failure);
+            return readFailure(say, failure);
         case PlayerAction::KeepJournal:
-            return lockRefusal(failure);
+            return lockRefusal(say, failure);
         case PlayerAction::OpenLink:
-            return "The address " + displayName(failure.file) +
-                   " could not be opened: " + failure.reason + ".";
+            // The desktop's own answer is the game's sentence, and is worded
+            // as one; a reason from the system stays as the system gave it.
+            return say(ORVANE_TRANSLATABLE("Messages", "The address %1 could not be opened: %2."),
+                       {file, failure.reason == kNoLinkHandler ? say(kNoLinkHandler)
+                                                               : failure.reason});
     }
     return failure.reason;
 }
 
-std::string pictureMessage(const std::string& storedName, const Failure& failure)
+std::string pictureMessage(const std::string& storedName, const Failure& failure, Wording words)
 {
-    return "The picture file " + storedName + " could not be shown: " + failure.reason + ".";
+    Sentences say(words);
+    return say(ORVANE_TRANSLATABLE("Messages", "The picture file %1 could not be shown: %2."),
+               {storedName, failure.reason});
 }
 
-std::string notDurableMessage(PlayerAction action, const Failure& why)
+std::string notDurableMessage(PlayerAction action, const Failure& why, Wording words)
 {
-    const std::string reported =
-        ", but the disk reported an error while making it durable: " + why.reason + ".";
+    Sentences say(words);
+    const std::string file = displayName(why.file);
     if (action == PlayerAction::StartGame)
-        return "The new game was started and its journal " + displayName(why.file) + " written" +
-               reported +
-               " If the computer loses power now, the journal may come back as it was before "
-               "this game.";
-    return "The move was made and recorded in the journal " + displayName(why.file) + reported +
-           " If the computer loses power now, the journal may lose this move.";
+        return joined(
+            {say(ORVANE_TRANSLATABLE("Messages",
+                                     "The new game was started and its journal %1 written, but the "
+                                     "disk reported an error while making it durable: %2."),
+                 {file, why.reason}),
+             say(ORVANE_TRANSLATABLE("Messages",
+                                     "If the computer loses power now, the journal may come back "
+                                     "as it was before this game."))});
+    return joined(
+        {say(ORVANE_TRANSLATABLE("Messages",
+                                 "The move was made and recorded in the journal %1, but the disk "
+                                 "reported an error while making it durable: %2."),
+             {file, why.reason}),
+         say(ORVANE_TRANSLATABLE("Messages",
+                                 "If the computer loses power now, the journal may lose this "
+                                 "move."))});
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/failure.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -18,19 +19,27 @@ enum class PlayerAction {
 
 // Why an address was not opened, all the desktop can say: on Linux it finds
 // no launcher, on Windows the shell refuses.
-inline constexpr const char* kNoLinkHandler =
-    "this desktop has no program that opens it, or could not start one";
+// (Translated with the message it stands in.)
+extern const char* const kNoLinkHandler;
+
+// Puts one of the messages' English sentences (marked ORVANE_TRANSLATABLE in
+// the context "Messages", with %1, %2... where names and reasons go) into the
+// player's language. The windows pass Qt's translation; without one the
+// sentences stay English.
+using Wording = std::string (*)(const char* english);
+std::string inEnglish(const char* english);
 
 // The sentence a player reads when `action` failed for `failure`: the one
 // place where the game's messages about its journal and its links are worded.
-std::string messageFor(PlayerAction action, const Failure& failure);
+std::string messageFor(PlayerAction action, const Failure& failure, Wording words = inEnglish);
 
 // The sentence a player reads when `action` (a move or Start Game) happened,
 // but the disk reported `why` while making it durable.
-std::string notDurableMessage(PlayerAction action, const Failure& why);
+std::string notDurableMessage(PlayerAction action, const Failure& why, Wording words = inEnglish);
 
 // The sentence a player reads when the board could not show the picture the
 // game stores as `storedName`.
-std::string pictureMessage(const std::string& storedName, const Failure& failure);
+std::string pictureMessage(const std::string& storedName, const Failure& failure,
+                           Wording words = inEnglish);
 
 }  // namespace orvane

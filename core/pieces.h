@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -24,17 +25,28 @@ struct Picture {
     std::string_view spoken;  // what a screen reader says for a cell showing it
 };
 
+// What a screen reader says is translated where the cell is named.
 inline constexpr Picture kPictures[] = {
-    {"board3.bmp", "board3.bmp", kColorB, kEmpty, Side::None, false, "empty"},
-    {"board2.bmp", "board2.bmp", kColorR, kEmpty, Side::None, false, "empty"},
-    {"YellowB.bmp", "YellowB.bmp", kColorB, kYellowManB, Side::Yellow, false, "Yellow man"},
-    {"WhiteB.bmp", "WhiteB.bmp", kColorB, kWhiteManB, Side::White, false, "White man"},
-    {"YellowBK.bmp", "YellowBK.bmp", kColorB, kYellowKingB, Side::Yellow, true, "Yellow king"},
-    {"WhiteBk.bmp", "WhiteBk.bmp", kColorB, kWhiteKingB, Side::White, true, "White king"},
-    {"YellowR.bmp", "YellowR.bmp", kColorR, kYellowManR, Side::Yellow, false, "Yellow man"},
-    {"WhiteR.bmp", "WhiteR.bmp", kColorR, kWhiteManR, Side::White, false, "White man"},
-    {"YellowRK.bmp", "YellowRK.bmp", kColorR, kYellowKingR, Side::Yellow, true, "Yellow king"},
-    {"WhiteRK.bmp", "WhiteRk.bmp", kColorR, kWhiteKingR, Side::White, true, "White king"},
+    {"board3.bmp", "board3.bmp", kColorB, kEmpty, Side::None, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "empty")},
+    {"board2.bmp", "board2.bmp", kColorR, kEmpty, Side::None, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "empty")},
+    {"YellowB.bmp", "YellowB.bmp", kColorB, kYellowManB, Side::Yellow, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "Yellow man")},
+    {"WhiteB.bmp", "WhiteB.bmp", kColorB, kWhiteManB, Side::White, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "White man")},
+    {"YellowBK.bmp", "YellowBK.bmp", kColorB, kYellowKingB, Side::Yellow, true,
+     ORVANE_TRANSLATABLE("SpokenNames", "Yellow king")},
+    {"WhiteBk.bmp", "WhiteBk.bmp", kColorB, kWhiteKingB, Side::White, true,
+     ORVANE_TRANSLATABLE("SpokenNames", "White king")},
+    {"YellowR.bmp", "YellowR.bmp", kColorR, kYellowManR, Side::Yellow, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "Yellow man")},
+    {"WhiteR.bmp", "WhiteR.bmp", kColorR, kWhiteManR, Side::White, false,
+     ORVANE_TRANSLATABLE("SpokenNames", "White man")},
+    {"YellowRK.bmp", "YellowRK.bmp", kColorR, kYellowKingR, Side::Yellow, true,
+     ORVANE_TRANSLATABLE("SpokenNames", "Yellow king")},
+    {"WhiteRK.bmp", "WhiteRk.bmp", kColorR, kWhiteKingR, Side::White, true,
+     ORVANE_TRANSLATABLE("SpokenNames", "White king")},
 };
 
 // The scales, in per cent, that desktops set and the pictures are also drawn

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <string_view>
 
 #include "platform/system_info.h"
 #include "ui/fonts.h"
@@ -28,6 +29,12 @@ QFrame* addLine(QWidget* window, const char* name, int left, int right, int top,
     fillBackground(line, color);
     return line;
 }
+
+// The platform layer's words for a tool it cannot start, marked here for
+// lupdate: the about box shows them translated.
+constexpr std::string_view kSysInfoUnavailableText =
+    QT_TRANSLATE_NOOP("orvane::AboutBox", "System Information Is Unavailable At This Time");
+static_assert(kSysInfoUnavailableText == kSysInfoUnavailable);
 
 }  // namespace
 
@@ -58,11 +65,11 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     m_disclaimer = addLabel(this, "disclaimer", TwipsRect(255, 2880, 3870, 825));
     setTextColor(m_disclaimer, Qt::black);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName("okButton");
     m_ok->setGeometry(TwipsRect(4245, 2880, 1467, 345));
     m_ok->setDefault(true);
-    m_sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfo = new QPushButton(tr("&System Info..."), this);
     m_sysInfo->setObjectName("systemInfoButton");
     m_sysInfo->setGeometry(TwipsRect(4260, 3315, 1452, 345));
     // Outside a dialog a button takes Enter only when it asks to; the focused
@@ -92,14 +99,14 @@ void AboutBox::prepareToShow()
     m_navigator.unloadWindow(WindowId::WelcomeScreen);
     m_version->setText(versionLine());
     m_title->setText(applicationTitle());
-    setWindowTitle(QStringLiteral("About ") + applicationTitle());
-    m_description->setText(QStringList{
-        QStringLiteral("Copyright © 2026 Orvane Games"), QString(), QStringLiteral("ORVANE GAMES"),
-        QStringLiteral("210 Elm Street"), QStringLiteral("Ely, NV 89301")}
-                               .join(QStringLiteral("\r\n")));
+    setWindowTitle(tr("About %1").arg(applicationTitle()));
+    m_description->setText(
+        QStringList{tr("Copyright © 2026 Orvane Games"), QString(), QStringLiteral("ORVANE GAMES"),
+                    QStringLiteral("210 Elm Street"), QStringLiteral("Ely, NV 89301")}
+            .join(QStringLiteral("\r\n")));
     m_disclaimer->setText(
-        QStringLiteral("This program is protected by copyright law and may not be sold or "
-                       "passed on for payment."));
+        tr("This program is protected by copyright law and may not be sold or "
+           "passed on for payment."));
     m_link->showAddress(m_context.publisherLink);
 }
 
@@ -122,7 +129,7 @@ void AboutBox::startSysInfo()
                          orvane::startSysInfo(*m_context.systemRegistry, *m_context.starter);
     // Every way of not starting the tool says so with one message.
     if (!started && m_context.messages != nullptr)
-        m_context.messages->showMessage(this, QString::fromLatin1(kSysInfoUnavailable));
+        m_context.messages->showMessage(this, tr(kSysInfoUnavailable));
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "ui/app_context.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 QString applicationTitle()
@@ -9,7 +11,7 @@ QString applicationTitle()
 
 QString versionLine()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("orvane::AppContext", "Version %1.%2.%3")
         .arg(ORVANE_VERSION_MAJOR)
         .arg(ORVANE_VERSION_MINOR)
         .arg(ORVANE_VERSION_PATCH);

@@ -1,5 +1,6 @@
 #include "ui/board_layout.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,19 +36,25 @@ struct ControlDesign {
 using C = BoardControls;
 const ControlDesign kControls[] = {
     {"statusLine", &C::statusLine, "", 3480, 1320, 5175, 975, 18, true, false},
-    {"scoreBoard", &C::scoreBoard, "Score Board", 8880, 2640, 2055, 1815, 12, true, false},
+    {"scoreBoard", &C::scoreBoard, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Score Board"), 8880,
+     2640, 2055, 1815, 12, true, false},
     {"whiteCaption", &C::whiteCaption, kWhiteColumnCaption, 120, 360, 855, 255, 9.75, true, true},
-    {"yellowCaption", &C::yellowCaption, "Yellow", 1200, 360, 735, 255, 9.75, true, true},
+    {"yellowCaption", &C::yellowCaption, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Yellow"), 1200,
+     360, 735, 255, 9.75, true, true},
     {"whiteTally", &C::whiteTally, "0", 240, 720, 495, 375, 9.75, true, true},
     {"yellowTally", &C::yellowTally, "0", 1200, 720, 615, 255, 9.75, true, true},
-    {"whiteWinButton", &C::whiteWinButton, "Win", 240, 1080, 615, 375, 8.25, true, true},
-    {"yellowWinButton", &C::yellowWinButton, "Win", 1200, 1080, 615, 375, 8.25, true, true},
-    {"startGameButton", &C::startGameButton, "Start Game", 4440, 1080, 1815, 615, 9.75, true,
-     false},
-    {"cancelLastMoveButton", &C::cancelLastMoveButton, "Cancel Last Move", 1440, 3600, 1815, 615,
-     9.75, true, false},
-    {"resetCounterButton", &C::resetCounterButton, "Reset Counter", 9120, 4800, 1815, 615, 9.75,
+    {"whiteWinButton", &C::whiteWinButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Win"), 240,
+     1080, 615, 375, 8.25, true, true},
+    {"yellowWinButton", &C::yellowWinButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Win"), 1200,
+     1080, 615, 375, 8.25, true, true},
+    {"startGameButton", &C::startGameButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Start Game"),
+     4440, 1080, 1815, 615, 9.75, true, false},
+    {"cancelLastMoveButton", &C::cancelLastMoveButton,
+     QT_TRANSLATE_NOOP("orvane::BoardWindow", "Cancel Last Move"), 1440, 3600, 1815, 615, 9.75,
      true, false},
+    {"resetCounterButton", &C::resetCounterButton,
+     QT_TRANSLATE_NOOP("orvane::BoardWindow", "Reset Counter"), 9120, 4800, 1815, 615, 9.75, true,
+     false},
     {"matrixButton", &C::matrixButton, "Matrix", 9720, 360, 1215, 495, 0, false, false},
     {"journalButton", &C::journalButton, "file", 3000, 360, 1215, 495, 0, false, false},
     {"moveTrace", &C::moveTrace, kMoveTraceInitialText, 360, 120, 2535, 5775, 0, false, false},
@@ -99,7 +106,11 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent, BoardControls
 {
     QWidget* control = std::visit(
         [&](auto member) -> QWidget* {
-            auto* made = make(controls.*member, QString::fromLatin1(design.text), parent);
+            // The texts are the window's: translated in its context, where they
+            // have a translation ("Text1" and the other hidden ones have none).
+            auto* made =
+                make(controls.*member,
+                     QCoreApplication::translate("orvane::BoardWindow", design.text), parent);
             controls.*member = made;
             return made;
         },

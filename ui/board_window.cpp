@@ -1,6 +1,7 @@
 #include "ui/board_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include "ui/message_sink.h"
 #include "ui/spoken_names.h"
 #include "ui/twips.h"
+#include "ui/wording.h"
 
 namespace orvane {
 
@@ -54,7 +56,7 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
       m_images(*context.files, context.programFolder)
 {
     setObjectName(QStringLiteral("boardWindow"));
-    setWindowTitle(QStringLiteral("Playing Board"));
+    setWindowTitle(tr("Playing Board"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsToPixels(11355), twipsToPixels(8190));
     m_controls = buildBoardControls(this);
@@ -138,10 +140,10 @@ void BoardWindow::buildCells()
 
 void BoardWindow::buildMenus()
 {
-    m_directionsAction = new QAction(QStringLiteral("Directions"), this);
+    m_directionsAction = new QAction(tr("Directions"), this);
     m_directionsAction->setObjectName(QStringLiteral("directionsAction"));
     connect(m_directionsAction, &QAction::triggered, this, &BoardWindow::onDirections);
-    m_exitAction = new QAction(QStringLiteral("Exit"), this);
+    m_exitAction = new QAction(tr("Exit"), this);
     m_exitAction->setObjectName(QStringLiteral("exitAction"));
     connect(m_exitAction, &QAction::triggered, this, &BoardWindow::onExit);
 }
@@ -229,7 +231,8 @@ void BoardWindow::loadCellPicture(int n, const std::string& name)
         m_cells[n]->setAccessibleName(spokenCellName(n, name));
     if (picture)
         return;
-    const QString failure = QString::fromStdString(pictureMessage(name, picture.failure()));
+    const QString failure =
+        QString::fromStdString(pictureMessage(name, picture.failure(), playersWording));
     if (!m_pictureFailures.contains(failure))
         m_pictureFailures << failure;
 }
@@ -274,12 +277,12 @@ void BoardWindow::beep()
 // the game's messages.
 void BoardWindow::reportFailure(PlayerAction action, const Failure& failure)
 {
-    messageBox(messageFor(action, failure));
+    showBox(QString::fromStdString(messageFor(action, failure, playersWording)));
 }
 
 void BoardWindow::reportNotDurable(PlayerAction action, const Failure& why)
 {
-    messageBox(notDurableMessage(action, why));
+    showBox(QString::fromStdString(notDurableMessage(action, why, playersWording)));
 }
 
 // Every event that may write shows the busy cursor from its start, however
@@ -297,10 +300,18 @@ void BoardWindow::endBusy()
     m_busy.reset();
 }
 
+// The core's own texts (core/game_texts.h) arrive in English and are shown
+// in the player's language; the journal's dump, which no translation holds,
+// is shown as it stands.
 void BoardWindow::messageBox(const std::string& text)
 {
+    showBox(QCoreApplication::translate("GameTexts", text.c_str()));
+}
+
+void BoardWindow::showBox(const QString& text)
+{
     endBusy();
-    m_context.messages->showMessage(this, QString::fromStdString(text));
+    m_context.messages->showMessage(this, text);
 }
 
 }  // namespace orvane

@@ -80,6 +80,7 @@ private:
     FileSystem& files() const { return *m_context.journalFiles; }
     // The wait cursor, from the start of an event that may write (a drop,
     // Start Game) until its work is done or a message box is about to open.
+    void showBox(const QString& text);
     void showBusy();
     // The event's work is done, or a message box is about to open: the
     // player may act again.

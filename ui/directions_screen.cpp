@@ -12,16 +12,21 @@ namespace orvane {
 namespace {
 
 const char* const kRules[] = {
-    "1. The object of the game is to capture all the opponents checkers.",
-    "2. Pieces may move forward on a diagonal to a square of the same color. Kings may move in "
-    "any direction on a diagonal.",
-    "3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. "
-    "To capture, move your checker to the space occupied by the opponent, and then to the free "
-    "space beyond. ",
-    "4. Kings will be crowned automatically.",
-    "5. Use the Cancel Last Move button to cancel your last move.",
-    "6. In the event all checkers can not be captured, the player with the most checkers at the "
-    "end is the winner.",
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen",
+                      "1. The object of the game is to capture all the opponents checkers."),
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen",
+                      "2. Pieces may move forward on a diagonal to a square of the same color. "
+                      "Kings may move in any direction on a diagonal."),
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen",
+                      "3. Capture of an opponents piece is mandatory. Capture may be done only on "
+                      "a diagonal move. To capture, move your checker to the space occupied by the "
+                      "opponent, and then to the free space beyond. "),
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen", "4. Kings will be crowned automatically."),
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen",
+                      "5. Use the Cancel Last Move button to cancel your last move."),
+    QT_TRANSLATE_NOOP("orvane::DirectionsScreen",
+                      "6. In the event all checkers can not be captured, the player with the most "
+                      "checkers at the end is the winner."),
 };
 
 }  // namespace
@@ -30,11 +35,11 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
     : ChildWindow(parent)
 {
     setObjectName("directionsScreen");
-    setWindowTitle("Directions");
+    setWindowTitle(tr("Directions"));
     fillBackground(this, Qt::white);
     setFont(designFont("MS Sans Serif", 12, true));
 
-    m_heading = new QLabel(QStringLiteral("Directions"), this);
+    m_heading = new QLabel(tr("Directions"), this);
     m_heading->setObjectName("heading");
     m_heading->setGeometry(TwipsRect(3960, 480, 2895, 615));
     m_heading->setFont(designFont("MS Sans Serif", 13.5, true));
@@ -47,7 +52,7 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
     m_rules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rules->setWordWrap(true);
 
-    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit = new QAction(tr("Exit"), this);
     m_exit->setObjectName("exitAction");
     connect(m_exit, &QAction::triggered, this,
             [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
@@ -55,12 +60,12 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
 
 void DirectionsScreen::prepareToShow()
 {
-    m_heading->setText(QStringLiteral("The Rules"));
+    m_heading->setText(tr("The Rules"));
     const QString separator = QStringLiteral("\r\n\r\n");
     QString rules = m_rules->text();
     const int last = static_cast<int>(std::size(kRules)) - 1;
     for (int i = 0; i <= last; ++i) {
-        rules += QString::fromLatin1(kRules[i]);
+        rules += tr(kRules[i]);
         if (i != last)
             rules += separator;
     }

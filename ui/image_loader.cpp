@@ -1,6 +1,7 @@
 #include "ui/image_loader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -64,8 +65,10 @@ std::filesystem::path programFolderAtStart(const Result<std::filesystem::path>& 
 {
     if (found)
         return found.value();
-    messages.showMessage(nullptr, QStringLiteral("The program's folder cannot be found: %1. The "
-                                                 "board's pictures cannot be shown.")
+    messages.showMessage(nullptr, QCoreApplication::translate("Messages",
+                                                              "The program's folder cannot be "
+                                                              "found: %1. The board's pictures "
+                                                              "cannot be shown.")
                                       .arg(QString::fromStdString(found.failure().reason)));
     return {};
 }

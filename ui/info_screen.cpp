@@ -14,23 +14,23 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
     : ChildWindow(parent), m_context(context)
 {
     setObjectName("infoScreen");
-    setWindowTitle("Help 1 -- General Information");
+    setWindowTitle(tr("Help 1 -- General Information"));
     fillBackground(this, Qt::white);
     setFont(designFont("MS Sans Serif", 12, true));
 
     addLabel(this, "freewareNote", TwipsRect(720, 360, 7815, 255),
-             QStringLiteral("1. This is  FREEWARE and may  be distributed without charge."));
+             tr("1. This is  FREEWARE and may  be distributed without charge."));
     addLabel(this, "softwareNote", TwipsRect(720, 1200, 4215, 375),
-             QStringLiteral("2. Other software is available at:  "));
+             tr("2. Other software is available at:  "));
     m_link = new LinkLabel(this);
     m_link->setObjectName("link");
     m_link->setGeometry(TwipsRect(4920, 1200, 4575, 375));
     m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_link->setWordWrap(true);
     addLabel(this, "designerNote", TwipsRect(720, 1800, 8055, 375),
-             QStringLiteral("3. Orvane was designed by Elena Marsh."));
+             tr("3. Orvane was designed by Elena Marsh."));
     addLabel(this, "questionsNote", TwipsRect(720, 2400, 5415, 255),
-             QStringLiteral("4. Direct all questions to:"));
+             tr("4. Direct all questions to:"));
 
     const QFont contact = designFont("MS Sans Serif", 12, true, true);
     addLabel(this, "publisherName", TwipsRect(3720, 3480, 4215, 255),
@@ -49,7 +49,7 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
     connect(m_link, &LinkLabel::clicked, this,
             [this] { openLink(m_context.messages, this, m_link->text()); });
 
-    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit = new QAction(tr("Exit"), this);
     m_exit->setObjectName("exitAction");
     connect(m_exit, &QAction::triggered, this,
             [&navigator] { navigator.unloadWindow(WindowId::InfoScreen); });

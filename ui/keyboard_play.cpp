@@ -106,15 +106,16 @@ void KeyboardPlay::liftOrDrop()
     if (!m_lifted) {
         m_lifted = m_cursor;
         cursor->setLifted(true);
-        cursor->setAccessibleDescription(QString::fromLatin1(kLiftedDescription));
+        cursor->setAccessibleDescription(
+            QCoreApplication::translate("SpokenNames", kLiftedDescription));
         return;
     }
     const int source = *m_lifted;
     putDown();
     const bool moved = m_drop(m_cursor, source);
     // The drop may have shown a message box; the cursor is where it was.
-    cellAt(m_cursor)->setAccessibleDescription(moved ? QString()
-                                                     : QString::fromLatin1(kNotMovedDescription));
+    cellAt(m_cursor)->setAccessibleDescription(
+        moved ? QString() : QCoreApplication::translate("SpokenNames", kNotMovedDescription));
 }
 
 void KeyboardPlay::putDown()

@@ -31,8 +31,9 @@ public:
     std::optional<int> lifted() const { return m_lifted; }
 
     // What a screen reader hears for the keyboard's state of a cell.
-    static constexpr const char* kLiftedDescription = "lifted";
-    static constexpr const char* kNotMovedDescription = "not moved";
+    static constexpr const char* kLiftedDescription = QT_TRANSLATE_NOOP("SpokenNames", "lifted");
+    static constexpr const char* kNotMovedDescription =
+        QT_TRANSLATE_NOOP("SpokenNames", "not moved");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,11 +45,10 @@ MainFrame::MainFrame(const AppContext& context, QWidget* parent)
         connect(action, &QAction::triggered, this, handler);
         m_frameActions << action;
     };
-    addCommand("helpAction", QStringLiteral("Help"), [this] { loadWindow(WindowId::InfoScreen); });
-    addCommand("startAction", QStringLiteral("Start"),
-               [this] { loadWindow(WindowId::BoardWindow); });
-    addCommand("aboutAction", QStringLiteral("About"), [this] { loadWindow(WindowId::AboutBox); });
-    addCommand("exitAction", QStringLiteral("Exit"), [this] { exitProgram(); });
+    addCommand("helpAction", tr("Help"), [this] { loadWindow(WindowId::InfoScreen); });
+    addCommand("startAction", tr("Start"), [this] { loadWindow(WindowId::BoardWindow); });
+    addCommand("aboutAction", tr("About"), [this] { loadWindow(WindowId::AboutBox); });
+    addCommand("exitAction", tr("Exit"), [this] { exitProgram(); });
     menuBar()->addActions(m_frameActions);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::followActiveChild);

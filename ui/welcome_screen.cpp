@@ -24,7 +24,7 @@ QLabel* addWelcomeLabel(QWidget* window, const char* name, const QRect& place, c
 WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : ChildWindow(parent)
 {
     setObjectName("welcomeScreen");
-    setWindowTitle("Welcome");
+    setWindowTitle(tr("Welcome"));
     fillBackground(this, QColor(192, 255, 255));
     setFont(designFont("Times New Roman", 20.25, true));
 
@@ -35,7 +35,7 @@ WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : C
                                 designFont(serif, 22.5, true, true), Qt::AlignHCenter);
     addWelcomeLabel(this, "copyrightLine", TwipsRect(3840, 5400, 5175, 495),
                     designFont(serif, 14.25, true, true), Qt::AlignLeft,
-                    QStringLiteral("Copyright © 2026 Orvane Games"));
+                    tr("Copyright © 2026 Orvane Games"));
     addWelcomeLabel(this, "publisherLine", TwipsRect(4320, 6720, 3735, 495),
                     designFont(serif, 14.25, true, true), Qt::AlignLeft,
                     QStringLiteral("Orvane Games"));

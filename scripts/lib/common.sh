@@ -64,13 +64,15 @@ apt_install() {
 # scripts/install-deps installs them all.
 
 # The game's build (scripts/play): a compiler, CMake, Ninja, Qt 6 Widgets,
-# libxcb's header (a second start's focus on X11), and the fonts that stand in
-# for the ones the windows were designed with. Qt's CMake files look for the
+# libxcb's header (a second start's focus on X11), the fonts that stand in for
+# the ones the windows were designed with, Qt's translation tools
+# (qt_add_translations from qt6-tools-dev; lupdate and lrelease from
+# qt6-l10n-tools) and Qt's own translations. Qt's CMake files look for the
 # keyboard library's headers (libxkbcommon-dev) and say so on every configure
 # when they are missing.
 APT_GAME=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
-  libxcb1-dev
-  fonts-liberation fonts-liberation2)
+  libxcb1-dev fonts-liberation fonts-liberation2 qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n)
 # GoogleTest, for every build with its tests.
 APT_GOOGLETEST=(libgtest-dev libgmock-dev)
 # The tools the tests call: the launcher's and the metadata's validators, the
@@ -114,7 +116,7 @@ APT_WINDOWS_TESTS=(cmake ninja-build g++ libgtest-dev g++-mingw-w64-x86-64-posix
 # Qt for Windows (scripts/build-qt-windows): the host's Qt, whose version it
 # builds and whose moc, rcc and uic it runs, then what fetching, unpacking and
 # cross-building its source takes.
-APT_QT_HOST=(qt6-base-dev qt6-base-dev-tools)
+APT_QT_HOST=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n)
 APT_QT_WINDOWS=("${APT_QT_HOST[@]}" dpkg-dev xz-utils perl cmake ninja-build
   g++-mingw-w64-x86-64-posix)
 # The game for Windows and its installer and zip (scripts/package-windows):

@@ -71,6 +71,18 @@ check_layout() {
   [ "$expected" = "$actual" ] ||
     fail "lib/games/orvane holds other files: $(echo "$actual" | tr '\n' ' ')"
 
+  # The translations, in the package's data folder, which the installed
+  # program finds from its own: --help answers in German under LANGUAGE=de.
+  local languages=(de fr es ca it nl pl pt_BR ru)
+  expected=$(printf 'orvane_%s.qm\n' "${languages[@]}" | sort)
+  actual=$(ls -A "$usr/share/games/orvane/translations" 2>/dev/null | sort)
+  [ "$expected" = "$actual" ] ||
+    fail "share/games/orvane/translations holds $(echo "$actual" | tr '\n' ' ')"
+  env -u LC_ALL LANG=C.UTF-8 LANGUAGE=de "$usr/games/orvane" --help | grep -q '^Aufruf: orvane' ||
+    fail "the installed program does not answer --help in German under LANGUAGE=de"
+  env -u LANGUAGE LC_ALL=C "$usr/games/orvane" --help | grep -q '^Usage: orvane' ||
+    fail "the installed program does not answer --help in English under LC_ALL=C"
+
   [ -L "$usr/games/orvane" ] || fail "games/orvane is not a symbolic link"
   [ "$(readlink -f "$usr/games/orvane")" = "$(readlink -f "$folder/orvane")" ] ||
     fail "games/orvane does not lead to lib/games/orvane/orvane"
@@ -208,7 +220,7 @@ check_package() {
   local depends
   depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g' | sort -u)
   for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
-    fonts-liberation2; do
+    fonts-liberation2 qt6-translations-l10n; do
     grep -q -x -- "$package" <<< "$depends" || fail "Depends lacks $package: $(echo $depends)"
   done
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6 (>= 6' ||
@@ -246,6 +258,9 @@ check_package() {
                   "-rw-r--r-- /usr/share/icons/hicolor/scalable/apps/orvane.svg")
   for image in "${images[@]}"; do
     expected+=("-rw-r--r-- /usr/lib/games/orvane/$image")
+  done
+  for language in de fr es ca it nl pl pt_BR ru; do
+    expected+=("-rw-r--r-- /usr/share/games/orvane/translations/orvane_$language.qm")
   done
   for size in "${icon_sizes[@]}"; do
     expected+=("-rw-r--r-- /usr/share/icons/hicolor/${size}x${size}/apps/orvane.png")

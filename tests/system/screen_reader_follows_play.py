@@ -13,6 +13,12 @@ registers for the events a screen reader follows, presses keys with xdotool,
 waits for the events each key must bring, and prints them all as a log, then
 a table of the announcements. A missing or wrong one fails the test; a
 missing tool skips it (fails it where ORVANE_SYSTEM_TESTS_REQUIRED=1).
+
+    screen_reader_follows_play.py PROGRAM_FOLDER --language de
+
+plays the same in German (LANGUAGE=de): every name, description and the
+message box's text must arrive in German. English runs under LC_ALL=C with
+LANGUAGE unset.
 """
 
 import os
@@ -51,6 +57,37 @@ EVENTS = [
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
 ]
+
+# What the game says, in each language the test plays in.
+TEXTS = {
+    "en": {
+        "environment": {"LC_ALL": "C"},
+        "Start": "Start",
+        "Start Game": "Start Game",
+        "Cancel Last Move": "Cancel Last Move",
+        "Cell %d": "Cell %d",
+        "Cell %d: Yellow man": "Cell %d: Yellow man",
+        "lifted": "lifted",
+        "not moved": "not moved",
+        "empty": "empty",
+        "Cancel Not Now Posible": "Cancel Not Now Posible",
+        "OK": "OK",
+    },
+    "de": {
+        "environment": {"LANG": "C.UTF-8", "LANGUAGE": "de"},
+        "Start": "Start",
+        "Start Game": "Neues Spiel",
+        "Cancel Last Move": "Zug zurück",
+        "Cell %d": "Feld %d",
+        "Cell %d: Yellow man": "Feld %d: gelber Stein",
+        "lifted": "angehoben",
+        "not moved": "nicht gezogen",
+        "empty": "leer",
+        "Cancel Not Now Posible": "Zurücknehmen jetzt nicht möglich",
+        "OK": "OK",
+    },
+}
+T = TEXTS["en"]
 
 # How long one key may take to bring its announcement. Generous: the machine
 # may be busy with builds; a working game answers in milliseconds.
@@ -250,17 +287,23 @@ def is_focus(event):
             or (event["kind"] == "focused" and event["detail1"] == 1))
 
 
-def follow(program_dir):
-    global Gio, GLib
+def follow(program_dir, language="en"):
+    global Gio, GLib, T
+    if language not in TEXTS:
+        raise Failed("no texts for the language %r (%s)" % (language, ", ".join(TEXTS)))
+    T = TEXTS[language]
     outcome.need("xdotool")
     Gio, GLib = gi()
     program = ProgramFolder(program_dir)
     with work_folder("orvane-a11y") as work, Display() as display:
         plain_session(work)
         with AccessibilityBuses(work) as buses:
-            folder = program.copy(work)
+            folder = program.copy(work, translations=True)
             log = os.path.join(work, "game.log")
-            env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+            env = {k: v for k, v in os.environ.items()
+                   if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+            env.update(T["environment"], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_QPA_PLATFORM="xcb")
             game = processes.start([os.path.join(folder, "orvane")], log, env=env)
             try:
                 print("Game pid %d on display %s; AT-SPI events as they came:" % (
@@ -295,7 +338,7 @@ def play(w):
     # The board window opens from the frame's Start command in its menu bar.
     def start_command(name, path):
         return (w.call(name, path, ACCESSIBLE, "GetRole", None, "(u)")[0] == ROLE_MENU_ITEM
-                and w.get(name, path, "Name") == "Start")
+                and w.get(name, path, "Name") == T["Start"])
     start = w.find(start_command)
     if start is None:
         raise Failed("the frame's Start command is not in the accessibility tree")
@@ -307,12 +350,12 @@ def play(w):
     # Keys go nowhere useful until the board window has taken the focus from
     # the menu bar.
     if w.wait_for("the board window takes the focus",
-                  lambda e: is_focus(e) and e["name"] not in (None, "Start"), since) is None:
+                  lambda e: is_focus(e) and e["name"] not in (None, T["Start"]), since) is None:
         return report([])
 
     def start_game_button(name, path):
         return (w.call(name, path, ACCESSIBLE, "GetRole", None, "(u)")[0] == ROLE_PUSH_BUTTON
-                and w.get(name, path, "Name") == "Start Game"
+                and w.get(name, path, "Name") == T["Start Game"]
                 and STATE_SHOWING in w.state(name, path))
     if w.find(start_game_button) is None:
         raise Failed("the board window did not open: no Start Game button showed")
@@ -331,28 +374,28 @@ def play(w):
         return lambda e: is_focus(e) and e["name"] == text
 
     def focus_on_cell(number):
-        prefix = "Cell %d" % number
+        prefix = T["Cell %d"] % number
         return lambda e: is_focus(e) and e["name"] is not None and (
             e["name"] == prefix or e["name"].startswith(prefix + ":"))
 
     # Tab to Start Game and press it: the cells show.
     for _ in range(12):
         event = key("Tab", "a focus event", is_focus)
-        if event is None or event["name"] == "Start Game":
+        if event is None or event["name"] == T["Start Game"]:
             break
-    if event is None or event["name"] != "Start Game":
+    if event is None or event["name"] != T["Start Game"]:
         fail("focus reaches Start Game by Tab")
         return report(steps)
     xdotool("key", "space", check=True)
 
-    key("Tab", "focus on Cancel Last Move", focus_named("Cancel Last Move"))
-    key("Tab", "focus on the board's cursor, cell 0", focus_named("Cell 0: Yellow man"))
+    key("Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
+    key("Tab", "focus on the board's cursor, cell 0", focus_named(T["Cell %d: Yellow man"] % 0))
     key("Up", "focus on cell 8", focus_on_cell(8))
-    event = key("Right", "focus on \"Cell 9: Yellow man\"", focus_named("Cell 9: Yellow man"))
+    event = key("Right", "focus on \"Cell 9: Yellow man\"", focus_named(T["Cell %d: Yellow man"] % 9))
     cell9 = event["path"] if event else None
 
     since = len(w.events)
-    key("space", "description \"lifted\" on cell 9", description_on(cell9, "lifted"))
+    key("space", "description \"lifted\" on cell 9", description_on(cell9, T["lifted"]))
     check_selected(w, since, cell9, "cell 9", steps)
 
     key("Up", "focus on cell 17", focus_on_cell(17))
@@ -360,7 +403,7 @@ def play(w):
     cell18 = event["path"] if event else None
     since = len(w.events)
     key("Return", "the name of cell 18 becomes \"Cell 18: Yellow man\"",
-        name_on(cell18, "Cell 18: Yellow man"))
+        name_on(cell18, T["Cell %d: Yellow man"] % 18))
     event = w.wait_for("state selected = 0 on cell 9 when its piece is put down",
                        lambda e: e["kind"] == "selected" and e["detail1"] == 0
                        and e["path"] == cell9, since)
@@ -368,7 +411,7 @@ def play(w):
                   event is not None))
     if cell18:
         name = w.get(w.app[0], cell18, "Name")
-        ok = name == "Cell 18: Yellow man"
+        ok = name == T["Cell %d: Yellow man"] % 18
         w.log("cell 18 read back with Get: %r" % name)
         steps.append(("Get", "cell 18 reads \"Cell 18: Yellow man\" after the move", ok))
         if not ok:
@@ -380,12 +423,28 @@ def play(w):
             fail("cell 9 is neither lifted nor selected after the move")
 
     # A refused drop: the Yellow man on 10 onto the Yellow man on 11.
-    event = key("Down", "focus on \"Cell 10: Yellow man\"", focus_named("Cell 10: Yellow man"))
+    event = key("Down", "focus on \"Cell 10: Yellow man\"", focus_named(T["Cell %d: Yellow man"] % 10))
     cell10 = event["path"] if event else None
-    key("space", "description \"lifted\" on cell 10", description_on(cell10, "lifted"))
-    event = key("Right", "focus on \"Cell 11: Yellow man\"", focus_named("Cell 11: Yellow man"))
+    key("space", "description \"lifted\" on cell 10", description_on(cell10, T["lifted"]))
+    event = key("Right", "focus on \"Cell 11: Yellow man\"", focus_named(T["Cell %d: Yellow man"] % 11))
     cell11 = event["path"] if event else None
-    key("Return", "description \"not moved\" on cell 11", description_on(cell11, "not moved"))
+    key("Return", "description \"not moved\" on cell 11", description_on(cell11, T["not moved"]))
+
+    # A new game has no move to take back: Cancel Last Move says so in a
+    # message box, whose text and button are read as a screen reader reads
+    # them.
+    key("shift+Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
+    key("shift+Tab", "focus on Start Game", focus_named(T["Start Game"]))
+    key("space", "the name of cell 18 becomes \"Cell 18\" again, a new game",
+        name_on(cell18, T["Cell %d"] % 18 + ": " + T["empty"]))
+    key("Tab", "focus on Cancel Last Move", focus_named(T["Cancel Last Move"]))
+    key("space", "focus on the message box's %s button" % T["OK"], focus_named(T["OK"]))
+    refusal = w.find(lambda name, path: w.get(name, path, "Name") == T["Cancel Not Now Posible"])
+    steps.append(("", "the message box reads \"%s\"" % T["Cancel Not Now Posible"],
+                  refusal is not None))
+    if refusal is None:
+        fail("the message box reads \"%s\"" % T["Cancel Not Now Posible"])
+    xdotool("key", "Return", check=True)
     # Let any stray late events arrive so the log shows them.
     w.pump(0.3)
     return report(steps)
@@ -415,4 +474,6 @@ def report(steps):
 
 if __name__ == "__main__":
     outcome.main("screen_reader_follows_play",
-                 "What a screen reader hears of keyboard play in the real game.", follow)
+                 "What a screen reader hears of keyboard play in the real game.", follow,
+                 options=[("--language", "the language the game plays in: " + ", ".join(TEXTS),
+                           "en")])

@@ -585,6 +585,55 @@ def about_box(wine, shots):
         check(wait(lambda: not message_boxes(), 10), "the message closes with Enter")
 
 
+# -- The game in German ---------------------------------------------------------
+
+def in_german(wine, *args):
+    """A command of `wine` run with German as Windows' display language (Wine
+    takes it from LANG)."""
+    return [a if not a.startswith("LANG=") else "LANG=de_DE.UTF-8" for a in wine.command(*args)]
+
+
+def german_game(wine, shots):
+    """The installed game in German: --help, the frame's and the board's
+    titles, and a message box (its text from the game's message log on
+    standard error, which Wine passes on; Wine has no accessibility bus)."""
+    print("\n== The game in German", flush=True)
+    program = r"C:\Program Files\Orvane\orvane.exe"
+    help_text = subprocess.run(in_german(wine, "wine", program, "--help"), capture_output=True,
+                               timeout=60).stdout
+    check(help_text.startswith(b"Aufruf: orvane.exe [Optionen]"),
+          "--help answers in German: %r" % help_text[:40])
+    log_path = os.path.join(shots, "german-game.log")
+    with open(log_path, "wb") as log:
+        wine.started.append(subprocess.Popen(in_german(wine, "wine", program), stdout=log,
+                                             stderr=subprocess.STDOUT))
+    require(wait(Frame.find, 60), "the German game's frame is on the screen")
+    time.sleep(2)
+    check(Frame.title() == "Orvane - [Willkommen]",
+          "the frame is titled in German (%s)" % Frame.title())
+    focus_frame()
+    keys("alt", "Right", "Return")
+    check(wait(lambda: Frame.title().endswith("[Spielbrett]")),
+          "Start opens the board, titled in German (%s)" % Frame.title())
+    # The board opens on Start Game: a new game, then Cancel Last Move with
+    # no move to take back brings the game's refusal.
+    keys("space", "Tab", "space")
+    check(wait(lambda: bool(message_boxes())), "Cancel Last Move brings a message box")
+    screenshot(os.path.join(shots, "german-box.png"))
+    refusal = "Zurücknehmen jetzt nicht möglich"
+
+    def logged():
+        with open(log_path, "rb") as f:
+            text = f.read()
+        return any(refusal.encode(code) in text for code in ("utf-8", "cp1252"))
+    check(wait(logged, 10), "the message box says \"%s\"" % refusal)
+    keys("Return")
+    check(wait(lambda: not message_boxes()), "Return closes the message box")
+    close_board()
+    exit_game(lambda: not wine.game_running(), "Wine, in German")
+    wine.wait_server()
+
+
 def new_prefix(wine):
     print("\n== Wine: a fresh prefix of %s's" % wine.user, flush=True)
     require(wine.run("wineboot", "--init", timeout=300) == 0, "wineboot makes the prefix")
@@ -634,6 +683,7 @@ def windows_game(wine, setup, shots, pictures):
     about_box(wine, shots)
     exit_game(lambda: not wine.game_running(), "Wine")
     wine.wait_server()
+    german_game(wine, shots)
 
     pieces_at_144_dpi(wine, folder, data, shots)
 

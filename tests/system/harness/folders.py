@@ -18,8 +18,9 @@ SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
 
 class ProgramFolder:
     """The game as a build's bin/ holds it: the program and its pictures
-    beside it (the .bmp files there, whatever their names). A build with its
-    tests keeps the test programs in bin/ too; they are not the game's."""
+    beside it (the .bmp files there, whatever their names), and its
+    translations (translations/*.qm). A build with its tests keeps the test
+    programs in bin/ too; they are not the game's."""
 
     def __init__(self, bin_dir):
         self.source = os.path.realpath(bin_dir)
@@ -29,18 +30,24 @@ class ProgramFolder:
         pictures = sorted(n for n in os.listdir(self.source) if n.endswith(".bmp"))
         if not pictures:
             raise Failed("no pictures (*.bmp) beside %s" % program)
+        translations = os.path.join(self.source, "translations")
+        languages = sorted(os.path.join("translations", n) for n in os.listdir(translations)
+                           if n.endswith(".qm")) if os.path.isdir(translations) else []
         self.files = [PROGRAM] + pictures
+        self.translations = languages
 
     @property
     def pictures(self):
         return self.files[1:]
 
-    def copy(self, parent):
+    def copy(self, parent, translations=False):
         """A fresh copy in a new folder below `parent`, with no journal in it
-        (the game keeps LastMove.dat beside itself); its real path."""
+        (the game keeps LastMove.dat beside itself), and with `translations`
+        the game's translations; its real path."""
         folder = tempfile.mkdtemp(prefix="game.", dir=parent)
-        for name in self.files:
-            shutil.copy2(os.path.join(self.source, name), folder)
+        for name in self.files + (self.translations if translations else []):
+            os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
+            shutil.copy2(os.path.join(self.source, name), os.path.join(folder, name))
         return os.path.realpath(folder)
 
     def size(self, block):

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Cancel Not Now Posible</source>
+        <translation>Ahora no se puede deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The program&apos;s folder cannot be found: %1. The board&apos;s pictures cannot be shown.</source>
+        <translation>No se encuentra la carpeta del programa: %1. No se pueden mostrar las imágenes del tablero.</translation>
+    </message>
+    <message>
+        <source>Moves cannot be recorded: %1.</source>
+        <translation>No se pueden registrar las jugadas: %1.</translation>
+    </message>
+    <message>
+        <source>This copy will close.</source>
+        <translation>Esta copia se cerrará.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game (process %1) is already playing with the journal %2.</source>
+        <translation>Otra copia del juego (proceso %1) ya está jugando con el registro %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is already playing with the journal %1.</source>
+        <translation>Otra copia del juego ya está jugando con el registro %1.</translation>
+    </message>
+    <message>
+        <source>Two copies cannot share one journal, so this copy will close.</source>
+        <translation>Dos copias no pueden compartir un registro, así que esta copia se cerrará.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
+        <translation>El registro %1 no se puede reservar para esta copia del juego: el sistema de archivos que lo contiene no puede bloquear archivos (su archivo de bloqueo %2 no se pudo bloquear: %3), así que esta copia no puede asegurarse de ser la única que juega con el registro.</translation>
+    </message>
+    <message>
+        <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
+        <translation>Inicie el juego desde una carpeta de un disco local, o haga que se inicie el servicio de bloqueo del sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
+        <translation>El registro %1 no se puede reservar para esta copia del juego: otro programa tiene abierto su archivo de bloqueo %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Wait until that program lets go of the file, then start the game again.</source>
+        <translation>Espere a que ese programa suelte el archivo y vuelva a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
+        <translation>El registro %1 no se puede reservar para esta copia del juego: donde debería estar su archivo de bloqueo %2 hay otra cosa (%3).</translation>
+    </message>
+    <message>
+        <source>Remove %1 and start the game again.</source>
+        <translation>Elimine %1 y vuelva a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
+        <translation>El registro %1 no se puede reservar para esta copia del juego: su archivo de bloqueo %2 no se pudo abrir ni crear (%3).</translation>
+    </message>
+    <message>
+        <source>If no copy of the game is running, remove %1 and start the game again.</source>
+        <translation>Si no hay ninguna copia del juego en marcha, elimine %1 y vuelva a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged. The file %1: %2.</source>
+        <translation>El registro está dañado. El archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is too large to read. The file %1: %2.</source>
+        <translation>El registro es demasiado grande para leerlo. El archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal could not be read %1: %2.</source>
+        <translation>No se pudo leer el registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>To play on, close the game and start it again.</source>
+        <translation>Para seguir jugando, cierre el juego y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>The move could not be recorded in the journal %1: %2.</source>
+        <translation>No se pudo anotar la jugada en el registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>La jugada no se hizo.</translation>
+    </message>
+    <message>
+        <source>A new game could not be started: the journal could not be written %1: %2.</source>
+        <translation>No se pudo empezar una partida nueva: no se pudo escribir el registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The board is left as it was.</source>
+        <translation>El tablero queda como estaba.</translation>
+    </message>
+    <message>
+        <source>No move was taken back.</source>
+        <translation>No se deshizo ninguna jugada.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged and no move was taken back. The file %1: %2.</source>
+        <translation>El registro está dañado y no se deshizo ninguna jugada. El archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The address %1 could not be opened: %2.</source>
+        <translation>No se pudo abrir la dirección %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture file %1 could not be shown: %2.</source>
+        <translation>No se pudo mostrar el archivo de imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>
+        <translation>La partida nueva empezó y su registro %1 se escribió, pero el disco informó de un error al hacerlo duradero: %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may come back as it was before this game.</source>
+        <translation>Si el ordenador se queda sin corriente ahora, el registro puede volver a como estaba antes de esta partida.</translation>
+    </message>
+    <message>
+        <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
+        <translation>La jugada se hizo y se anotó en el registro %1, pero el disco informó de un error al hacerla duradera: %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may lose this move.</source>
+        <translation>Si el ordenador se queda sin corriente ahora, el registro puede perder esta jugada.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>lifted</source>
+        <translation>levantada</translation>
+    </message>
+    <message>
+        <source>not moved</source>
+        <translation>no movida</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>Cell %1: %2</source>
+        <translation>Casilla %1: %2</translation>
+    </message>
+    <message>
+        <source>White wins: %1</source>
+        <translation>Victorias de Blanco: %1</translation>
+    </message>
+    <message>
+        <source>Yellow wins: %1</source>
+        <translation>Victorias de Amarillo: %1</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Win for White</source>
+        <translation>Victoria de Blanco</translation>
+    </message>
+    <message>
+        <source>Win for Yellow</source>
+        <translation>Victoria de Amarillo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Yellow man</source>
+        <translation>peón amarillo</translation>
+    </message>
+    <message>
+        <source>White man</source>
+        <translation>peón blanco</translation>
+    </message>
+    <message>
+        <source>Yellow king</source>
+        <translation>reina amarilla</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>reina blanca</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Info. sistema...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
+        <translation>Este programa está protegido por la ley de derechos de autor y no se puede copiar ni pasar a otros.</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>
+        <translation>Este programa está protegido por la ley de derechos de autor y no se puede vender ni pasar a cambio de dinero.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AppContext</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BoardWindow</name>
+    <message>
+        <source>Score Board</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amar.</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gana</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Cancel Last Move</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Reset Counter</source>
+        <translation>Poner a cero</translation>
+    </message>
+    <message>
+        <source>Playing Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>While</source>
+        <translation>Blanco</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <translation>Uso: %1 [opciones]
+</translation>
+    </message>
+    <message>
+        <source>Checkers for two people sharing one computer, on both colours of squares.
+
+Options:
+</source>
+        <translation>Damas para dos personas que comparten un ordenador, en los dos colores de casillas.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style NAME, are accepted too.
+See the manual page orvane(6) for the keys, the mouse and the files.
+</source>
+        <translation>
+También se aceptan las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE.
+La página de manual orvane(6) describe las teclas, el ratón y los archivos.
+</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ayuda y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and end.</source>
+        <translation>Mostrar el nombre y la versión del programa y terminar.</translation>
+    </message>
+    <message>
+        <source>Start the game as the user logged on to the desktop, without the administrator rights of the program that starts it (the Windows installer&apos;s last page does so).</source>
+        <translation>Iniciar el juego como el usuario que ha iniciado sesión en el escritorio, sin los derechos de administrador del programa que lo inicia (lo hace la última página del instalador de Windows).</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1: %2
+Pruebe &apos;%1 --help&apos; para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::DirectionsScreen</name>
+    <message>
+        <source>1. The object of the game is to capture all the opponents checkers.</source>
+        <translation>1. El objetivo del juego es capturar todas las piezas del contrario.</translation>
+    </message>
+    <message>
+        <source>2. Pieces may move forward on a diagonal to a square of the same color. Kings may move in any direction on a diagonal.</source>
+        <translation>2. Las piezas avanzan en diagonal a una casilla del mismo color. Las reinas se mueven en diagonal en cualquier dirección.</translation>
+    </message>
+    <message>
+        <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. To capture, move your checker to the space occupied by the opponent, and then to the free space beyond. </source>
+        <translation>3. Capturar una pieza del contrario es obligatorio. Solo se captura en diagonal: mueva su pieza a la casilla del contrario y luego a la casilla libre de detrás.</translation>
+    </message>
+    <message>
+        <source>4. Kings will be crowned automatically.</source>
+        <translation>4. Las piezas se coronan automáticamente.</translation>
+    </message>
+    <message>
+        <source>5. Use the Cancel Last Move button to cancel your last move.</source>
+        <translation>5. El botón Deshacer anula su última jugada.</translation>
+    </message>
+    <message>
+        <source>6. In the event all checkers can not be captured, the player with the most checkers at the end is the winner.</source>
+        <translation>6. Si no se pueden capturar todas las piezas, gana el jugador con más piezas al final.</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation>Las reglas</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::InfoScreen</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Ayuda 1 -- Información general</translation>
+    </message>
+    <message>
+        <source>1. This is  FREEWARE and may  be distributed without charge.</source>
+        <translation>1. Esto es FREEWARE y se puede distribuir gratis.</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. Más programas en:</translation>
+    </message>
+    <message>
+        <source>3. Orvane was designed by Elena Marsh.</source>
+        <translation>3. Orvane fue diseñado por Elena Marsh.</translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <translation>4. Dirija sus preguntas a:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::MainFrame</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Cancel Not Now Posible</source>
+        <translation>Annulation impossible pour l&apos;instant</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The program&apos;s folder cannot be found: %1. The board&apos;s pictures cannot be shown.</source>
+        <translation>Le dossier du programme est introuvable : %1. Les images du damier ne peuvent pas être affichées.</translation>
+    </message>
+    <message>
+        <source>Moves cannot be recorded: %1.</source>
+        <translation>Les coups ne peuvent pas être enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>This copy will close.</source>
+        <translation>Cet exemplaire va se fermer.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game (process %1) is already playing with the journal %2.</source>
+        <translation>Un autre exemplaire du jeu (processus %1) joue déjà avec le journal %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is already playing with the journal %1.</source>
+        <translation>Un autre exemplaire du jeu joue déjà avec le journal %1.</translation>
+    </message>
+    <message>
+        <source>Two copies cannot share one journal, so this copy will close.</source>
+        <translation>Deux exemplaires ne peuvent pas partager un journal, cet exemplaire va donc se fermer.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : le système de fichiers qui le contient ne sait pas verrouiller les fichiers (son fichier de verrou %2 n&apos;a pas pu être verrouillé : %3), cet exemplaire ne peut donc pas s&apos;assurer d&apos;être le seul à jouer avec le journal.</translation>
+    </message>
+    <message>
+        <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
+        <translation>Lancez le jeu depuis un dossier d&apos;un disque local, ou faites démarrer le service de verrous du système de fichiers.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : un autre programme a ouvert son fichier de verrou %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Wait until that program lets go of the file, then start the game again.</source>
+        <translation>Attendez que ce programme libère le fichier, puis relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : à la place de son fichier de verrou %2 se trouve autre chose (%3).</translation>
+    </message>
+    <message>
+        <source>Remove %1 and start the game again.</source>
+        <translation>Supprimez %1 et relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : son fichier de verrou %2 n&apos;a pu être ni ouvert ni créé (%3).</translation>
+    </message>
+    <message>
+        <source>If no copy of the game is running, remove %1 and start the game again.</source>
+        <translation>Si aucun exemplaire du jeu n&apos;est lancé, supprimez %1 et relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged. The file %1: %2.</source>
+        <translation>Le journal est endommagé. Le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The journal is too large to read. The file %1: %2.</source>
+        <translation>Le journal est trop grand pour être lu. Le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The journal could not be read %1: %2.</source>
+        <translation>Le journal n&apos;a pas pu être lu %1 : %2.</translation>
+    </message>
+    <message>
+        <source>To play on, close the game and start it again.</source>
+        <translation>Pour continuer à jouer, fermez le jeu et relancez-le.</translation>
+    </message>
+    <message>
+        <source>The move could not be recorded in the journal %1: %2.</source>
+        <translation>Le coup n&apos;a pas pu être enregistré dans le journal %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Le coup n&apos;a pas été joué.</translation>
+    </message>
+    <message>
+        <source>A new game could not be started: the journal could not be written %1: %2.</source>
+        <translation>Une nouvelle partie n&apos;a pas pu commencer : le journal n&apos;a pas pu être écrit %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The board is left as it was.</source>
+        <translation>Le damier reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>No move was taken back.</source>
+        <translation>Aucun coup n&apos;a été annulé.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged and no move was taken back. The file %1: %2.</source>
+        <translation>Le journal est endommagé et aucun coup n&apos;a été annulé. Le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The address %1 could not be opened: %2.</source>
+        <translation>L&apos;adresse %1 n&apos;a pas pu être ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>The picture file %1 could not be shown: %2.</source>
+        <translation>Le fichier d&apos;image %1 n&apos;a pas pu être affiché : %2.</translation>
+    </message>
+    <message>
+        <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>
+        <translation>La nouvelle partie a commencé et son journal %1 a été écrit, mais le disque a signalé une erreur en le rendant durable : %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may come back as it was before this game.</source>
+        <translation>Si l&apos;ordinateur perd le courant maintenant, le journal peut revenir tel qu&apos;il était avant cette partie.</translation>
+    </message>
+    <message>
+        <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
+        <translation>Le coup a été joué et enregistré dans le journal %1, mais le disque a signalé une erreur en le rendant durable : %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may lose this move.</source>
+        <translation>Si l&apos;ordinateur perd le courant maintenant, le journal peut perdre ce coup.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>lifted</source>
+        <translation>soulevé</translation>
+    </message>
+    <message>
+        <source>not moved</source>
+        <translation>pas déplacé</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>Cell %1: %2</source>
+        <translation>Case %1 : %2</translation>
+    </message>
+    <message>
+        <source>White wins: %1</source>
+        <translation>Victoires des Blancs : %1</translation>
+    </message>
+    <message>
+        <source>Yellow wins: %1</source>
+        <translation>Victoires des Jaunes : %1</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Win for White</source>
+        <translation>Victoire des Blancs</translation>
+    </message>
+    <message>
+        <source>Win for Yellow</source>
+        <translation>Victoire des Jaunes</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Yellow man</source>
+        <translation>pion jaune</translation>
+    </message>
+    <message>
+        <source>White man</source>
+        <translation>pion blanc</translation>
+    </message>
+    <message>
+        <source>Yellow king</source>
+        <translation>dame jaune</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>dame blanche</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Infos système...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
+        <translation>Ce programme est protégé par le droit d&apos;auteur et ne peut être ni copié ni transmis à d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>
+        <translation>Ce programme est protégé par le droit d&apos;auteur et ne peut être ni vendu ni transmis contre paiement.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AppContext</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BoardWindow</name>
+    <message>
+        <source>Score Board</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaunes</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Cancel Last Move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Reset Counter</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Playing Board</source>
+        <translation>Damier</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>While</source>
+        <translation>Blancs</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <translation>Usage : %1 [options]
+</translation>
+    </message>
+    <message>
+        <source>Checkers for two people sharing one computer, on both colours of squares.
+
+Options:
+</source>
+        <translation>Jeu de dames pour deux personnes sur un même ordinateur, sur les deux couleurs de cases.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style NAME, are accepted too.
+See the manual page orvane(6) for the keys, the mouse and the files.
+</source>
+        <translation>
+Les options propres à Qt, comme -platform NOM et -style NOM, sont aussi acceptées.
+La page de manuel orvane(6) décrit les touches, la souris et les fichiers.
+</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Afficher cette aide et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and end.</source>
+        <translation>Afficher le nom et la version du programme et terminer.</translation>
+    </message>
+    <message>
+        <source>Start the game as the user logged on to the desktop, without the administrator rights of the program that starts it (the Windows installer&apos;s last page does so).</source>
+        <translation>Lancer le jeu en tant qu&apos;utilisateur connecté au bureau, sans les droits d&apos;administrateur du programme qui le lance (la dernière page de l&apos;installateur Windows le fait).</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1 : %2
+Essayez « %1 --help » pour les options.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::DirectionsScreen</name>
+    <message>
+        <source>1. The object of the game is to capture all the opponents checkers.</source>
+        <translation>1. Le but du jeu est de prendre tous les pions de l&apos;adversaire.</translation>
+    </message>
+    <message>
+        <source>2. Pieces may move forward on a diagonal to a square of the same color. Kings may move in any direction on a diagonal.</source>
+        <translation>2. Les pions avancent en diagonale vers une case de la même couleur. Les dames se déplacent en diagonale dans toutes les directions.</translation>
+    </message>
+    <message>
+        <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. To capture, move your checker to the space occupied by the opponent, and then to the free space beyond. </source>
+        <translation>3. La prise d&apos;un pion adverse est obligatoire. On ne prend qu&apos;en diagonale : posez votre pion sur la case de l&apos;adversaire, puis sur la case libre derrière.</translation>
+    </message>
+    <message>
+        <source>4. Kings will be crowned automatically.</source>
+        <translation>4. Les pions sont promus dame automatiquement.</translation>
+    </message>
+    <message>
+        <source>5. Use the Cancel Last Move button to cancel your last move.</source>
+        <translation>5. Le bouton « Annuler le coup » annule votre dernier coup.</translation>
+    </message>
+    <message>
+        <source>6. In the event all checkers can not be captured, the player with the most checkers at the end is the winner.</source>
+        <translation>6. Si tous les pions ne peuvent pas être pris, le joueur qui a le plus de pions à la fin gagne.</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation>Les règles</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::InfoScreen</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aide 1 -- Informations générales</translation>
+    </message>
+    <message>
+        <source>1. This is  FREEWARE and may  be distributed without charge.</source>
+        <translation>1. Ce logiciel est GRATUIT et peut être distribué sans frais.</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. D&apos;autres logiciels sur :</translation>
+    </message>
+    <message>
+        <source>3. Orvane was designed by Elena Marsh.</source>
+        <translation>3. Orvane a été conçu par Elena Marsh.</translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <translation>4. Adressez vos questions à :</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::MainFrame</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Cancel Not Now Posible</source>
+        <translation>Cofnięcie teraz niemożliwe</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The program&apos;s folder cannot be found: %1. The board&apos;s pictures cannot be shown.</source>
+        <translation>Nie można znaleźć folderu programu: %1. Nie można pokazać obrazków planszy.</translation>
+    </message>
+    <message>
+        <source>Moves cannot be recorded: %1.</source>
+        <translation>Nie można zapisywać ruchów: %1.</translation>
+    </message>
+    <message>
+        <source>This copy will close.</source>
+        <translation>Ta kopia zostanie zamknięta.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game (process %1) is already playing with the journal %2.</source>
+        <translation>Inna kopia gry (proces %1) już gra z dziennikiem %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is already playing with the journal %1.</source>
+        <translation>Inna kopia gry już gra z dziennikiem %1.</translation>
+    </message>
+    <message>
+        <source>Two copies cannot share one journal, so this copy will close.</source>
+        <translation>Dwie kopie nie mogą dzielić jednego dziennika, więc ta kopia zostanie zamknięta.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
+        <translation>Nie można zachować dziennika %1 dla tej kopii gry: system plików, na którym leży, nie umie blokować plików (nie udało się zablokować jego pliku blokady %2: %3), więc ta kopia nie może się upewnić, że jako jedyna gra z dziennikiem.</translation>
+    </message>
+    <message>
+        <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
+        <translation>Uruchom grę z folderu na dysku lokalnym albo każ uruchomić usługę blokad systemu plików.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
+        <translation>Nie można zachować dziennika %1 dla tej kopii gry: inny program ma otwarty jego plik blokady %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Wait until that program lets go of the file, then start the game again.</source>
+        <translation>Zaczekaj, aż tamten program zwolni plik, a potem uruchom grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
+        <translation>Nie można zachować dziennika %1 dla tej kopii gry: tam, gdzie powinien być jego plik blokady %2, jest coś innego (%3).</translation>
+    </message>
+    <message>
+        <source>Remove %1 and start the game again.</source>
+        <translation>Usuń %1 i uruchom grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
+        <translation>Nie można zachować dziennika %1 dla tej kopii gry: nie udało się otworzyć ani utworzyć jego pliku blokady %2 (%3).</translation>
+    </message>
+    <message>
+        <source>If no copy of the game is running, remove %1 and start the game again.</source>
+        <translation>Jeśli żadna kopia gry nie działa, usuń %1 i uruchom grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged. The file %1: %2.</source>
+        <translation>Dziennik jest uszkodzony. Plik %1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is too large to read. The file %1: %2.</source>
+        <translation>Dziennik jest za duży, by go odczytać. Plik %1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal could not be read %1: %2.</source>
+        <translation>Nie udało się odczytać dziennika %1: %2.</translation>
+    </message>
+    <message>
+        <source>To play on, close the game and start it again.</source>
+        <translation>Aby grać dalej, zamknij grę i uruchom ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The move could not be recorded in the journal %1: %2.</source>
+        <translation>Nie udało się zapisać ruchu w dzienniku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Ruch nie został wykonany.</translation>
+    </message>
+    <message>
+        <source>A new game could not be started: the journal could not be written %1: %2.</source>
+        <translation>Nie można rozpocząć nowej gry: nie udało się zapisać dziennika %1: %2.</translation>
+    </message>
+    <message>
+        <source>The board is left as it was.</source>
+        <translation>Plansza pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>No move was taken back.</source>
+        <translation>Żaden ruch nie został cofnięty.</translation>
+    </message>
+    <message>
+        <source>The journal is damaged and no move was taken back. The file %1: %2.</source>
+        <translation>Dziennik jest uszkodzony i żaden ruch nie został cofnięty. Plik %1: %2.</translation>
+    </message>
+    <message>
+        <source>The address %1 could not be opened: %2.</source>
+        <translation>Nie udało się otworzyć adresu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture file %1 could not be shown: %2.</source>
+        <translation>Nie udało się pokazać pliku obrazka %1: %2.</translation>
+    </message>
+    <message>
+        <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>
+        <translation>Nowa gra się zaczęła i jej dziennik %1 został zapisany, ale dysk zgłosił błąd przy utrwalaniu: %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may come back as it was before this game.</source>
+        <translation>Jeśli komputer straci teraz zasilanie, dziennik może wrócić do stanu sprzed tej gry.</translation>
+    </message>
+    <message>
+        <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
+        <translation>Ruch został wykonany i zapisany w dzienniku %1, ale dysk zgłosił błąd przy utrwalaniu: %2.</translation>
+    </message>
+    <message>
+        <source>If the computer loses power now, the journal may lose this move.</source>
+        <translation>Jeśli komputer straci teraz zasilanie, dziennik może stracić ten ruch.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>lifted</source>
+        <translation>podniesiony</translation>
+    </message>
+    <message>
+        <source>not moved</source>
+        <translation>nie przesunięty</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Pole %1</translation>
+    </message>
+    <message>
+        <source>Cell %1: %2</source>
+        <translation>Pole %1: %2</translation>
+    </message>
+    <message>
+        <source>White wins: %1</source>
+        <translation>Wygrane białych: %1</translation>
+    </message>
+    <message>
+        <source>Yellow wins: %1</source>
+        <translation>Wygrane żółtych: %1</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Białe</translation>
+    </message>
+    <message>
+        <source>Win for White</source>
+        <translation>Wygrana białych</translation>
+    </message>
+    <message>
+        <source>Win for Yellow</source>
+        <translation>Wygrana żółtych</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Yellow man</source>
+        <translation>żółty pionek</translation>
+    </message>
+    <message>
+        <source>White man</source>
+        <translation>biały pionek</translation>
+    </message>
+    <message>
+        <source>Yellow king</source>
+        <translation>żółta damka</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>biała damka</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Informacje o systemie są teraz niedostępne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Info o systemie...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
+        <translation>Ten program jest chroniony prawem autorskim i nie wolno go kopiować ani przekazywać innym.</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>
+        <translation>Ten program jest chroniony prawem autorskim i nie wolno go sprzedawać ani przekazywać za opłatą.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AppContext</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Wersja %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BoardWindow</name>
+    <message>
+        <source>Score Board</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółte</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Wygr.</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Cancel Last Move</source>
+        <translation>Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Reset Counter</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Playing Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>While</source>
+        <translation>Białe</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <translation>Użycie: %1 [opcje]
+</translation>
+    </message>
+    <message>
+        <source>Checkers for two people sharing one computer, on both colours of squares.
+
+Options:
+</source>
+        <translation>Warcaby dla dwóch osób przy jednym komputerze, na polach obu kolorów.
+
+Opcje:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style NAME, are accepted too.
+See the manual page orvane(6) for the keys, the mouse and the files.
+</source>
+        <translation>
+Przyjmowane są też własne opcje Qt, takie jak -platform NAZWA i -style NAZWA.
+Strona podręcznika orvane(6) opisuje klawisze, mysz i pliki.
+</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and end.</source>
+        <translation>Pokaż nazwę i wersję programu i zakończ.</translation>
+    </message>
+    <message>
+        <source>Start the game as the user logged on to the desktop, without the administrator rights of the program that starts it (the Windows installer&apos;s last page does so).</source>
+        <translation>Uruchom grę jako użytkownik zalogowany na pulpicie, bez uprawnień administratora programu, który ją uruchamia (robi to ostatnia strona instalatora dla Windows).</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1: %2
+Spróbuj &apos;%1 --help&apos;, by zobaczyć opcje.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::DirectionsScreen</name>
+    <message>
+        <source>1. The object of the game is to capture all the opponents checkers.</source>
+        <translation>1. Celem gry jest zbicie wszystkich pionków przeciwnika.</translation>
+    </message>
+    <message>
+        <source>2. Pieces may move forward on a diagonal to a square of the same color. Kings may move in any direction on a diagonal.</source>
+        <translation>2. Pionki idą po przekątnej do przodu na pole tego samego koloru. Damki chodzą po przekątnej w każdą stronę.</translation>
+    </message>
+    <message>
+        <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. To capture, move your checker to the space occupied by the opponent, and then to the free space beyond. </source>
+        <translation>3. Bicie pionka przeciwnika jest obowiązkowe. Bije się tylko po przekątnej: przesuń pionek na pole przeciwnika, a potem na wolne pole za nim.</translation>
+    </message>
+    <message>
+        <source>4. Kings will be crowned automatically.</source>
+        <translation>4. Pionki zostają damkami samoczynnie.</translation>
+    </message>
+    <message>
+        <source>5. Use the Cancel Last Move button to cancel your last move.</source>
+        <translation>5. Przycisk Cofnij ruch cofa twój ostatni ruch.</translation>
+    </message>
+    <message>
+        <source>6. In the event all checkers can not be captured, the player with the most checkers at the end is the winner.</source>
+        <translation>6. Jeśli nie da się zbić wszystkich pionków, wygrywa gracz, który ma na końcu więcej pionków.</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation>Zasady gry</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::InfoScreen</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Pomoc 1 -- Informacje ogólne</translation>
+    </message>
+    <message>
+        <source>1. This is  FREEWARE and may  be distributed without charge.</source>
+        <translation>1. To jest FREEWARE i można je rozpowszechniać za darmo.</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. Inne programy na:</translation>
+    </message>
+    <message>
+        <source>3. Orvane was designed by Elena Marsh.</source>
+        <translation>3. Orvane zaprojektowała Elena Marsh.</translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <translation>4. Pytania prosimy kierować do:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::MainFrame</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Witamy</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+</context>
+</TS>
