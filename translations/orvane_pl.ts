@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
-        <translation>Uruchom grę z folderu na dysku lokalnym albo każ uruchomić usługę blokad systemu plików.</translation>
+        <translation>Uruchom grę z folderu na dysku lokalnym albo poproś o uruchomienie usługi blokad systemu plików.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>not moved</source>
-        <translation>nie przesunięty</translation>
+        <translation>nieprzesunięty</translation>
     </message>
     <message>
         <source>Cell %1</source>
