@@ -309,7 +309,7 @@ Tasten, Maus und Dateien beschreibt die Handbuchseite orvane(6).
     </message>
     <message>
         <source>Start the game as the user logged on to the desktop, without the administrator rights of the program that starts it (the Windows installer&apos;s last page does so).</source>
-        <translation>Das Spiel als der am Desktop angemeldete Benutzer starten, ohne die Administratorrechte des Programms, das es startet (so tut es die letzte Seite des Windows-Installationsprogramms).</translation>
+        <translation>Das Spiel als der am Desktop angemeldete Benutzer starten, ohne die Administratorrechte des Programms, das es startet (wie es die letzte Seite des Windows-Installationsprogramms tut).</translation>
     </message>
     <message>
         <source>%1: %2
