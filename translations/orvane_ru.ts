@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation>Сбросить</translation>
+        <translation>Сбросить счёт</translation>
     </message>
     <message>
         <source>Playing Board</source>
