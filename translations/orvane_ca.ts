@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Wait until that program lets go of the file, then start the game again.</source>
-        <translation>Espereu que aquell programa deixi el fitxer i torneu a iniciar el joc.</translation>
+        <translation>Espereu que aquell programa alliberi el fitxer i torneu a iniciar el joc.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
-        <translation>Si l&apos;ordinador es queda sense corrent ara, el registre pot tornar a com era abans d&apos;aquesta partida.</translation>
+        <translation>Si l&apos;ordinador es queda sense corrent ara, el registre pot quedar com era abans d&apos;aquesta partida.</translation>
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
-        <translation>Fällt jetzt der Strom aus, kann das Protokoll so zurückkehren, wie es vor diesem Spiel war.</translation>
+        <translation>Fällt jetzt der Strom aus, kann das Protokoll wieder so sein, wie es vor diesem Spiel war.</translation>
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
@@ -309,7 +309,7 @@ Tasten, Maus und Dateien beschreibt die Handbuchseite orvane(6).
     </message>
     <message>
         <source>Start the game as the user logged on to the desktop, without the administrator rights of the program that starts it (the Windows installer&apos;s last page does so).</source>
-        <translation>Das Spiel als der am Desktop angemeldete Benutzer starten, ohne die Administratorrechte des Programms, das es startet (so tut es die letzte Seite des Windows-Installationsprogramms).</translation>
+        <translation>Das Spiel als der am Desktop angemeldete Benutzer starten, ohne die Administratorrechte des Programms, das es startet (wie es die letzte Seite des Windows-Installationsprogramms tut).</translation>
     </message>
     <message>
         <source>%1: %2
@@ -336,7 +336,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. To capture, move your checker to the space occupied by the opponent, and then to the free space beyond. </source>
-        <translation>3. Ein Stein des Gegners muss geschlagen werden. Geschlagen wird nur diagonal: Ziehen Sie Ihren Stein auf das Feld des Gegners und dann auf das freie Feld dahinter.</translation>
+        <translation>3. Schlagen ist Pflicht. Geschlagen wird nur diagonal: Ziehen Sie Ihren Stein auf das Feld des Gegners und dann auf das freie Feld dahinter.</translation>
     </message>
     <message>
         <source>4. Kings will be crowned automatically.</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
-        <translation>Si el ordenador se queda sin corriente ahora, el registro puede volver a como estaba antes de esta partida.</translation>
+        <translation>Si el ordenador se queda sin corriente ahora, el registro puede quedar como estaba antes de esta partida.</translation>
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
-        <translation>Si l&apos;ordinateur perd le courant maintenant, le journal peut revenir tel qu&apos;il était avant cette partie.</translation>
+        <translation>Si le courant est coupé maintenant, le journal peut revenir tel qu&apos;il était avant cette partie.</translation>
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may lose this move.</source>
-        <translation>Si l&apos;ordinateur perd le courant maintenant, le journal peut perdre ce coup.</translation>
+        <translation>Si le courant est coupé maintenant, le journal peut perdre ce coup.</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
-        <translation>Il registro %1 non può essere riservato a questa copia del gioco: il file system che lo contiene non può bloccare i file (il suo file di blocco %2 non è stato bloccato: %3), quindi questa copia non può assicurarsi di essere l&apos;unica a giocare con il registro.</translation>
+        <translation>Il registro %1 non può essere riservato a questa copia del gioco: il file system che lo contiene non può bloccare i file (non è stato possibile bloccare il suo file di blocco %2: %3), quindi questa copia non può assicurarsi di essere l&apos;unica a giocare con il registro.</translation>
     </message>
     <message>
         <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Wait until that program lets go of the file, then start the game again.</source>
-        <translation>Aspettate che quel programma lasci il file, poi avviate di nuovo il gioco.</translation>
+        <translation>Aspettate che quel programma rilasci il file, poi avviate di nuovo il gioco.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
-        <translation>Il registro %1 non può essere riservato a questa copia del gioco: il suo file di blocco %2 non è stato aperto né creato (%3).</translation>
+        <translation>Il registro %1 non può essere riservato a questa copia del gioco: non è stato possibile aprire né creare il suo file di blocco %2 (%3).</translation>
     </message>
     <message>
         <source>If no copy of the game is running, remove %1 and start the game again.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>The journal could not be read %1: %2.</source>
-        <translation>Il registro non è stato letto %1: %2.</translation>
+        <translation>Impossibile leggere il registro %1: %2.</translation>
     </message>
     <message>
         <source>To play on, close the game and start it again.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>The move could not be recorded in the journal %1: %2.</source>
-        <translation>La mossa non è stata registrata nel registro %1: %2.</translation>
+        <translation>Impossibile annotare la mossa nel registro %1: %2.</translation>
     </message>
     <message>
         <source>The move was not made.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>A new game could not be started: the journal could not be written %1: %2.</source>
-        <translation>Non è stato possibile iniziare una nuova partita: il registro non è stato scritto %1: %2.</translation>
+        <translation>Non è stato possibile iniziare una nuova partita: impossibile scrivere il registro %1: %2.</translation>
     </message>
     <message>
         <source>The board is left as it was.</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>The address %1 could not be opened: %2.</source>
-        <translation>L&apos;indirizzo %1 non è stato aperto: %2.</translation>
+        <translation>Impossibile aprire l&apos;indirizzo %1: %2.</translation>
     </message>
     <message>
         <source>The picture file %1 could not be shown: %2.</source>
-        <translation>Il file immagine %1 non è stato mostrato: %2.</translation>
+        <translation>Impossibile mostrare il file immagine %1: %2.</translation>
     </message>
     <message>
         <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>

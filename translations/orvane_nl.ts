@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
-        <translation>Valt de stroom nu uit, dan kan het logboek terugkomen zoals het vóór dit spel was.</translation>
+        <translation>Valt de stroom nu uit, dan kan het logboek weer zijn zoals het vóór dit spel was.</translation>
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>

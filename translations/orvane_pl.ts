@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
-        <translation>Nie można zachować dziennika %1 dla tej kopii gry: system plików, na którym leży, nie umie blokować plików (nie udało się zablokować jego pliku blokady %2: %3), więc ta kopia nie może się upewnić, że jako jedyna gra z dziennikiem.</translation>
+        <translation>Nie można zarezerwować dziennika %1 dla tej kopii gry: system plików, na którym leży, nie umie blokować plików (nie udało się zablokować jego pliku blokady %2: %3), więc ta kopia nie może się upewnić, że jako jedyna gra z dziennikiem.</translation>
     </message>
     <message>
         <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
-        <translation>Uruchom grę z folderu na dysku lokalnym albo każ uruchomić usługę blokad systemu plików.</translation>
+        <translation>Uruchom grę z folderu na dysku lokalnym albo poproś o uruchomienie usługi blokad systemu plików.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
-        <translation>Nie można zachować dziennika %1 dla tej kopii gry: inny program ma otwarty jego plik blokady %2 (%3).</translation>
+        <translation>Nie można zarezerwować dziennika %1 dla tej kopii gry: inny program ma otwarty jego plik blokady %2 (%3).</translation>
     </message>
     <message>
         <source>Wait until that program lets go of the file, then start the game again.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
-        <translation>Nie można zachować dziennika %1 dla tej kopii gry: tam, gdzie powinien być jego plik blokady %2, jest coś innego (%3).</translation>
+        <translation>Nie można zarezerwować dziennika %1 dla tej kopii gry: tam, gdzie powinien być jego plik blokady %2, jest coś innego (%3).</translation>
     </message>
     <message>
         <source>Remove %1 and start the game again.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
-        <translation>Nie można zachować dziennika %1 dla tej kopii gry: nie udało się otworzyć ani utworzyć jego pliku blokady %2 (%3).</translation>
+        <translation>Nie można zarezerwować dziennika %1 dla tej kopii gry: nie udało się otworzyć ani utworzyć jego pliku blokady %2 (%3).</translation>
     </message>
     <message>
         <source>If no copy of the game is running, remove %1 and start the game again.</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>not moved</source>
-        <translation>nie przesunięty</translation>
+        <translation>nieprzesunięty</translation>
     </message>
     <message>
         <source>Cell %1</source>

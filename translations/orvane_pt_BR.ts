@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Wait until that program lets go of the file, then start the game again.</source>
-        <translation>Espere até que esse programa solte o arquivo e inicie o jogo de novo.</translation>
+        <translation>Espere até que esse programa libere o arquivo e inicie o jogo de novo.</translation>
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>
-        <translation>Новая партия начата, и её журнал %1 записан, но диск сообщил об ошибке при его сохранении: %2.</translation>
+        <translation>Новая партия начата, и её журнал %1 записан, но диск сообщил об ошибке при его надёжном сохранении: %2.</translation>
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
-        <translation>Ход сделан и записан в журнал %1, но диск сообщил об ошибке при его сохранении: %2.</translation>
+        <translation>Ход сделан и записан в журнал %1, но диск сообщил об ошибке при его надёжном сохранении: %2.</translation>
     </message>
     <message>
         <source>If the computer loses power now, the journal may lose this move.</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Сведения...</translation>
+        <translation>&amp;О системе...</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation>Сбросить</translation>
+        <translation>Сбросить счёт</translation>
     </message>
     <message>
         <source>Playing Board</source>
@@ -316,7 +316,7 @@ See the manual page orvane(6) for the keys, the mouse and the files.
 Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1: %2
-Параметры: &apos;%1 --help&apos;.
+Параметры покажет &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
@@ -371,11 +371,11 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>1. This is  FREEWARE and may  be distributed without charge.</source>
-        <translation>1. Это FREEWARE, её можно распространять бесплатно.</translation>
+        <translation>1. Это FREEWARE, можно распространять бесплатно.</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. Другие программы:</translation>
+        <translation>2. Другие программы по адресу:</translation>
     </message>
     <message>
         <source>3. Orvane was designed by Elena Marsh.</source>
@@ -383,7 +383,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <translation>4. Все вопросы направляйте:</translation>
+        <translation>4. Все вопросы направляйте по адресу:</translation>
     </message>
     <message>
         <source>Exit</source>
