@@ -130,6 +130,10 @@
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Si l&apos;ordinador es queda sense corrent ara, el registre pot perdre aquesta jugada.</translation>
     </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>aquest escriptori no té cap programa que l&apos;obri, o no n&apos;ha pogut iniciar cap</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Aquest programa està protegit per la llei de drets d&apos;autor i no es pot copiar ni passar a altres.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>

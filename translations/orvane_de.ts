@@ -130,6 +130,10 @@
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Fällt jetzt der Strom aus, kann das Protokoll diesen Zug verlieren.</translation>
     </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>dieser Desktop hat kein Programm, das sie öffnet, oder konnte keines starten</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Dieses Programm ist urheberrechtlich geschützt und darf nicht kopiert oder an andere weitergegeben werden.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>

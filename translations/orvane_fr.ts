@@ -12,11 +12,11 @@
     <name>Messages</name>
     <message>
         <source>The program&apos;s folder cannot be found: %1. The board&apos;s pictures cannot be shown.</source>
-        <translation>Le dossier du programme est introuvable : %1. Les images du damier ne peuvent pas être affichées.</translation>
+        <translation>Le dossier du programme est introuvable&#xa0;: %1. Les images du damier ne peuvent pas être affichées.</translation>
     </message>
     <message>
         <source>Moves cannot be recorded: %1.</source>
-        <translation>Les coups ne peuvent pas être enregistrés : %1.</translation>
+        <translation>Les coups ne peuvent pas être enregistrés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This copy will close.</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: the file system that holds it cannot lock files (its lock file %2 could not be locked: %3), so this copy cannot make sure it is the only one playing with the journal.</source>
-        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : le système de fichiers qui le contient ne sait pas verrouiller les fichiers (son fichier de verrou %2 n&apos;a pas pu être verrouillé : %3), cet exemplaire ne peut donc pas s&apos;assurer d&apos;être le seul à jouer avec le journal.</translation>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu&#xa0;: le système de fichiers qui le contient ne sait pas verrouiller les fichiers (son fichier de verrou %2 n&apos;a pas pu être verrouillé&#xa0;: %3), cet exemplaire ne peut donc pas s&apos;assurer d&apos;être le seul à jouer avec le journal.</translation>
     </message>
     <message>
         <source>Start the game from a folder on a local disk, or have the file system&apos;s lock service started.</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: another program has its lock file %2 open (%3).</source>
-        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : un autre programme a ouvert son fichier de verrou %2 (%3).</translation>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu&#xa0;: un autre programme a ouvert son fichier de verrou %2 (%3).</translation>
     </message>
     <message>
         <source>Wait until that program lets go of the file, then start the game again.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: where its lock file %2 should be, there is something else (%3).</source>
-        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : à la place de son fichier de verrou %2 se trouve autre chose (%3).</translation>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu&#xa0;: à la place de son fichier de verrou %2 se trouve autre chose (%3).</translation>
     </message>
     <message>
         <source>Remove %1 and start the game again.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be kept for this copy of the game: its lock file %2 could not be opened or made (%3).</source>
-        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu : son fichier de verrou %2 n&apos;a pu être ni ouvert ni créé (%3).</translation>
+        <translation>Le journal %1 ne peut pas être réservé à cet exemplaire du jeu&#xa0;: son fichier de verrou %2 n&apos;a pu être ni ouvert ni créé (%3).</translation>
     </message>
     <message>
         <source>If no copy of the game is running, remove %1 and start the game again.</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>The journal is damaged. The file %1: %2.</source>
-        <translation>Le journal est endommagé. Le fichier %1 : %2.</translation>
+        <translation>Le journal est endommagé. Le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The journal is too large to read. The file %1: %2.</source>
-        <translation>Le journal est trop grand pour être lu. Le fichier %1 : %2.</translation>
+        <translation>Le journal est trop grand pour être lu. Le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The journal could not be read %1: %2.</source>
-        <translation>Le journal n&apos;a pas pu être lu %1 : %2.</translation>
+        <translation>Le journal n&apos;a pas pu être lu %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>To play on, close the game and start it again.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>The move could not be recorded in the journal %1: %2.</source>
-        <translation>Le coup n&apos;a pas pu être enregistré dans le journal %1 : %2.</translation>
+        <translation>Le coup n&apos;a pas pu être enregistré dans le journal %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The move was not made.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>A new game could not be started: the journal could not be written %1: %2.</source>
-        <translation>Une nouvelle partie n&apos;a pas pu commencer : le journal n&apos;a pas pu être écrit %1 : %2.</translation>
+        <translation>Une nouvelle partie n&apos;a pas pu commencer&#xa0;: le journal n&apos;a pas pu être écrit %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The board is left as it was.</source>
@@ -104,19 +104,19 @@
     </message>
     <message>
         <source>The journal is damaged and no move was taken back. The file %1: %2.</source>
-        <translation>Le journal est endommagé et aucun coup n&apos;a été annulé. Le fichier %1 : %2.</translation>
+        <translation>Le journal est endommagé et aucun coup n&apos;a été annulé. Le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The address %1 could not be opened: %2.</source>
-        <translation>L&apos;adresse %1 n&apos;a pas pu être ouverte : %2.</translation>
+        <translation>L&apos;adresse %1 n&apos;a pas pu être ouverte&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The picture file %1 could not be shown: %2.</source>
-        <translation>Le fichier d&apos;image %1 n&apos;a pas pu être affiché : %2.</translation>
+        <translation>Le fichier d&apos;image %1 n&apos;a pas pu être affiché&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The new game was started and its journal %1 written, but the disk reported an error while making it durable: %2.</source>
-        <translation>La nouvelle partie a commencé et son journal %1 a été écrit, mais le disque a signalé une erreur en le rendant durable : %2.</translation>
+        <translation>La nouvelle partie a commencé et son journal %1 a été écrit, mais le disque a signalé une erreur en le rendant durable&#xa0;: %2.</translation>
     </message>
     <message>
         <source>If the computer loses power now, the journal may come back as it was before this game.</source>
@@ -124,11 +124,15 @@
     </message>
     <message>
         <source>The move was made and recorded in the journal %1, but the disk reported an error while making it durable: %2.</source>
-        <translation>Le coup a été joué et enregistré dans le journal %1, mais le disque a signalé une erreur en le rendant durable : %2.</translation>
+        <translation>Le coup a été joué et enregistré dans le journal %1, mais le disque a signalé une erreur en le rendant durable&#xa0;: %2.</translation>
     </message>
     <message>
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Si le courant est coupé maintenant, le journal peut perdre ce coup.</translation>
+    </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>ce bureau n&apos;a aucun programme pour l&apos;ouvrir, ou n&apos;a pu en lancer aucun</translation>
     </message>
 </context>
 <context>
@@ -147,15 +151,15 @@
     </message>
     <message>
         <source>Cell %1: %2</source>
-        <translation>Case %1 : %2</translation>
+        <translation>Case %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>White wins: %1</source>
-        <translation>Victoires des Blancs : %1</translation>
+        <translation>Victoires des Blancs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Yellow wins: %1</source>
-        <translation>Victoires des Jaunes : %1</translation>
+        <translation>Victoires des Jaunes&#xa0;: %1</translation>
     </message>
     <message>
         <source>White</source>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Ce programme est protégé par le droit d&apos;auteur et ne peut être ni copié ni transmis à d&apos;autres.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>
@@ -276,7 +276,7 @@
     <message>
         <source>Usage: %1 [options]
 </source>
-        <translation>Usage : %1 [options]
+        <translation>Usage&#xa0;: %1 [options]
 </translation>
     </message>
     <message>
@@ -286,7 +286,7 @@ Options:
 </source>
         <translation>Jeu de dames pour deux personnes sur un même ordinateur, sur les deux couleurs de cases.
 
-Options :
+Options&#xa0;:
 </translation>
     </message>
     <message>
@@ -315,13 +315,13 @@ La page de manuel orvane(6) décrit les touches, la souris et les fichiers.
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
-        <translation>%1 : %2
-Essayez « %1 --help » pour les options.
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour les options.
 </translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@ Essayez « %1 --help » pour les options.
     </message>
     <message>
         <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move. To capture, move your checker to the space occupied by the opponent, and then to the free space beyond. </source>
-        <translation>3. La prise d&apos;un pion adverse est obligatoire. On ne prend qu&apos;en diagonale : posez votre pion sur la case de l&apos;adversaire, puis sur la case libre derrière.</translation>
+        <translation>3. La prise d&apos;un pion adverse est obligatoire. On ne prend qu&apos;en diagonale&#xa0;: posez votre pion sur la case de l&apos;adversaire, puis sur la case libre derrière.</translation>
     </message>
     <message>
         <source>4. Kings will be crowned automatically.</source>
@@ -344,7 +344,7 @@ Essayez « %1 --help » pour les options.
     </message>
     <message>
         <source>5. Use the Cancel Last Move button to cancel your last move.</source>
-        <translation>5. Le bouton « Annuler le coup » annule votre dernier coup.</translation>
+        <translation>5. Le bouton «&#xa0;Annuler le coup&#xa0;» annule votre dernier coup.</translation>
     </message>
     <message>
         <source>6. In the event all checkers can not be captured, the player with the most checkers at the end is the winner.</source>
@@ -375,7 +375,7 @@ Essayez « %1 --help » pour les options.
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. D&apos;autres logiciels sur :</translation>
+        <translation>2. D&apos;autres logiciels sur&#xa0;:</translation>
     </message>
     <message>
         <source>3. Orvane was designed by Elena Marsh.</source>
@@ -383,7 +383,7 @@ Essayez « %1 --help » pour les options.
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <translation>4. Adressez vos questions à :</translation>
+        <translation>4. Adressez vos questions à&#xa0;:</translation>
     </message>
     <message>
         <source>Exit</source>

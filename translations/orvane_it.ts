@@ -130,6 +130,10 @@
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Se ora il computer resta senza corrente, il registro può perdere questa mossa.</translation>
     </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>questo desktop non ha alcun programma che lo apra, o non è riuscito ad avviarne uno</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Questo programma è protetto dalla legge sul diritto d&apos;autore e non può essere copiato né ceduto ad altri.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>

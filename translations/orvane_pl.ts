@@ -130,6 +130,10 @@
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Jeśli komputer straci teraz zasilanie, dziennik może stracić ten ruch.</translation>
     </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>ten pulpit nie ma programu, który by go otworzył, albo nie zdołał go uruchomić</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Ten program jest chroniony prawem autorskim i nie wolno go kopiować ani przekazywać innym.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>

@@ -130,6 +130,10 @@
         <source>If the computer loses power now, the journal may lose this move.</source>
         <translation>Se o computador ficar sem energia agora, o registro pode perder este lance.</translation>
     </message>
+    <message>
+        <source>this desktop has no program that opens it, or could not start one</source>
+        <translation>esta área de trabalho não tem um programa que o abra, ou não conseguiu iniciar um</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -211,10 +215,6 @@
     <message>
         <source>Copyright © 2026 Orvane Games</source>
         <translation>Copyright © 2026 Orvane Games</translation>
-    </message>
-    <message>
-        <source>This program is protected by copyright law and may not be copied or passed on to others.</source>
-        <translation>Este programa é protegido pela lei de direitos autorais e não pode ser copiado nem passado a outras pessoas.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law and may not be sold or passed on for payment.</source>
