@@ -72,8 +72,8 @@ void openLink(MessageSink* messages, QWidget* window, const QString& address)
         return;
     const Failure failure{Failure::Kind::Other, Failure::Action::Open, toPath(address),
                           kNoLinkHandler};
-    messages->showMessage(window, QString::fromStdString(messageFor(PlayerAction::OpenLink,
-                                                                    failure, playersWording)));
+    messages->showMessage(window, QString::fromStdString(
+                                      messageFor(PlayerAction::OpenLink, failure, playersWording)));
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)

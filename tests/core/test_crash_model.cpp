@@ -285,8 +285,10 @@ public:
             alsoFine.insert(before->substr(0, *m_walk->state().journalCutBackTo));
         const std::string armed = m_armed;
         m_armed.clear();
-        const std::optional<std::int64_t> cutBefore =
-            m_walk ? m_walk->state().journalCutBackTo : std::nullopt;
+        // -1: no cut back was pending (a plain value: g++ 12 wrongly warns
+        // that an optional copied here may be used uninitialised).
+        const std::int64_t cutBefore =
+            m_walk ? m_walk->state().journalCutBackTo.value_or(-1) : std::int64_t{-1};
         if (auto fault = action()) {
             found("the game itself, at " + name + armed + ": " + *fault);
             return;
@@ -357,13 +359,13 @@ private:
     // there a record it could not cut back, which the game remembers; no
     // record ever follows a record left unfinished.
     std::optional<std::string> storyBroken(const JournalBytes& before, const JournalBytes& after,
-                                           std::optional<std::int64_t> cutBefore)
+                                           std::int64_t cutBefore)
     {
         if (!m_faults || !m_walk)
             return std::nullopt;
         const std::optional<std::int64_t> cut = m_walk->state().journalCutBackTo;
-        const bool cutAsKnown = cutBefore && before && after &&
-                                *after == before->substr(0, static_cast<std::size_t>(*cutBefore));
+        const bool cutAsKnown = cutBefore >= 0 && before && after &&
+                                *after == before->substr(0, static_cast<std::size_t>(cutBefore));
         const bool leftUnfinished = cut && before && after &&
                                     static_cast<std::int64_t>(before->size()) == *cut &&
                                     after->compare(0, before->size(), *before) == 0;
