@@ -1,6 +1,7 @@
 # Fails when a file of the game's core or of the platform layer includes Qt or
-# a header of a layer above it, or when the core touches the operating system
-# itself. The folders are layers: ui may include core and platform; platform
+# a header of a layer above it, when a window includes the program's entry
+# (app/) or a test, or when the core touches the operating system itself. The
+# folders are layers: ui may include core and platform (and Qt); platform
 # includes of ours only the core's file interface, which it implements; core
 # includes only core, no operating-system header, no C file functions, and no
 # std::filesystem call that touches the disk: it reaches files through
@@ -14,7 +15,8 @@ endif()
 
 set(rules
   "core|ui/ platform/ app/ tests/ bench/"
-  "platform|ui/ core/ app/ tests/ bench/")
+  "platform|ui/ core/ app/ tests/ bench/"
+  "ui|app/ tests/ bench/")
 set(platform_may_include "core/file_system.h" "core/failure.h")
 # The system's own headers, and the C library's file functions.
 set(os_header_pattern
@@ -37,7 +39,7 @@ foreach(rule IN LISTS rules)
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
       # Qt's headers: <QWidget>, <QtCore/QString>, <qglobal.h> and the like.
-      if(header MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\\.h$)")
+      if(NOT layer STREQUAL "ui" AND header MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\\.h$)")
         list(APPEND faults "${name} includes Qt (${header})")
       endif()
       if(layer STREQUAL "core" AND header MATCHES "${os_header_pattern}")
@@ -68,4 +70,4 @@ if(faults)
   string(JOIN "\n  " text ${faults})
   message(FATAL_ERROR "Layering broken:\n  ${text}")
 endif()
-message(STATUS "core/ and platform/ include no Qt and no higher layer; core/ reaches files only through its interface")
+message(STATUS "core/ and platform/ include no Qt and no higher layer, ui/ includes nothing above it; core/ reaches files only through its interface")
