@@ -717,6 +717,7 @@ def run_lock_cases(program, work, other_bus, shared_bus):
                 # The unprivileged game must reach and write its folder.
                 os.chmod(folder, 0o777)
                 os.chmod(work, 0o755)
+        keep = plant_lock(folder, case)
         first = None
         elsewhere = None
         if case.startswith("held by a "):  # a copy of the game
