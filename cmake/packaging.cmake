@@ -43,6 +43,12 @@ if(UNIX AND NOT APPLE AND ORVANE_GUI)
   set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog)
   if(ORVANE_DEBIAN_CHANGELOG)
+    # The package made here then carries the source package's version too.
+    file(STRINGS ${ORVANE_DEBIAN_CHANGELOG} newest_entry LIMIT_COUNT 1)
+    if(NOT newest_entry MATCHES "^${CPACK_PACKAGE_NAME} \\(([^)]+)\\)")
+      message(FATAL_ERROR "${ORVANE_DEBIAN_CHANGELOG} does not begin with an entry of ${CPACK_PACKAGE_NAME}")
+    endif()
+    set(CPACK_DEBIAN_PACKAGE_VERSION ${CMAKE_MATCH_1})
     add_custom_command(OUTPUT ${debian_changelog}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/debian
       COMMAND ${ORVANE_GZIP} -n -9 -c ${ORVANE_DEBIAN_CHANGELOG} > ${debian_changelog}.gz

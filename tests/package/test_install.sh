@@ -193,9 +193,17 @@ check_package() {
   local debs=("$work"/orvane_*.deb)
   [ -f "${debs[0]}" ] || { fail "no orvane_*.deb in $(ls "$work")"; finish; }
   local deb=${debs[0]}
+  local program_version
+  program_version=$(sed -n 's/^project(Orvane VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
 
   [ "$(dpkg-deb -f "$deb" Package)" = orvane ] || fail "package name"
-  [ "$(dpkg-deb -f "$deb" Version)" = 3.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+  # The program's version, or a snapshot of it (the source package's build).
+  local version
+  version=$(dpkg-deb -f "$deb" Version)
+  case $version in
+    "$program_version" | "$program_version"+git*) ;;
+    *) fail "version $version is not $program_version or a snapshot of it" ;;
+  esac
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 
@@ -234,42 +242,20 @@ check_package() {
     fail "the package's files differ from the install layout"
   fi
 
-  # What root's runs leave in the program's folder goes with the package, and
-  # nothing else: a fake package root holds them beside a stranger's file.
-  local postrm=$work/postrm fake=$work/fake
-  dpkg-deb -I "$deb" postrm > "$postrm" 2> /dev/null ||
-    fail "the package has no postrm that removes a journal left in its folder"
-  local left=(LastMove.dat LastMove.dat.lock LastMove.dat.lock.rmlock LastMove.dat.new .orvane-probe-4242)
-  local action
-  for action in remove purge upgrade; do
-    rm -rf "$fake"
-    mkdir -p "$fake/usr/lib/games/orvane" "$fake/usr/lib/games/other"
-    for file in "${left[@]}"; do
-      touch "$fake/usr/lib/games/orvane/$file"
-    done
-    touch "$fake/usr/lib/games/other/LastMove.dat"
-    sed "s|/usr/lib/games/orvane|$fake&|g" "$postrm" > "$work/postrm-fake"
-    sh "$work/postrm-fake" "$action" || fail "postrm $action failed"
-    case $action in
-      remove | purge)
-        [ ! -e "$fake/usr/lib/games/orvane" ] ||
-          fail "postrm $action left $(ls -A "$fake/usr/lib/games/orvane" | tr '\n' ' ')in the program's folder"
-        ;;
-      *)
-        [ "$(ls -A "$fake/usr/lib/games/orvane" | wc -l)" -eq "${#left[@]}" ] ||
-          fail "postrm $action removed the journal, which an upgrade keeps"
-        ;;
-    esac
-    [ -f "$fake/usr/lib/games/other/LastMove.dat" ] || fail "postrm $action removed another folder's file"
+  # The package owns what it installs and no more: root's journal lives in
+  # root's data folder, so no maintainer script removes files dpkg does not
+  # know.
+  local script
+  for script in preinst postinst prerm postrm; do
+    dpkg-deb -I "$deb" "$script" > /dev/null 2>&1 && fail "the package carries a $script"
   done
-  grep -q 'usr/lib/orvane\b' "$postrm" && fail "postrm still names the old folder /usr/lib/orvane"
 
   # The changelog is Debian's own format, this version's entry on top.
   dpkg-deb -x "$deb" "$work/tree"
   if command -v dpkg-parsechangelog > /dev/null; then
     gzip -dc "$work/tree/usr/share/doc/orvane/changelog.gz" > "$work/changelog"
-    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = 3.0.0 ] ||
-      fail "share/doc/orvane/changelog.gz does not begin with version 3.0.0"
+    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+      fail "share/doc/orvane/changelog.gz does not begin with the package's version $version"
   fi
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$work/tree/usr/share/doc/orvane/copyright" || fail "the copyright file is not in the machine-readable format"
