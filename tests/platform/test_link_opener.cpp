@@ -28,16 +28,18 @@ public:
                    ("orvane-opener-" + std::to_string(::getpid()) + "-" + std::to_string(s_next++)))
     {
         fs::create_directories(m_folder);
+        const char* path = std::getenv("PATH");
+        m_path = path ? path : "";
         if (!body.empty()) {
+            // The body runs with the test's own PATH: a shell whose sleep is
+            // no built-in (dash) finds the system's.
             std::ofstream script(m_folder / "xdg-open");
             script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << (m_folder / "heard").string()
-                   << "'\n"
+                   << "'\nPATH='" << m_path << "'\n"
                    << body << "\n";
             script.close();
             fs::permissions(m_folder / "xdg-open", fs::perms::owner_all);
         }
-        const char* path = std::getenv("PATH");
-        m_path = path ? path : "";
         ::setenv("PATH", m_folder.c_str(), 1);
     }
     FakeOpener(const FakeOpener&) = delete;
