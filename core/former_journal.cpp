@@ -33,8 +33,12 @@ Result<FileKind> kindAt(FileSystem& files, const fs::path& path)
     if (resolved.value() != folder.value() / path.filename())
         return FileKind::Other;
     auto opened = files.open(path, OpenMode::Read);
-    if (!opened)
+    if (!opened) {
+        // Windows opens no folder as a file: it says what stands there.
+        if (opened.failure().kind == Failure::Kind::NotAFile && opened.failure().found)
+            return *opened.failure().found;
         return opened.failure();
+    }
     const auto facts = opened.value()->facts();
     if (!facts)
         return facts.failure();
@@ -114,7 +118,12 @@ Result<bool> moveFormerJournal(FileSystem& files, const fs::path& former, const 
     // still held, so no copy can take it in between.
     if (Result<> removed = files.remove(former); !removed)
         return removed.failure();
-    bestEffort(files.remove(lockFileOf(former)));
+    // Windows removes no file another handle has open: there the lock goes
+    // first.
+    if (!files.remove(lockFileOf(former))) {
+        formerLock.value().reset();
+        bestEffort(files.remove(lockFileOf(former)));
+    }
     bestEffort(files.syncFolder(former.parent_path()));
     return true;
 }

@@ -377,24 +377,28 @@ std::vector<FormerCase> formerCases()
              writeBytes(journal, kSeeds);
          },
          false, true},
+#ifndef _WIN32  // Wine makes no symbolic links
         {"ALinkInItsNewPlaceToNoFile",
          [&](const fs::path& former, const fs::path& journal) {
              plain(former, journal);
              fs::create_symlink(journal.parent_path() / "elsewhere", journal);
          },
          false, true},
+#endif
         {"AFolderInItsNewPlace",
          [&](const fs::path& former, const fs::path& journal) {
              plain(former, journal);
              fs::create_directory(journal);
          },
          false, true},
+#ifndef _WIN32
         {"ALinkInTheFormerPlace",
          [&](const fs::path& former, const fs::path& journal) {
              writeBytes(journal.parent_path() / "planted", kFormer);
              fs::create_symlink(journal.parent_path() / "planted", former);
          },
          false, true},
+#endif
         {"AFolderInTheFormerPlace",
          [](const fs::path& former, const fs::path&) { fs::create_directory(former); }, false,
          true},
