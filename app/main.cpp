@@ -77,8 +77,12 @@ int main(int argc, char** argv)
         context.workAreaColor = QColor(color->red, color->green, color->blue);
     context.moreSoftwareLink = QStringLiteral("https://orvane.example.org/software/");
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
-    const auto journal =
-        orvane::chooseJournalPlace(*files, context.programFolder, orvane::userDataFolder());
+    // Installed under /usr, the game keeps its journal in the user's data
+    // folder, root's too, and moves there what an earlier version kept in
+    // the program's folder.
+    const bool sharedProgramFolder = orvane::isSystemSoftwareFolder(context.programFolder);
+    const auto journal = orvane::chooseJournalPlace(*files, context.programFolder,
+                                                    orvane::userDataFolder(), sharedProgramFolder);
     if (journal)
         state.journalPath = journal.value();
     else
@@ -93,7 +97,10 @@ int main(int argc, char** argv)
     std::unique_ptr<orvane::LockGuardedFiles> journalFiles;
     context.journalFiles = files.get();
     if (!state.journalPath.empty()) {
-        auto start = orvane::startJournal(*files, state.journalPath);
+        const std::filesystem::path former =
+            sharedProgramFolder ? orvane::formerJournalIn(*files, context.programFolder)
+                                : std::filesystem::path();
+        auto start = orvane::startJournal(*files, state.journalPath, former);
         if (!start) {
             const orvane::Failure& refusal = start.failure();
             if (refusal.kind == orvane::Failure::Kind::Busy &&
@@ -105,6 +112,10 @@ int main(int argc, char** argv)
                              orvane::PlayerAction::KeepJournal, refusal, orvane::playersWording)));
             return 1;
         }
+        if (const auto& moved = start.value().formerMoved; !moved)
+            std::fprintf(stderr,
+                         "orvane: the journal %s of an earlier version stays where it is: %s\n",
+                         moved.failure().file.string().c_str(), moved.failure().reason.c_str());
         journalAsOpened = start.value().journal;
         journalFiles = std::make_unique<orvane::LockGuardedFiles>(
             *files, std::move(start.value().lock), journalAsOpened);

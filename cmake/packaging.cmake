@@ -24,9 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # OK button in the player's language).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
-# A journal written into the program's folder (by root), with its lock, is
-# removed with it.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/app/postrm)
 # The link labels open web addresses through the desktop's default browser.
 # Qt's Wayland platform plugin is recommended, not required: without it, in a
 # Wayland session the game still opens its windows through XWayland (which
@@ -38,28 +35,46 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 
 # What every Debian package carries in /usr/share/doc/orvane: its copyright
-# file (the terms of LICENSE, machine-readable) and its changelog, made from
-# CHANGELOG.md in Debian's own format, since a native package's changelog is
-# read as one. Both are compressed without name or time stamp, so the same
-# sources give the same bytes. Beside them, the checks of Debian's package
-# checker that do not apply here, each with its reason.
+# file (debian/copyright, the terms of LICENSE, machine-readable) and its
+# changelog. The source package's build names its own debian/changelog
+# (ORVANE_DEBIAN_CHANGELOG); any other build writes one from CHANGELOG.md's
+# releases in Debian's own format, since a native package's changelog is read
+# as one. Either is compressed without name or time stamp, so the same sources
+# give the same bytes. Beside them, the checks of Debian's package checker
+# that do not apply here, each with its reason.
 if(UNIX AND NOT APPLE AND ORVANE_GUI)
   include(GNUInstallDirs)
+  set(ORVANE_DEBIAN_CHANGELOG "" CACHE FILEPATH
+    "The Debian changelog to ship (the source package's); empty: one written from CHANGELOG.md")
   set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog)
-  add_custom_command(OUTPUT ${debian_changelog}.gz
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_SOURCE_DIR}/CHANGELOG.md -DOUTPUT=${debian_changelog}
-            -DPACKAGE=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
-            -DMAINTAINER=${CPACK_PACKAGE_CONTACT} -P ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake
-    COMMAND ${ORVANE_GZIP} -n -9 -f ${debian_changelog}
-    DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake
-    COMMENT "Writing the Debian changelog from CHANGELOG.md"
-    VERBATIM)
+  if(ORVANE_DEBIAN_CHANGELOG)
+    # The package made here then carries the source package's version too.
+    file(STRINGS ${ORVANE_DEBIAN_CHANGELOG} newest_entry LIMIT_COUNT 1)
+    if(NOT newest_entry MATCHES "^${CPACK_PACKAGE_NAME} \\(([^)]+)\\)")
+      message(FATAL_ERROR "${ORVANE_DEBIAN_CHANGELOG} does not begin with an entry of ${CPACK_PACKAGE_NAME}")
+    endif()
+    set(CPACK_DEBIAN_PACKAGE_VERSION ${CMAKE_MATCH_1})
+    add_custom_command(OUTPUT ${debian_changelog}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/debian
+      COMMAND ${ORVANE_GZIP} -n -9 -c ${ORVANE_DEBIAN_CHANGELOG} > ${debian_changelog}.gz
+      DEPENDS ${ORVANE_DEBIAN_CHANGELOG}
+      COMMENT "Compressing the Debian changelog")
+  else()
+    add_custom_command(OUTPUT ${debian_changelog}.gz
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_SOURCE_DIR}/CHANGELOG.md -DOUTPUT=${debian_changelog}
+              -DPACKAGE=${CPACK_PACKAGE_NAME} -DVERSION=${PROJECT_VERSION}
+              -DMAINTAINER=${CPACK_PACKAGE_CONTACT} -P ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake
+      COMMAND ${ORVANE_GZIP} -n -9 -f ${debian_changelog}
+      DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake
+      COMMENT "Writing the Debian changelog from CHANGELOG.md"
+      VERBATIM)
+  endif()
   add_custom_target(orvane_package_docs DEPENDS ${debian_changelog}.gz)
   add_dependencies(orvane orvane_package_docs)
   install(FILES ${debian_changelog}.gz DESTINATION ${doc_dir})
-  install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${doc_dir})
-  install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${doc_dir})
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/orvane.lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME})
 endif()
 include(CPack)

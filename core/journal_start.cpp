@@ -1,5 +1,6 @@
 #include "core/journal_start.h"
 
+#include "core/former_journal.h"
 #include "core/journal_format.h"
 #include "core/journal_writer.h"
 #include "core/leftover_journals.h"
@@ -7,7 +8,8 @@
 
 namespace orvane {
 
-Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path& journal)
+Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path& journal,
+                                  const std::filesystem::path& former)
 {
     JournalStart start;
     // The lock lies beside the file the system opens, however the journal is
@@ -17,6 +19,8 @@ Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path
     if (!locked)
         return locked.failure();
     start.lock = std::move(locked.value());
+    if (!former.empty())
+        start.formerMoved = moveFormerJournal(files, former, journal);
     start.mended = settlePendingAppend(files, *start.lock, start.journal);
     start.leftoversRemoved = removeLeftoverJournals(files, start.journal);
     return start;

@@ -22,11 +22,16 @@ struct JournalStart {
     // game plays on.
     Result<bool> mended = false;
     Result<int> leftoversRemoved = 0;
+    // Whether a former journal was moved in (core/former_journal.h).
+    Result<bool> formerMoved = false;
 };
 
 // The start, or why this copy may not play with the journal: a failure about
 // the lock file beside the journal as the system opens it (journalOfLock
-// names that journal).
-Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path& journal);
+// names that journal). With a `former` journal (an earlier version's, which
+// this version keeps elsewhere), that is moved into the journal's place first,
+// with the lock held, and mended with the journal.
+Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path& journal,
+                                  const std::filesystem::path& former = {});
 
 }  // namespace orvane

@@ -57,47 +57,6 @@ Result<> writeDevice(FileSystem& files, const fs::path& target, const std::strin
     return opened.value()->writeAll(text);
 }
 
-// Puts `text` in `target`'s place whole or not at all: written beside it under
-// a new name, synced, renamed over it, and the folder synced. A failure or a
-// crash at any step leaves what stood there before, or nothing when nothing
-// did, and nothing planted beside it is ever written through.
-Result<> replaceWhole(FileSystem& files, const fs::path& target, const std::string& text,
-                      const RandomDraw& draw)
-{
-    fs::path made = newNameBeside(target, draw());
-    auto created = files.open(made, OpenMode::CreateNew);
-    for (int attempt = 1;
-         attempt < kNewNameTries && !created && created.failure().kind == Failure::Kind::Exists;
-         ++attempt) {
-        made = newNameBeside(target, draw());
-        created = files.open(made, OpenMode::CreateNew);
-    }
-    if (!created)
-        return created.failure();
-    Result<> written = created.value()->writeAll(text);
-    if (written)
-        written = created.value()->sync();
-    created.value().reset();
-    if (written)
-        written = files.rename(made, target);
-    if (!written) {
-        // Nobody else knows the name; the next start removes it otherwise.
-        bestEffort(files.remove(made));
-        return written;
-    }
-    // Renamed: from here every reader sees the new file, so the change has
-    // happened. A folder sync that fails now leaves it in place, but perhaps
-    // not on the disk after a power cut; the caller finishes the action and
-    // says exactly that.
-    if (Result<> synced = files.syncFolder(target.parent_path()); !synced)
-        return Result<>::notDurable(synced.failure());
-    // The journal an append was noted for is gone for good now. Unsynced: a
-    // note a power cut brings back names that file, not this one.
-    if (FileLock* lock = files.heldLock())
-        bestEffort(lock->writeNotes({}, false));
-    return {};
-}
-
 // What must come before a record appended to a regular journal of `size`
 // bytes so that it starts on a line of its own: nothing after an LF; an LF
 // after a lone CR; CR LF after a last line without its line end (as an
@@ -151,6 +110,43 @@ Result<> aboutJournal(Result<> done, const fs::path& journal)
 }
 
 }  // namespace
+
+Result<> replaceWhole(FileSystem& files, const fs::path& target, std::string_view text,
+                      const RandomDraw& draw)
+{
+    fs::path made = newNameBeside(target, draw());
+    auto created = files.open(made, OpenMode::CreateNew);
+    for (int attempt = 1;
+         attempt < kNewNameTries && !created && created.failure().kind == Failure::Kind::Exists;
+         ++attempt) {
+        made = newNameBeside(target, draw());
+        created = files.open(made, OpenMode::CreateNew);
+    }
+    if (!created)
+        return created.failure();
+    Result<> written = created.value()->writeAll(text);
+    if (written)
+        written = created.value()->sync();
+    created.value().reset();
+    if (written)
+        written = files.rename(made, target);
+    if (!written) {
+        // Nobody else knows the name; the next start removes it otherwise.
+        bestEffort(files.remove(made));
+        return written;
+    }
+    // Renamed: from here every reader sees the new file, so the change has
+    // happened. A folder sync that fails now leaves it in place, but perhaps
+    // not on the disk after a power cut; the caller finishes the action and
+    // says exactly that.
+    if (Result<> synced = files.syncFolder(target.parent_path()); !synced)
+        return Result<>::notDurable(synced.failure());
+    // The journal an append was noted for is gone for good now. Unsynced: a
+    // note a power cut brings back names that file, not this one.
+    if (FileLock* lock = files.heldLock())
+        bestEffort(lock->writeNotes({}, false));
+    return {};
+}
 
 fs::path realJournalPath(FileSystem& files, const fs::path& journal)
 {

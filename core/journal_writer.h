@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "core/file_system.h"
 #include "core/game_state.h"
@@ -40,6 +41,14 @@ Result<> saveLastMove(GameState& state, FileSystem& files);
 using RandomDraw = std::function<std::uint64_t()>;
 Result<> resetJournal(const GameState& state, FileSystem& files);
 Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw);
+
+// Puts `text` in `target`'s place whole or not at all: written beside it under
+// a new name (as resetJournal names it), synced, renamed over it, and the
+// folder synced. A failure or a crash at any step leaves what stood there
+// before, or nothing when nothing did, and nothing planted beside it is ever
+// written through. Done but not durable as resetJournal's result.
+Result<> replaceWhole(FileSystem& files, const std::filesystem::path& target, std::string_view text,
+                      const RandomDraw& draw);
 
 // Where the journal really lies: a journal that is a link names the place it
 // points to (as the system follows it, so a link to where no file is yet

@@ -46,4 +46,12 @@ Result<std::filesystem::path> programFolderOfCommand(std::string_view command,
 // rules say); %APPDATA%\Orvane on Windows. Empty when there is none.
 std::filesystem::path userDataFolder();
 
+// Whether a program folder lies where the system's packages keep their files
+// and no program keeps its state: under /usr, which the file system's
+// hierarchy makes shareable and read-only, so its package owns all that is
+// there. The journal of a program installed there goes to the user's data
+// folder, root's too. Never on Windows, where a folder that can be written
+// may hold it.
+bool isSystemSoftwareFolder(const std::filesystem::path& folder);
+
 }  // namespace orvane

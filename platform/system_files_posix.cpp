@@ -529,4 +529,11 @@ fs::path userDataFolder()
     return {};
 }
 
+bool isSystemSoftwareFolder(const fs::path& folder)
+{
+    const fs::path normal = folder.lexically_normal();
+    auto part = normal.begin();
+    return normal.is_absolute() && ++part != normal.end() && *part == "usr";
+}
+
 }  // namespace orvane

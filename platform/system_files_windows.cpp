@@ -531,4 +531,9 @@ fs::path userDataFolder()
     return data;
 }
 
+bool isSystemSoftwareFolder(const fs::path&)
+{
+    return false;
+}
+
 }  // namespace orvane

@@ -92,13 +92,16 @@ std::string named(const fs::path& folder, const Failure& why)
 }  // namespace
 
 Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFolder,
-                                    const fs::path& dataFolder)
+                                    const fs::path& dataFolder, bool shared)
 {
     const auto nowhere = [&](std::string reason) {
         return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, programFolder,
                        std::move(reason)};
     };
-    const Result<> program = checkWritable(files, programFolder);
+    const Result<> program =
+        shared ? Result<>(Failure{Failure::Kind::Other, Failure::Action::Write, programFolder,
+                                  "it belongs to the system's installed software"})
+               : checkWritable(files, programFolder);
     if (program)
         return programFolder / kJournalFileName;
     if (dataFolder.empty() || dataFolder.is_relative())
@@ -114,6 +117,14 @@ Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFo
         return dataFolder / kJournalFileName;
     return nowhere("neither the program's folder " + named(programFolder, program.failure()) +
                    " nor the data folder " + named(dataFolder, data.failure()) + " can be written");
+}
+
+fs::path formerJournalIn(FileSystem& files, const fs::path& programFolder)
+{
+    const fs::path former = programFolder / kJournalFileName;
+    if (!files.open(former, OpenMode::Read) || !checkWritable(files, programFolder))
+        return {};
+    return former;
 }
 
 }  // namespace orvane

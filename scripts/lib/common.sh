@@ -101,6 +101,11 @@ APT_WAYLAND_TESTS=(sway xwayland qt6-wayland grim wtype foot dbus util-linux pas
 # scripts/check-package: cpack's Debian generator, lintian and the manual page
 # tools its checks call.
 APT_PACKAGE=(dpkg-dev file lintian man-db groff-base)
+# The Debian source package (scripts/source-package) and its build in a clean
+# Debian 12 root (scripts/check-source-package): dpkg-source, the root's
+# maker, the install and upgrade checker, lintian.
+APT_SOURCE_PACKAGE=(git dpkg-dev cmake xz-utils)
+APT_CLEAN_ROOT=("${APT_SOURCE_PACKAGE[@]}" mmdebstrap piuparts lintian util-linux devscripts blhc)
 APT_FORMAT=(clang-format)
 APT_VALGRIND=(valgrind)
 # The fuzzers: clang with its fuzzer and sanitizer runtimes.

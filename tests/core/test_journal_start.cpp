@@ -5,10 +5,12 @@
 // it looks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/cancel_last_move.h"
+#include "core/former_journal.h"
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
 #include "core/journal_start.h"
@@ -372,6 +374,164 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
     other->lock.reset();
     std::error_code ignored;
     fs::remove_all(folder.string() + "-moved", ignored);
+}
+
+// A journal an earlier version kept in the program's folder (root's, under
+// /usr), moved by the start into the journal's place. What stands at the
+// journal's place is never overwritten nor written through, and what the
+// former place holds is moved only as a plain file, whole, once.
+struct FormerCase {
+    const char* name;
+    std::function<void(const fs::path& former, const fs::path& journal)> arrange;
+    bool moved;             // the former journal is gone, its bytes in the journal's place
+    bool journalUntouched;  // the journal's place is as arranged (when not moved)
+};
+
+void PrintTo(const FormerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const std::string kFormer = kSeeds + kMove;
+
+class FormerJournal : public CoreTest, public ::testing::WithParamInterface<FormerCase> {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        programFolder = folder / "program";
+        fs::create_directory(programFolder);
+        former = programFolder / "LastMove.dat";
+    }
+    fs::path programFolder;
+    fs::path former;
+};
+
+TEST_P(FormerJournal, MovesOnlyAPlainJournalAndNeverOverwritesTheJournalsPlace)
+{
+    const FormerCase& c = GetParam();
+    c.arrange(former, state.journalPath);
+    const fs::path elsewhere = folder / "elsewhere";
+    std::error_code ec;
+    const bool journalWasLink = fs::is_symlink(state.journalPath, ec);
+    const std::string journalBefore =
+        fs::is_regular_file(state.journalPath, ec) ? readBytes(state.journalPath) : "";
+    const fs::file_type formerKind = fs::symlink_status(former).type();
+    const auto formerBytes = [&] {
+        return fs::is_regular_file(fs::symlink_status(former)) ? readBytes(former) : "";
+    };
+    const std::string formerBefore = formerBytes();
+
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath, former);
+    ASSERT_TRUE(succeeded(start));
+    ASSERT_TRUE(succeeded(start->formerMoved)) << start->formerMoved.failure();
+    EXPECT_EQ(start->formerMoved.value(), c.moved);
+    if (c.moved) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(former)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(lockFileOf(former))));
+        EXPECT_EQ(readBytes(state.journalPath), kFormer);
+    } else {
+        EXPECT_EQ(fs::symlink_status(former).type(), formerKind);
+        EXPECT_EQ(formerBytes(), formerBefore);
+        if (c.journalUntouched) {
+            EXPECT_EQ(fs::is_symlink(state.journalPath, ec), journalWasLink);
+            if (fs::is_regular_file(fs::symlink_status(state.journalPath))) {
+                EXPECT_EQ(readBytes(state.journalPath), journalBefore);
+            }
+        }
+        EXPECT_FALSE(fs::exists(elsewhere)) << "written through a link";
+    }
+    // No new journal is left beside either.
+    for (const fs::path& place : {programFolder, folder})
+        for (const auto& entry : fs::directory_iterator(place))
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos)
+                << entry.path();
+}
+
+std::vector<FormerCase> formerCases()
+{
+    const auto plain = [](const fs::path& former, const fs::path&) { writeBytes(former, kFormer); };
+    return {
+        {"APlainJournalWithNoneInItsNewPlace", plain, true, false},
+        {"WithItsLockFileBesideIt",
+         [&](const fs::path& former, const fs::path& journal) {
+             plain(former, journal);
+             writeBytes(lockFileOf(former), "4242\n");
+         },
+         true, false},
+        {"ATornTailMendedBeforeItMoves",
+         [&](const fs::path& former, const fs::path&) {
+             writeBytes(former, kFormer + firstLines(kWhiteMove, 3));
+         },
+         true, false},
+        {"TheSameBytesAlreadyInItsNewPlace",
+         [&](const fs::path& former, const fs::path& journal) {
+             plain(former, journal);
+             writeBytes(journal, kFormer);
+         },
+         true, false},
+        {"NothingToMove", [](const fs::path&, const fs::path&) {}, false, true},
+        {"AnotherJournalInItsNewPlace",
+         [&](const fs::path& former, const fs::path& journal) {
+             plain(former, journal);
+             writeBytes(journal, kSeeds);
+         },
+         false, true},
+#ifndef _WIN32  // Wine makes no symbolic links
+        {"ALinkInItsNewPlaceToNoFile",
+         [&](const fs::path& former, const fs::path& journal) {
+             plain(former, journal);
+             fs::create_symlink(journal.parent_path() / "elsewhere", journal);
+         },
+         false, true},
+#endif
+        {"AFolderInItsNewPlace",
+         [&](const fs::path& former, const fs::path& journal) {
+             plain(former, journal);
+             fs::create_directory(journal);
+         },
+         false, true},
+#ifndef _WIN32
+        {"ALinkInTheFormerPlace",
+         [&](const fs::path& former, const fs::path& journal) {
+             writeBytes(journal.parent_path() / "planted", kFormer);
+             fs::create_symlink(journal.parent_path() / "planted", former);
+         },
+         false, true},
+#endif
+        {"AFolderInTheFormerPlace",
+         [](const fs::path& former, const fs::path&) { fs::create_directory(former); }, false,
+         true},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormerJournal, ::testing::ValuesIn(formerCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While a copy of the earlier version plays with it, it stays where it is,
+// and the next start moves it.
+TEST_F(CoreTest, AFormerJournalInPlayStaysForTheNextStart)
+{
+    const fs::path program = folder / "program";
+    fs::create_directory(program);
+    const fs::path former = program / "LastMove.dat";
+    writeBytes(former, kFormer);
+    Result<JournalStart> playing = startJournal(diskFiles(), former);
+    ASSERT_TRUE(succeeded(playing));
+
+    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath, former);
+    ASSERT_TRUE(succeeded(start));
+    EXPECT_TRUE(failedWith(start->formerMoved, Failure::Kind::Busy, Failure::Action::Lock));
+    EXPECT_EQ(readBytes(former), kFormer);
+    EXPECT_FALSE(fs::exists(state.journalPath));
+
+    playing->lock.reset();
+    start->lock.reset();
+    start = startJournal(diskFiles(), state.journalPath, former);
+    ASSERT_TRUE(succeeded(start));
+    EXPECT_TRUE(succeeded(start->formerMoved) && start->formerMoved.value());
+    EXPECT_EQ(readBytes(state.journalPath), kFormer);
+    EXPECT_FALSE(fs::exists(former));
 }
 
 }  // namespace

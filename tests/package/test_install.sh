@@ -12,6 +12,9 @@
 #   desktop   desktop-file-validate accepts the launcher
 #   appstream appstreamcli accepts the metadata and finds its launcher
 #   package   cpack -G DEB builds a package with the right contents and dependencies
+#   former    installed under /usr and run as root, the program keeps its journal in
+#             root's data folder and moves there the one an earlier version left in
+#             its folder (as root, in a mount namespace of its own with a fresh /usr/local)
 #
 # Exits 77 (reported as skipped) when a tool the check needs is missing;
 # scripts/install-deps installs them all.
@@ -210,9 +213,17 @@ check_package() {
   local debs=("$work"/orvane_*.deb)
   [ -f "${debs[0]}" ] || { fail "no orvane_*.deb in $(ls "$work")"; finish; }
   local deb=${debs[0]}
+  local program_version
+  program_version=$(sed -n 's/^project(Orvane VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
 
   [ "$(dpkg-deb -f "$deb" Package)" = orvane ] || fail "package name"
-  [ "$(dpkg-deb -f "$deb" Version)" = 3.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+  # The program's version, or a snapshot of it (the source package's build).
+  local version
+  version=$(dpkg-deb -f "$deb" Version)
+  case $version in
+    "$program_version" | "$program_version"+git*) ;;
+    *) fail "version $version is not $program_version or a snapshot of it" ;;
+  esac
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 
@@ -274,42 +285,20 @@ check_package() {
     fail "the package's files differ from the install layout"
   fi
 
-  # What root's runs leave in the program's folder goes with the package, and
-  # nothing else: a fake package root holds them beside a stranger's file.
-  local postrm=$work/postrm fake=$work/fake
-  dpkg-deb -I "$deb" postrm > "$postrm" 2> /dev/null ||
-    fail "the package has no postrm that removes a journal left in its folder"
-  local left=(LastMove.dat LastMove.dat.lock LastMove.dat.lock.rmlock LastMove.dat.new .orvane-probe-4242)
-  local action
-  for action in remove purge upgrade; do
-    rm -rf "$fake"
-    mkdir -p "$fake/usr/lib/games/orvane" "$fake/usr/lib/games/other"
-    for file in "${left[@]}"; do
-      touch "$fake/usr/lib/games/orvane/$file"
-    done
-    touch "$fake/usr/lib/games/other/LastMove.dat"
-    sed "s|/usr/lib/games/orvane|$fake&|g" "$postrm" > "$work/postrm-fake"
-    sh "$work/postrm-fake" "$action" || fail "postrm $action failed"
-    case $action in
-      remove | purge)
-        [ ! -e "$fake/usr/lib/games/orvane" ] ||
-          fail "postrm $action left $(ls -A "$fake/usr/lib/games/orvane" | tr '\n' ' ')in the program's folder"
-        ;;
-      *)
-        [ "$(ls -A "$fake/usr/lib/games/orvane" | wc -l)" -eq "${#left[@]}" ] ||
-          fail "postrm $action removed the journal, which an upgrade keeps"
-        ;;
-    esac
-    [ -f "$fake/usr/lib/games/other/LastMove.dat" ] || fail "postrm $action removed another folder's file"
+  # The package owns what it installs and no more: root's journal lives in
+  # root's data folder, so no maintainer script removes files dpkg does not
+  # know.
+  local script
+  for script in preinst postinst prerm postrm; do
+    dpkg-deb -I "$deb" "$script" > /dev/null 2>&1 && fail "the package carries a $script"
   done
-  grep -q 'usr/lib/orvane\b' "$postrm" && fail "postrm still names the old folder /usr/lib/orvane"
 
   # The changelog is Debian's own format, this version's entry on top.
   dpkg-deb -x "$deb" "$work/tree"
   if command -v dpkg-parsechangelog > /dev/null; then
     gzip -dc "$work/tree/usr/share/doc/orvane/changelog.gz" > "$work/changelog"
-    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = 3.0.0 ] ||
-      fail "share/doc/orvane/changelog.gz does not begin with version 3.0.0"
+    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+      fail "share/doc/orvane/changelog.gz does not begin with the package's version $version"
   fi
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$work/tree/usr/share/doc/orvane/copyright" || fail "the copyright file is not in the machine-readable format"
@@ -319,6 +308,80 @@ check_package() {
   if readelf -d "$work/tree/usr/lib/games/orvane/orvane" 2> /dev/null | grep -q -E 'RPATH|RUNPATH'; then
     fail "the program carries a run path"
   fi
+  finish
+}
+
+
+# Starts the installed command as the user `as` (root or nobody) with the
+# data folder $2, waits until the journal $3 exists or the program has had
+# 30 s, and ends it.
+run_until_journal() {
+  local as=$1 data=$2 journal=$3 output=$work/output
+  local as_user=()
+  [ "$as" = root ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$work/run" \
+    QT_QPA_PLATFORM=offscreen "${as_user[@]}" /usr/local/games/orvane > "$output" 2>&1 &
+  local pid=$! tries=0
+  # A journal there already: the program is given the time to start on it.
+  [ -f "$journal" ] && sleep 3
+  while [ ! -f "$journal" ] && kill -0 "$pid" 2> /dev/null && [ $tries -lt 300 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  if kill -0 "$pid" 2> /dev/null; then
+    kill "$pid"
+    wait "$pid" 2> /dev/null || true
+  else
+    wait "$pid" && status=0 || status=$?
+    fail "the program ended at once with status $status: $(cat "$output")"
+  fi
+}
+
+check_former() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIPPED: the former journal's move is root's (it needs a mount namespace of its own)"
+    exit 77
+  fi
+  need_tool unshare util-linux
+  need_tool setpriv util-linux
+  if [ "${ORVANE_IN_OWN_MOUNTS:-}" != 1 ]; then
+    ORVANE_IN_OWN_MOUNTS=1 exec unshare --mount --propagation private "$0" former "$build" "$source"
+  fi
+  mount -t tmpfs tmpfs /usr/local
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  chmod 755 "$work"
+  cmake --install "$build" --prefix /usr/local > /dev/null
+  local folder=/usr/local/lib/games/orvane root_data=$work/root-data
+  mkdir -p "$work/home" "$work/run" "$work/nobody-data"
+  chmod 700 "$work/run"
+  chown nobody:nogroup "$work/nobody-data"
+  local seed=$' 69 \r\n\r\n 5 \r\n 1 \r\n\r\n\r\n 5 \r\n 1 \r\n'
+  local move=$' 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n'
+  printf '%s' "$seed$seed$move" > "$work/former"
+  cp "$work/former" "$folder/LastMove.dat"
+  printf '4242\n' > "$folder/LastMove.dat.lock"
+
+  # Another user leaves root's journal where it is and takes none of it.
+  chown -R nobody:nogroup "$work/run"
+  run_until_journal nobody "$work/nobody-data" "$work/nobody-data/Orvane/LastMove.dat.lock"
+  cmp -s "$work/former" "$folder/LastMove.dat" || fail "another user's start changed root's journal"
+  [ ! -e "$work/nobody-data/Orvane/LastMove.dat" ] || fail "another user's start took root's journal"
+  chown -R root:root "$work/run"
+
+  # Root's first start moves it, with nothing left in the program's folder.
+  run_until_journal root "$root_data" "$root_data/Orvane/LastMove.dat"
+  cmp -s "$work/former" "$root_data/Orvane/LastMove.dat" ||
+    fail "root's journal is not the one the earlier version left"
+  [ -z "$(ls -A "$folder" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
+    fail "the program's folder still holds $(ls -A "$folder" | grep -v -x -e orvane -e '.*\.bmp' | tr '\n' ' ')"
+
+  # A later one beside root's journal never replaces it: it stays.
+  printf '%s' "$seed$seed" > "$work/second"
+  cp "$work/second" "$folder/LastMove.dat"
+  run_until_journal root "$root_data" "$root_data/Orvane/LastMove.dat"
+  cmp -s "$work/former" "$root_data/Orvane/LastMove.dat" || fail "root's journal was overwritten"
+  cmp -s "$work/second" "$folder/LastMove.dat" || fail "the second journal did not stay where it was"
   finish
 }
 
@@ -333,6 +396,7 @@ case $check in
   desktop) check_desktop ;;
   appstream) check_appstream ;;
   package) check_package ;;
+  former) check_former ;;
   *)
     echo "unknown check: $check" >&2
     exit 2

@@ -814,6 +814,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"NoUsableHome", "data", "home", ""}),
     [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
 
+// A program installed by the system's packages keeps no state beside itself:
+// under /usr, whatever the path's spelling; nowhere else, a folder whose name
+// merely begins with "usr" included.
+TEST(SystemSoftwareFolder, IsAnyFolderUnderUsrAndNoOther)
+{
+    for (const char* folder : {"/usr", "/usr/lib/games/orvane", "/usr/local/lib/games/orvane",
+                               "//usr/games/", "/opt/../usr/lib/games/orvane"})
+        EXPECT_TRUE(isSystemSoftwareFolder(folder)) << folder;
+    for (const char* folder : {"/", "/usr2/lib/games/orvane", "/home/ann/usr/orvane", "/opt/orvane",
+                               "usr/lib/games/orvane", ""})
+        EXPECT_FALSE(isSystemSoftwareFolder(folder)) << folder;
+}
+
 // The game starts the system-information tool and may end long before it:
 // the tool must not keep the game's journal locked.
 TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)

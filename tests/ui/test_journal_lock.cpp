@@ -313,6 +313,35 @@ private:
     std::filesystem::path m_folder;
 };
 
+// Installed under /usr, the program's folder is never the journal's place,
+// even when it can be written (root): the data folder is, and nothing is
+// written into the program's folder. An earlier version's journal there is
+// handed to the start only for a user who may write the folder.
+TEST(JournalPlace, AProgramFolderOfTheSystemsSoftwareIsNeverTheJournalsPlace)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    const QString data = root.filePath("data/Orvane");
+    QDir().mkpath(program);
+
+    const auto place = chooseJournalPlace(test::diskFiles(), toPath(program), toPath(data), true);
+    EXPECT_EQ(placeOf(place), toPath(QDir(data).filePath("LastMove.dat")));
+    EXPECT_TRUE(QDir(program).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(placeOf(chooseJournalPlace(test::diskFiles(), toPath(program), toPath(data))),
+              toPath(QDir(program).filePath("LastMove.dat")))
+        << "a folder of its own that can be written still holds the journal";
+
+    EXPECT_TRUE(formerJournalIn(test::diskFiles(), toPath(program)).empty());
+    const std::filesystem::path former = toPath(QDir(program).filePath("LastMove.dat"));
+    ASSERT_TRUE(test::writeBytes(former, "x"));
+    EXPECT_EQ(formerJournalIn(test::diskFiles(), toPath(program)), former);
+    // A folder this user cannot write: another user's view of root's folder.
+    NoNewFilesIn unwritable(toPath(program));
+    EXPECT_TRUE(formerJournalIn(unwritable, toPath(program)).empty());
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("LastMove.dat")});
+}
+
 // A start killed between its probe's create and its removal leaves the probe
 // behind: the next start removes it from every folder it probes, and nothing
 // that is not exactly a probe's name.
