@@ -459,9 +459,12 @@ std::vector<FormerCase> formerCases()
              writeBytes(lockFileOf(former), "4242\n");
          },
          true, false},
-        {"ATornTailMendedBeforeItMoves",
+        {"ATornAppendSettledBeforeItMoves",
          [&](const fs::path& former, const fs::path&) {
+             // As the earlier copy's crash left it: its lock file notes the
+             // append, of which three lines reached the disk.
              writeBytes(former, kFormer + firstLines(kWhiteMove, 3));
+             leaveNote(former, static_cast<std::int64_t>(kFormer.size()), kWhiteMove);
          },
          true, false},
         {"TheSameBytesAlreadyInItsNewPlace",
