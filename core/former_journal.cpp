@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/journal_format.h"
-#include "core/pending_append.h"
 #include "core/journal_writer.h"
 #include "core/leftover_journals.h"
+#include "core/pending_append.h"
 
 namespace orvane {
 
