@@ -699,7 +699,7 @@ def windows_game(wine, setup, shots, pictures):
     wine.run("wine", os.path.join(folder, "Uninstall.exe"), "/S")
 
     def copy_running():
-        return bool(wine.pids(r"Un_A\.exe"))
+        return bool(wine.pids(r"~nsu.*Un(_A)?\.exe"))
     wait(copy_running, 5)
     wait(lambda: not copy_running(), 60)
     kept = [n for n in ["orvane.exe", "Qt6Core.dll", "board2.bmp", "Uninstall.exe"]
