@@ -17,11 +17,6 @@ struct JournalStart {
     // The journal as the system opens it (a link followed): its lock file
     // and every new journal lie beside it.
     std::filesystem::path journal;
-    // Whether an interrupted append was cut back, and how many leftovers
-    // went: what the start changed, or why it could not look. Either way the
-    // game plays on.
-    Result<bool> mended = false;
-    Result<int> leftoversRemoved = 0;
 };
 
 // The start, or why this copy may not play with the journal: a failure about
