@@ -356,9 +356,10 @@ void BM_JournalStart(benchmark::State& bench, JournalKind kind)
     const JournalSample* sample = usableSample(bench, kind);
     if (sample == nullptr)
         return;
+    const std::uintmax_t size = fs::file_size(sample->path);
     for (auto _ : bench) {
         const auto start = orvane::startJournal(orvane::test::diskFiles(), sample->path);
-        if (!start || start.value().mended.valueOr(true)) {
+        if (!start || fs::file_size(sample->path) != size) {
             bench.SkipWithError(start ? "the start cut the journal" : "no lock");
             break;
         }
@@ -391,7 +392,7 @@ void BM_JournalStartCuttingATornTail(benchmark::State& bench, JournalKind kind)
         }
         bench.ResumeTiming();
         const auto start = orvane::startJournal(orvane::test::diskFiles(), sample->path);
-        if (!start || !start.value().mended.valueOr(false)) {
+        if (!start || fs::file_size(sample->path) != static_cast<std::uintmax_t>(status.st_size)) {
             bench.SkipWithError(start ? "the start did not cut the torn tail" : "no lock");
             break;
         }

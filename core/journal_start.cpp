@@ -21,8 +21,10 @@ Result<JournalStart> startJournal(FileSystem& files, const std::filesystem::path
     start.lock = std::move(locked.value());
     if (!former.empty())
         start.formerMoved = moveFormerJournal(files, former, journal);
-    start.mended = settlePendingAppend(files, *start.lock, start.journal);
-    start.leftoversRemoved = removeLeftoverJournals(files, start.journal);
+    // Whether either could finish, the game plays on: an append not settled
+    // keeps its note for the next start, and a leftover is never read.
+    static_cast<void>(settlePendingAppend(files, *start.lock, start.journal));
+    static_cast<void>(removeLeftoverJournals(files, start.journal));
     return start;
 }
 

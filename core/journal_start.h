@@ -17,12 +17,8 @@ struct JournalStart {
     // The journal as the system opens it (a link followed): its lock file
     // and every new journal lie beside it.
     std::filesystem::path journal;
-    // Whether an interrupted append was cut back, and how many leftovers
-    // went: what the start changed, or why it could not look. Either way the
-    // game plays on.
-    Result<bool> mended = false;
-    Result<int> leftoversRemoved = 0;
-    // Whether a former journal was moved in (core/former_journal.h).
+    // Whether a former journal was moved in (core/former_journal.h), or why
+    // not: main tells the player when it could not be.
     Result<bool> formerMoved = false;
 };
 

@@ -43,35 +43,35 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
 {
     setObjectName("aboutBox");
     setFont(designFont("MS Sans Serif", 8.25));
-    setFixedSize(TwipsRect(0, 0, 5865, 4125).size());
+    setFixedSize(twipsRect(0, 0, 5865, 4125).size());
 
     auto* icon = new QLabel(this);
     icon->setObjectName("emblem");
     const QPixmap picture(QStringLiteral(":/ui/emblem.png"));
     icon->setPixmap(picture);
-    icon->setGeometry(QRect(TwipsRect(120, 240, 1305, 1125).topLeft(), picture.size()));
+    icon->setGeometry(QRect(twipsRect(120, 240, 1305, 1125).topLeft(), picture.size()));
     fillBackground(icon, QColor(192, 192, 192));
 
-    m_title = addLabel(this, "title", TwipsRect(1650, 240, 3135, 480));
+    m_title = addLabel(this, "title", twipsRect(1650, 240, 3135, 480));
     setTextColor(m_title, Qt::black);
-    m_version = addLabel(this, "version", TwipsRect(1650, 780, 4095, 225));
-    m_description = addLabel(this, "description", TwipsRect(1650, 1125, 2895, 1050));
+    m_version = addLabel(this, "version", twipsRect(1650, 780, 4095, 225));
+    m_description = addLabel(this, "description", twipsRect(1650, 1125, 2895, 1050));
     setTextColor(m_description, Qt::black);
 
     // An etched separator: the grey line over the upper half of the white one.
     addLine(this, "separatorLight", 240, 5657, 2760, 2, Qt::white);
     addLine(this, "separatorShadow", 225, 5657, 2760, 1, QColor(128, 128, 128));
 
-    m_disclaimer = addLabel(this, "disclaimer", TwipsRect(255, 2880, 3870, 825));
+    m_disclaimer = addLabel(this, "disclaimer", twipsRect(255, 2880, 3870, 825));
     setTextColor(m_disclaimer, Qt::black);
 
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName("okButton");
-    m_ok->setGeometry(TwipsRect(4245, 2880, 1467, 345));
+    m_ok->setGeometry(twipsRect(4245, 2880, 1467, 345));
     m_ok->setDefault(true);
     m_sysInfo = new QPushButton(tr("&System Info..."), this);
     m_sysInfo->setObjectName("systemInfoButton");
-    m_sysInfo->setGeometry(TwipsRect(4260, 3315, 1452, 345));
+    m_sysInfo->setGeometry(twipsRect(4260, 3315, 1452, 345));
     // Outside a dialog a button takes Enter only when it asks to; the focused
     // button then presses itself, as in a dialog.
     m_ok->setAutoDefault(true);
@@ -81,7 +81,7 @@ AboutBox::AboutBox(const AppContext& context, Navigator& navigator, QWidget* par
     // then to the link, the order in which the focus chain holds them.
     m_link = new LinkLabel(this);
     m_link->setObjectName("link");
-    m_link->setGeometry(TwipsRect(1560, 2400, 3135, 255));
+    m_link->setGeometry(twipsRect(1560, 2400, 3135, 255));
     m_link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_link->setWordWrap(true);
 

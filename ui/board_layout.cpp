@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <variant>
 
 #include "core/game_state.h"
 #include "core/game_texts.h"
@@ -16,63 +15,19 @@ namespace orvane {
 
 namespace {
 
-// Where a control is held; its type says what kind of control it is.
-using Handle = std::variant<QLabel * BoardControls::*, QGroupBox * BoardControls::*,
-                            QPushButton * BoardControls::*, QPlainTextEdit * BoardControls::*>;
-
-// The window's controls as designed, in twips; controls in the frame are
-// placed relative to it. Earlier rows lie beneath later ones, and the cells
-// come last, so the Start Game button and the top row of cells cover the status line.
-struct ControlDesign {
-    const char* name;
-    Handle handle;
-    const char* text;
-    int left, top, width, height;
-    double points;  // "MS Sans Serif" bold; 0 keeps the window's own font
-    bool shown;
-    bool inFrame;
-};
-
-using C = BoardControls;
-const ControlDesign kControls[] = {
-    {"statusLine", &C::statusLine, "", 3480, 1320, 5175, 975, 18, true, false},
-    {"scoreBoard", &C::scoreBoard, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Score Board"), 8880,
-     2640, 2055, 1815, 12, true, false},
-    {"whiteCaption", &C::whiteCaption, kWhiteColumnCaption, 120, 360, 855, 255, 9.75, true, true},
-    {"yellowCaption", &C::yellowCaption, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Yellow"), 1200,
-     360, 735, 255, 9.75, true, true},
-    {"whiteTally", &C::whiteTally, "0", 240, 720, 495, 375, 9.75, true, true},
-    {"yellowTally", &C::yellowTally, "0", 1200, 720, 615, 255, 9.75, true, true},
-    {"whiteWinButton", &C::whiteWinButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Win"), 240,
-     1080, 615, 375, 8.25, true, true},
-    {"yellowWinButton", &C::yellowWinButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Win"), 1200,
-     1080, 615, 375, 8.25, true, true},
-    {"startGameButton", &C::startGameButton, QT_TRANSLATE_NOOP("orvane::BoardWindow", "Start Game"),
-     4440, 1080, 1815, 615, 9.75, true, false},
-    {"cancelLastMoveButton", &C::cancelLastMoveButton,
-     QT_TRANSLATE_NOOP("orvane::BoardWindow", "Cancel Last Move"), 1440, 3600, 1815, 615, 9.75,
-     true, false},
-    {"resetCounterButton", &C::resetCounterButton,
-     QT_TRANSLATE_NOOP("orvane::BoardWindow", "Reset Counter"), 9120, 4800, 1815, 615, 9.75, true,
-     false},
-    {"matrixButton", &C::matrixButton, "Matrix", 9720, 360, 1215, 495, 0, false, false},
-    {"journalButton", &C::journalButton, "file", 3000, 360, 1215, 495, 0, false, false},
-    {"moveTrace", &C::moveTrace, kMoveTraceInitialText, 360, 120, 2535, 5775, 0, false, false},
-    {"dropTrace", &C::dropTrace, kDropTraceInitialText, 6840, 0, 2535, 975, 0, false, false},
-};
-
 constexpr int kCellSize = 495;
 constexpr int kHiddenRowTop = 6720;
 constexpr int kHiddenCellLefts[kPictureCells - kBoardCells] = {
     3240, 2760, 4200, 3720, 8160, 7680, 7200, 6720, 5640, 5160,
 };
 
-QPushButton* make(QPushButton*, const QString& text, QWidget* parent)
+// The board's texts are the window's, translated in its context.
+QString boardText(const char* text)
 {
-    return new QPushButton(text, parent);
+    return QCoreApplication::translate("orvane::BoardWindow", text);
 }
 
-QLabel* make(QLabel*, const QString& text, QWidget* parent)
+QLabel* newLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     // The status line shows what the game's core sends: text, never markup.
@@ -81,7 +36,7 @@ QLabel* make(QLabel*, const QString& text, QWidget* parent)
     return label;
 }
 
-QGroupBox* make(QGroupBox*, const QString& text, QWidget* parent)
+QGroupBox* newFrame(const QString& text, QWidget* parent)
 {
     // The caption sits on the frame's top border, as the board was designed,
     // rather than above it as some styles draw it.
@@ -92,7 +47,7 @@ QGroupBox* make(QGroupBox*, const QString& text, QWidget* parent)
     return frame;
 }
 
-QPlainTextEdit* make(QPlainTextEdit*, const QString& text, QWidget* parent)
+QPlainTextEdit* newTraceBox(const QString& text, QWidget* parent)
 {
     auto* box = new QPlainTextEdit(text, parent);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -101,43 +56,85 @@ QPlainTextEdit* make(QPlainTextEdit*, const QString& text, QWidget* parent)
     return box;
 }
 
-// The control of one row, made and held where its handle says.
-QWidget* makeControl(const ControlDesign& design, QWidget* parent, BoardControls& controls)
+// Places a control as designed, in twips (inside the score board, relative
+// to it), in "MS Sans Serif" bold of `points`, or the window's own font at 0.
+void place(QWidget* control, const char* name, QRect twips, double points, bool shown = true)
 {
-    QWidget* control = std::visit(
-        [&](auto member) -> QWidget* {
-            // The texts are the window's: translated in its context, where they
-            // have a translation ("Text1" and the other hidden ones have none).
-            auto* made =
-                make(controls.*member,
-                     QCoreApplication::translate("orvane::BoardWindow", design.text), parent);
-            controls.*member = made;
-            return made;
-        },
-        design.handle);
-    control->setObjectName(QString::fromLatin1(design.name));
-    control->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
-    if (design.points > 0)
-        control->setFont(designFont(QStringLiteral("MS Sans Serif"), design.points, true));
-    control->setVisible(design.shown);
-    return control;
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (points > 0)
+        control->setFont(designFont(QStringLiteral("MS Sans Serif"), points, true));
+    control->setVisible(shown);
 }
 
 }  // namespace
 
+// Controls built earlier lie beneath later ones, and the cells come last, so
+// the Start Game button and the top row of cells cover the status line.
 BoardControls buildBoardControls(QWidget* window)
 {
-    BoardControls controls;
-    for (const ControlDesign& design : kControls)
-        makeControl(design, design.inFrame ? controls.scoreBoard : window, controls);
-    return controls;
+    BoardControls c;
+
+    c.statusLine = newLabel(QString(), window);
+    place(c.statusLine, "statusLine", {3480, 1320, 5175, 975}, 18);
+
+    c.scoreBoard =
+        newFrame(boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Score Board")), window);
+    place(c.scoreBoard, "scoreBoard", {8880, 2640, 2055, 1815}, 12);
+
+    c.whiteCaption = newLabel(boardText(kWhiteColumnCaption), c.scoreBoard);
+    place(c.whiteCaption, "whiteCaption", {120, 360, 855, 255}, 9.75);
+
+    c.yellowCaption =
+        newLabel(boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Yellow")), c.scoreBoard);
+    place(c.yellowCaption, "yellowCaption", {1200, 360, 735, 255}, 9.75);
+
+    c.whiteTally = newLabel(QStringLiteral("0"), c.scoreBoard);
+    place(c.whiteTally, "whiteTally", {240, 720, 495, 375}, 9.75);
+
+    c.yellowTally = newLabel(QStringLiteral("0"), c.scoreBoard);
+    place(c.yellowTally, "yellowTally", {1200, 720, 615, 255}, 9.75);
+
+    const QString win = boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Win"));
+    c.whiteWinButton = new QPushButton(win, c.scoreBoard);
+    place(c.whiteWinButton, "whiteWinButton", {240, 1080, 615, 375}, 8.25);
+
+    c.yellowWinButton = new QPushButton(win, c.scoreBoard);
+    place(c.yellowWinButton, "yellowWinButton", {1200, 1080, 615, 375}, 8.25);
+
+    c.startGameButton =
+        new QPushButton(boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Start Game")), window);
+    place(c.startGameButton, "startGameButton", {4440, 1080, 1815, 615}, 9.75);
+
+    c.cancelLastMoveButton = new QPushButton(
+        boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Cancel Last Move")), window);
+    place(c.cancelLastMoveButton, "cancelLastMoveButton", {1440, 3600, 1815, 615}, 9.75);
+
+    c.resetCounterButton = new QPushButton(
+        boardText(QT_TRANSLATE_NOOP("orvane::BoardWindow", "Reset Counter")), window);
+    place(c.resetCounterButton, "resetCounterButton", {9120, 4800, 1815, 615}, 9.75);
+
+    // The diagnostic parts, hidden, with no translation.
+    c.matrixButton = new QPushButton(QStringLiteral("Matrix"), window);
+    place(c.matrixButton, "matrixButton", {9720, 360, 1215, 495}, 0, false);
+
+    c.journalButton = new QPushButton(QStringLiteral("file"), window);
+    place(c.journalButton, "journalButton", {3000, 360, 1215, 495}, 0, false);
+
+    c.moveTrace = newTraceBox(QString::fromLatin1(kMoveTraceInitialText), window);
+    place(c.moveTrace, "moveTrace", {360, 120, 2535, 5775}, 0, false);
+
+    c.dropTrace = newTraceBox(QString::fromLatin1(kDropTraceInitialText), window);
+    place(c.dropTrace, "dropTrace", {6840, 0, 2535, 975}, 0, false);
+
+    return c;
 }
 
 QRect boardCellRect(int n)
 {
     if (n < kBoardCells)
-        return TwipsRect(3720 + 480 * columnOf(n), 5640 - 480 * rowOf(n), kCellSize, kCellSize);
-    return TwipsRect(kHiddenCellLefts[n - kBoardCells], kHiddenRowTop, kCellSize, kCellSize);
+        return twipsRect(3720 + 480 * columnOf(n), 5640 - 480 * rowOf(n), kCellSize, kCellSize);
+    return twipsRect(kHiddenCellLefts[n - kBoardCells], kHiddenRowTop, kCellSize, kCellSize);
 }
 
 }  // namespace orvane

@@ -33,9 +33,9 @@ struct BoardControls {
     QPlainTextEdit* dropTrace = nullptr;
 };
 
-// Builds the board window's controls as the board was designed, from one
-// table of roles, places, captions and fonts. Each control is a child of
-// `window`, or of the score board for those inside it.
+// Builds the board window's controls as the board was designed, one after
+// another with their roles, places, captions and fonts. Each control is a
+// child of `window`, or of the score board for those inside it.
 BoardControls buildBoardControls(QWidget* window);
 
 // Where cell n (0..73) lies in the window: the 64 board cells from the bottom

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <type_traits>
 #include <utility>
 
 #include "core/board_setup.h"
@@ -68,28 +67,17 @@ BoardWindow::BoardWindow(const AppContext& context, Navigator& navigator, QWidge
     buildMenus();
 }
 
-// Every event that can put pictures on the cells runs through here.
-template <typename Work>
-auto BoardWindow::reportingPictureFailures(Work work)
+// Every event that can put pictures on the cells ends here: one box for
+// everything that could not be shown during it, so a missing picture on many
+// cells does not bring up a box per cell.
+void BoardWindow::reportPictureFailures()
 {
-    // One box for everything that could not be shown during the event, so a
-    // missing picture on many cells does not bring up a box per cell.
-    const auto report = [this] {
-        endBusy();
-        if (m_pictureFailures.isEmpty())
-            return;
-        const QString text = m_pictureFailures.join(QLatin1Char('\n'));
-        m_pictureFailures.clear();
-        m_context.messages->showMessage(this, text);
-    };
-    if constexpr (std::is_void_v<decltype(work())>) {
-        work();
-        report();
-    } else {
-        const auto result = work();
-        report();
-        return result;
-    }
+    endBusy();
+    if (m_pictureFailures.isEmpty())
+        return;
+    const QString text = m_pictureFailures.join(QLatin1Char('\n'));
+    m_pictureFailures.clear();
+    m_context.messages->showMessage(this, text);
 }
 
 void BoardWindow::connectButtons()
@@ -155,15 +143,17 @@ QList<QAction*> BoardWindow::menuActions() const
 
 void BoardWindow::prepareToShow()
 {
-    reportingPictureFailures([this] { loadBoard(state(), *this); });
+    loadBoard(state(), *this);
+    reportPictureFailures();
 }
 
 bool BoardWindow::dropOnCell(int target, int source)
 {
     // A drop that moves a piece writes its record first.
     showBusy();
-    return reportingPictureFailures(
-        [&] { return handleDrop(state(), *this, files(), target, source); });
+    const bool moved = handleDrop(state(), *this, files(), target, source);
+    reportPictureFailures();
+    return moved;
 }
 
 void BoardWindow::inspectCell(int n)
@@ -174,13 +164,15 @@ void BoardWindow::inspectCell(int n)
 void BoardWindow::onStartGame()
 {
     showBusy();  // a new journal is written and synced
-    reportingPictureFailures([this] { startGame(state(), *this, files()); });
+    startGame(state(), *this, files());
+    reportPictureFailures();
 }
 
 // Cancel Last Move only reads the journal: no wait cursor.
 void BoardWindow::onCancelLastMove()
 {
-    reportingPictureFailures([this] { cancelLastMove(state(), *this, files()); });
+    cancelLastMove(state(), *this, files());
+    reportPictureFailures();
 }
 
 void BoardWindow::showTallies()

@@ -86,10 +86,9 @@ private:
     // player may act again.
     void endBusy();
 
-    // Runs one event's work on the board, then reports every picture that
-    // could not be shown during it in one message.
-    template <typename Work>
-    auto reportingPictureFailures(Work work);
+    // After one event's work on the board: every picture that could not be
+    // shown during it, in one message.
+    void reportPictureFailures();
 
     void onStartGame();
     void onCancelLastMove();

@@ -136,19 +136,6 @@ Result<ImageLoader::Opened> ImageLoader::open(const std::string& storedName) con
                        .toStdString()};
 }
 
-Result<std::filesystem::path> ImageLoader::resolvePath(const std::string& storedName) const
-{
-    auto opened = open(storedName);
-    if (!opened) {
-        // A file that is there but cannot be read is still the one meant.
-        const Failure& failure = opened.failure();
-        if (failure.action != Failure::Action::Find && !failure.file.empty())
-            return failure.file;
-        return failure;
-    }
-    return opened.value().path;
-}
-
 Result<QPixmap> ImageLoader::load(const std::string& storedName) const
 {
     auto opened = open(storedName);

@@ -29,10 +29,6 @@ public:
     // ever read: the current folder is no program's folder.
     ImageLoader(FileSystem& files, std::filesystem::path folder);
 
-    // The file on disk for a stored name, matched without regard to letter
-    // case, or why there is none.
-    Result<std::filesystem::path> resolvePath(const std::string& storedName) const;
-
     // The picture, or why there is none, in words a player can act on (the
     // failure's kind, action and file are the file layer's, where reading
     // failed there).

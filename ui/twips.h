@@ -12,7 +12,7 @@ inline int twipsToPixels(int twips)
     return (twips >= 0 ? twips + 7 : twips - 7) / 15;
 }
 
-inline QRect TwipsRect(int left, int top, int width, int height)
+inline QRect twipsRect(int left, int top, int width, int height)
 {
     const int x1 = twipsToPixels(left);
     const int y1 = twipsToPixels(top);

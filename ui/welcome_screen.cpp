@@ -29,14 +29,14 @@ WelcomeScreen::WelcomeScreen(const AppContext&, Navigator&, QWidget* parent) : C
     setFont(designFont("Times New Roman", 20.25, true));
 
     const QString serif = QStringLiteral("Times New Roman");
-    addWelcomeLabel(this, "productName", TwipsRect(2520, 1560, 7335, 1215),
+    addWelcomeLabel(this, "productName", twipsRect(2520, 1560, 7335, 1215),
                     designFont(serif, 48, true, true), Qt::AlignHCenter, QStringLiteral("Orvane"));
-    m_version = addWelcomeLabel(this, "versionLine", TwipsRect(3720, 4320, 4455, 495),
+    m_version = addWelcomeLabel(this, "versionLine", twipsRect(3720, 4320, 4455, 495),
                                 designFont(serif, 22.5, true, true), Qt::AlignHCenter);
-    addWelcomeLabel(this, "copyrightLine", TwipsRect(3840, 5400, 5175, 495),
+    addWelcomeLabel(this, "copyrightLine", twipsRect(3840, 5400, 5175, 495),
                     designFont(serif, 14.25, true, true), Qt::AlignLeft,
                     tr("Copyright © 2026 Orvane Games"));
-    addWelcomeLabel(this, "publisherLine", TwipsRect(4320, 6720, 3735, 495),
+    addWelcomeLabel(this, "publisherLine", twipsRect(4320, 6720, 3735, 495),
                     designFont(serif, 14.25, true, true), Qt::AlignLeft,
                     QStringLiteral("Orvane Games"));
 }

@@ -416,6 +416,13 @@ private:
         watch();
 
         m_step = 0;
+        // What the start changed: a torn tail cut back shortens the journal.
+        const auto leftovers = [this] {
+            const std::vector<std::string> names = m_disk.names(kFolder);
+            return std::count_if(names.begin(), names.end(), isLeftover);
+        };
+        const std::size_t bytesBefore = m_disk.liveBytes(kJournal).value_or("").size();
+        const auto leftoversBefore = leftovers();
         std::optional<JournalStart> start;
         act("the start routine", [&]() -> std::optional<std::string> {
             Result<JournalStart> started = startJournal(m_disk, kJournal);
@@ -426,8 +433,8 @@ private:
         });
         if (m_break)
             return;
-        m_figures.tornTailsMended += start->mended.valueOr(false);
-        m_figures.leftoversRemoved += start->leftoversRemoved.valueOr(0);
+        m_figures.tornTailsMended += m_disk.liveBytes(kJournal).value_or("").size() < bytesBefore;
+        m_figures.leftoversRemoved += leftoversBefore - leftovers();
 
         LockGuardedFiles files(m_disk, std::move(start->lock), start->journal);
         GameWalk walk(kJournal, files);
@@ -771,7 +778,6 @@ TEST(CrashModel, AHandMadeJournalIsNeverChangedByTheStart)
         Result<JournalStart> start = startJournal(disk, kJournal);
         disk.onOperation(nullptr);
         ASSERT_TRUE(succeeded(start));
-        EXPECT_EQ(start->mended.valueOr(true), false);
         EXPECT_EQ(disk.liveBytes(kJournal), made);
         EXPECT_EQ(changed, std::vector<std::string>{});
 

@@ -440,7 +440,8 @@ TEST_F(LinkedJournal, IsWrittenWhereTheSystemOpensItWithItsLockBesideIt)
     ASSERT_TRUE(succeeded(start));
     EXPECT_EQ(start->journal, fs::canonical(elsewhere()) / "real.dat");
     EXPECT_TRUE(fs::exists(elsewhere() / "real.dat.lock"));
-    EXPECT_EQ(start->leftoversRemoved.valueOr(-1), 1) << "the leftover beside the real journal";
+    EXPECT_FALSE(fs::exists(elsewhere() / ("real.dat.new-" + std::string(16, 'a'))))
+        << "the leftover beside the real journal";
     LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
     loadBoard(state, view);
     ASSERT_TRUE(startGame(state, view, files));
@@ -490,8 +491,6 @@ TEST_F(CoreTest, AJournalLargerThanTheGameReadsIsLeftAsItIsAndRefusedFromItsSize
 
     Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(start));
-    EXPECT_TRUE(succeeded(start->mended));
-    EXPECT_FALSE(start->mended.valueOr(true));
     EXPECT_EQ(fs::file_size(state.journalPath), total);
 
     view.forgetCalls();

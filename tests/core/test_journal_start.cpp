@@ -110,15 +110,12 @@ TEST_P(Settle, CutsBackOnlyAPartOfTheAppendTheLockFileNotes)
                   c.otherFile, c.cutNoteBy);
     Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(start));
-    ASSERT_TRUE(succeeded(start->mended));
-    EXPECT_EQ(start->mended.value(), c.cut);
     EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.before : c.before + c.found);
     // Settled once: a second start finds nothing left to do.
     start->lock.reset();
     const std::string settled = readBytes(state.journalPath);
     Result<JournalStart> again = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(again));
-    EXPECT_EQ(again->mended.valueOr(true), false);
     EXPECT_EQ(readBytes(state.journalPath), settled);
 }
 
@@ -178,7 +175,6 @@ TEST_F(CoreTest, AJournalShorterThanTheNotedAppendsStartIsLeftAsItIs)
     leaveNote(state.journalPath, static_cast<std::int64_t>(journal.size() + 1), kWhiteMove);
     Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(start));
-    EXPECT_EQ(start->mended.valueOr(true), false);
     EXPECT_EQ(readBytes(state.journalPath), journal);
 }
 
@@ -194,8 +190,6 @@ TEST_F(CoreTest, TheNotedRecordCutAfterAnyByteIsCutBack)
         Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
         ASSERT_TRUE(succeeded(start));
         const bool whole = cut == kWhiteMove.size();
-        ASSERT_TRUE(succeeded(start->mended));
-        EXPECT_EQ(start->mended.value(), !whole) << "cut after byte " << cut;
         EXPECT_EQ(readBytes(state.journalPath), whole ? journal + torn : journal)
             << "cut after byte " << cut;
     }
@@ -247,7 +241,6 @@ TEST_F(CoreTest, AHandMadeJournalIsLeftByTheStartAndRefusedByCancel)
         writeBytes(state.journalPath, made);
         Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
         ASSERT_TRUE(succeeded(start));
-        EXPECT_EQ(start->mended.valueOr(true), false);
         EXPECT_EQ(readBytes(state.journalPath), made);
         view.forgetCalls();
         LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
@@ -309,8 +302,6 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
 
     Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
     ASSERT_TRUE(succeeded(start));
-    ASSERT_TRUE(succeeded(start->leftoversRemoved));
-    EXPECT_EQ(start->leftoversRemoved.value(), 2);
     for (const char* name : leftovers)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const char* name : others)

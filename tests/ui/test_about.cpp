@@ -88,14 +88,14 @@ TEST_F(AboutTest, OpensInPlaceOfTheWelcomeScreen)
 
     auto* sub = qobject_cast<QMdiSubWindow*>(about->parentWidget());
     EXPECT_FALSE(sub->isMaximized());
-    EXPECT_EQ(about->size(), TwipsRect(0, 0, 5865, 4125).size());
+    EXPECT_EQ(about->size(), twipsRect(0, 0, 5865, 4125).size());
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize()) << "fixed border";
     EXPECT_TRUE(m_frame->area()->viewport()->rect().contains(sub->geometry()));
 
     auto* icon = about->findChild<QLabel*>("emblem");
     ASSERT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(icon->size(), QSize(83, 71));
-    EXPECT_EQ(icon->pos(), TwipsRect(120, 240, 0, 0).topLeft());
+    EXPECT_EQ(icon->pos(), twipsRect(120, 240, 0, 0).topLeft());
 }
 
 // The disclaimer says what the freeware note and the shipped terms say (the
@@ -110,7 +110,7 @@ TEST_F(AboutTest, DisclaimerAgreesWithTheTermsAndFitsItsLabel)
     EXPECT_TRUE(text.contains(QStringLiteral("protected by copyright"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("may not be sold"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("copied"))) << "the freeware note allows copies";
-    EXPECT_EQ(disclaimer->geometry(), TwipsRect(255, 2880, 3870, 825)) << "its place and size";
+    EXPECT_EQ(disclaimer->geometry(), twipsRect(255, 2880, 3870, 825)) << "its place and size";
     const QRect needed = disclaimer->fontMetrics().boundingRect(
         QRect(QPoint(0, 0), disclaimer->contentsRect().size()), Qt::TextWordWrap, text);
     EXPECT_LE(needed.width(), disclaimer->contentsRect().width());

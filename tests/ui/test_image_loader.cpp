@@ -47,7 +47,6 @@ TEST_F(ImageLoaderTest, FindsAPictureWhateverTheLetterCaseOnDiskOrInTheName)
         ASSERT_TRUE(writeBitmap(QDir(dir.path()).filePath(c.onDisk), QColor(10, 200, 30)));
         const ImageLoader loader(diskFiles(), toPath(dir.path()));
 
-        EXPECT_EQ(loader.resolvePath(c.asked).value(), toPath(QDir(dir.path()).filePath(c.onDisk)));
         const Result<QPixmap> load = loader.load(c.asked);
         ASSERT_TRUE(succeeded(load));
         EXPECT_EQ(load.value().size(), QSize(32, 32));
@@ -96,7 +95,6 @@ TEST_F(ImageLoaderTest, RefusesNamesThatAreNotTheGamesPictures)
         ASSERT_TRUE(failedWith(load, Failure::Kind::Missing, Failure::Action::Find));
         EXPECT_EQ(load.failure().file, std::filesystem::path(name));
         EXPECT_EQ(load.failure().reason, "it is not one of the game's pictures");
-        EXPECT_FALSE(loader.resolvePath(name));
     }
 }
 

@@ -145,8 +145,8 @@ TEST_F(ScreensTest, LinkLabelsFitTheirAddressAndOpenItOnEveryClickAndFromTheKeyb
     MainFrame frame(m_app.context);
     frame.show();
     const LinkCase cases[] = {
-        {WindowId::InfoScreen, m_app.context.moreSoftwareLink, TwipsRect(4920, 1200, 4575, 375)},
-        {WindowId::AboutBox, m_app.context.publisherLink, TwipsRect(1560, 2400, 3135, 255)},
+        {WindowId::InfoScreen, m_app.context.moreSoftwareLink, twipsRect(4920, 1200, 4575, 375)},
+        {WindowId::AboutBox, m_app.context.publisherLink, twipsRect(1560, 2400, 3135, 255)},
     };
     for (const LinkCase& row : cases) {
         frame.loadWindow(row.window);
