@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "core/reason.h"
+
 namespace orvane {
 
 // What an open file is, read from the open file itself (never from its name,
@@ -60,7 +62,28 @@ struct Failure {
     std::optional<FileKind> found = std::nullopt;
     // Busy: the process that holds the lock, where its lock file tells.
     std::optional<std::int64_t> holderProcess = std::nullopt;
+    // Where `reason` is ours: its pattern and values, which the windows word
+    // in the player's language. A `reason` changed since (by a layer that
+    // adds the system's words to it) is shown as it stands.
+    Reason ours = {};
 };
+
+// A failure whose reason is ours.
+inline Failure ourFailure(Failure::Kind kind, Failure::Action action, std::filesystem::path file,
+                          Reason reason)
+{
+    Failure failure{kind, action, std::move(file), reason.english};
+    failure.ours = std::move(reason);
+    return failure;
+}
+
+// The reason of `failure`, ours where it still stands as we wrote it.
+inline Reason reasonOf(const Failure& failure)
+{
+    if (failure.ours.pattern && failure.ours.english == failure.reason)
+        return failure.ours;
+    return Reason(failure.reason);
+}
 
 // Why a file of this kind cannot serve where a file must be.
 inline const char* notAFileReason(FileKind kind)
