@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/reason.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -68,13 +69,19 @@ struct Failure {
     Reason ours = {};
 };
 
+// `failure` with its reason told anew, in our words.
+inline Failure rephrased(Failure failure, Reason reason)
+{
+    failure.reason = reason.english;
+    failure.ours = std::move(reason);
+    return failure;
+}
+
 // A failure whose reason is ours.
 inline Failure ourFailure(Failure::Kind kind, Failure::Action action, std::filesystem::path file,
                           Reason reason)
 {
-    Failure failure{kind, action, std::move(file), reason.english};
-    failure.ours = std::move(reason);
-    return failure;
+    return rephrased(Failure{kind, action, std::move(file), {}}, std::move(reason));
 }
 
 // The reason of `failure`, ours where it still stands as we wrote it.
@@ -90,20 +97,21 @@ inline const char* notAFileReason(FileKind kind)
 {
     switch (kind) {
         case FileKind::Folder:
-            return "it is a folder, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a folder, not a file");
         case FileKind::Pipe:
-            return "it is a pipe or socket, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a pipe or socket, not a file");
         case FileKind::Device:
-            return "it is a device, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a device, not a file");
         default:
-            return "it is not a regular file";
+            return ORVANE_TRANSLATABLE("Messages", "it is not a regular file");
     }
 }
 
 // Something of `kind` stands where a file must be.
 inline Failure notAFile(Failure::Action action, std::filesystem::path file, FileKind kind)
 {
-    Failure failure{Failure::Kind::NotAFile, action, std::move(file), notAFileReason(kind)};
+    Failure failure =
+        ourFailure(Failure::Kind::NotAFile, action, std::move(file), because(notAFileReason(kind)));
     failure.found = kind;
     return failure;
 }
