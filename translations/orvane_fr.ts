@@ -134,6 +134,150 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>ce bureau n&apos;a aucun programme pour l&apos;ouvrir, ou n&apos;a pu en lancer aucun</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>il est plus grand que toute image du damier</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>ce n&apos;est pas une des images du jeu</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>le dossier du programme, qui contient les images, est introuvable</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>le fichier manque dans %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>le fichier %1 n&apos;est pas une image bitmap lisible</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>c&apos;est un tube ou une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>une ligne vide</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 n&apos;est pas un numéro de case du damier</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 n&apos;est pas une des images du jeu</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 n&apos;est pas une image de la couleur de la case %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 n&apos;est pas une couleur de case</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>la case %1 a la couleur %2, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 n&apos;est pas un code de pion</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>le code de pion %1 n&apos;est pas le code de %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>la case %1 ne porte aucun pion, et un coup en déplace un</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>un coup de la case %1 sur elle-même</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>les cases %1 et %2 sont de couleurs différentes, et un pion reste sur sa couleur</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>la case %1 porte un pion du camp qui joue</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>il contient %1 valeurs, ce qui ne fait pas un nombre entier de coups</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>il contient %1 octets, et le jeu lit des journaux d&apos;au plus %2 octets</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la ligne %1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>une ligne dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>il a changé pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>son dernier octet n&apos;a pas pu être lu pour commencer l&apos;entrée sur une ligne à part (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>son dossier n&apos;a pas pu être écrit sur le disque (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>une entrée inachevée à sa fin n&apos;a pas pu être coupée (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>son fichier de verrou %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1 ; ce qui a été écrit de l&apos;entrée n&apos;a pas pu être coupé (%2), et le prochain coup le tentera d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et un autre exemplaire du jeu le détient maintenant</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et il n&apos;a pas pu être repris (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et le journal n&apos;est plus tel que cet exemplaire l&apos;a laissé (un autre exemplaire du jeu a peut-être joué avec)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>aucun dossier n&apos;a été choisi pour le journal</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
