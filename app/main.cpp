@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         if (started.value() == orvane::PlayerStart::StartedElsewhere)
             return 0;
     }
-    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place);
+    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place, &language.game);
     QApplication app(argc, argv);
     noWindowing.reset();
     orvane::installPlayersLanguage(language);

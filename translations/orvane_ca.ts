@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: no està instal·lat (el porta el paquet %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: aquest connector no existeix.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: aquest connector no existeix (n&apos;hi ha: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>no hi ha cap pantalla X11 ni Wayland on obrir una finestra (el connector de plataforma de Qt «%1» no n&apos;ha trobat cap).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>no s&apos;ha pogut iniciar el connector de plataforma de Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>no es pot obrir cap finestra: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

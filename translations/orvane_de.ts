@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Es ist nicht installiert (das Paket %2 bringt es mit).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Ein solches Plugin gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Ein solches Plugin gibt es nicht (vorhanden sind: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>es gibt keine X11- oder Wayland-Anzeige, auf der sich ein Fenster öffnen ließe (das Qt-Plattform-Plugin „%1“ fand keine).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>es kann kein Fenster geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

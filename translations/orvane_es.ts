@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no está instalado (lo trae el paquete %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no existe ese complemento.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no existe ese complemento (hay: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>no hay ninguna pantalla X11 ni Wayland donde abrir una ventana (el complemento de plataforma de Qt «%1» no encontró ninguna).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>no se pudo iniciar el complemento de plataforma de Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>no se puede abrir ninguna ventana: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : il n&apos;est pas installé (le paquet %2 le fournit).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : ce module n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : ce module n&apos;existe pas (il y a : %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>il n&apos;y a aucun affichage X11 ou Wayland où ouvrir une fenêtre (le module de plateforme Qt « %1 » n&apos;en a trouvé aucun).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>aucune fenêtre ne peut être ouverte : %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

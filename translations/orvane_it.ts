@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: non è installato (lo porta il pacchetto %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: questo plugin non esiste.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: questo plugin non esiste (ci sono: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>non c&apos;è alcuno schermo X11 o Wayland su cui aprire una finestra (il plugin di piattaforma Qt «%1» non ne ha trovato nessuno).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>impossibile avviare il plugin di piattaforma Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>non si può aprire alcuna finestra: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: hij is niet geïnstalleerd (het pakket %2 bevat hem).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: zo&apos;n plug-in bestaat niet.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: zo&apos;n plug-in bestaat niet (er zijn: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>er is geen X11- of Wayland-scherm om een venster op te openen (de Qt-platformplug-in &quot;%1&quot; vond er geen).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>er kan geen venster worden geopend: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

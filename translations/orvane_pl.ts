@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie jest zainstalowana (dostarcza ją pakiet %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie ma takiej wtyczki.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie ma takiej wtyczki (są: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>nie ma ekranu X11 ani Wayland, na którym można otworzyć okno (wtyczka platformy Qt „%1” nie znalazła żadnego).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>nie udało się uruchomić wtyczki platformy Qt „%1”.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>nie można otworzyć żadnego okna: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

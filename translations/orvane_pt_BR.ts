@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: ele não está instalado (o pacote %2 o traz).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: esse plugin não existe.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: esse plugin não existe (há: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>não há nenhuma tela X11 ou Wayland para abrir uma janela (o plugin de plataforma do Qt &quot;%1&quot; não encontrou nenhuma).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>não foi possível iniciar o plugin de plataforma do Qt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>nenhuma janela pode ser aberta: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>

@@ -339,6 +339,33 @@
     </message>
 </context>
 <context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: он не установлен (его содержит пакет %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: такого модуля нет.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: такого модуля нет (есть: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>нет дисплея X11 или Wayland, на котором можно открыть окно (платформенный модуль Qt «%1» не нашёл ни одного).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>не удалось запустить платформенный модуль Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>не удаётся открыть ни одного окна: %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AboutBox</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
