@@ -79,10 +79,12 @@ int main(int argc, char** argv)
     context.publisherLink = QStringLiteral("https://orvane.example.org/");
     const auto journal =
         orvane::chooseJournalPlace(*files, context.programFolder, orvane::userDataFolder());
-    if (journal)
+    if (journal) {
         state.journalPath = journal.value();
-    else
+    } else {
         state.noJournalReason = journal.failure().reason;
+        state.noJournalWords = orvane::reasonOf(journal.failure());
+    }
 
     // One copy of the game per journal: a second start brings the copy that
     // plays with it to the front, or, where that copy cannot be reached, says

@@ -77,6 +77,9 @@ Result<> journalPlace(const GameState& state)
         return ourFailure(
             Failure::Kind::NoPlace, Failure::Action::Choose, {},
             because(ORVANE_TRANSLATABLE("Messages", "no folder was chosen for the journal")));
+    if (state.noJournalWords.english == state.noJournalReason)
+        return ourFailure(Failure::Kind::NoPlace, Failure::Action::Choose, {},
+                          state.noJournalWords);
     return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, state.noJournalReason};
 }
 

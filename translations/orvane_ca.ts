@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>no s&apos;ha triat cap carpeta per al registre</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>no és una carpeta que el sistema anomeni</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>no s&apos;ha trobat cap nom lliure per a un fitxer nou</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>no es pot escriure a la carpeta del programa %1 (%2), i el sistema no indica cap carpeta de dades per al joc</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>no s&apos;ha pogut crear: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>no es pot escriure ni a la carpeta del programa %1 (%2) ni a la carpeta de dades %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>für das Protokoll wurde kein Ordner gewählt</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>es ist kein Ordner, den das System benennt</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>es fand sich kein freier Name für eine neue Datei</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>der Ordner des Programms %1 (%2) ist nicht beschreibbar, und das System nennt keinen Datenordner für das Spiel</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>er ließ sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>weder der Ordner des Programms %1 (%2) noch der Datenordner %3 (%4) ist beschreibbar</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

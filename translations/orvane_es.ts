@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>no se eligió ninguna carpeta para el registro</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>no es una carpeta que el sistema nombre</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>no se encontró ningún nombre libre para un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>no se puede escribir en la carpeta del programa %1 (%2), y el sistema no indica ninguna carpeta de datos para el juego</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>no se pudo crear: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>no se puede escribir ni en la carpeta del programa %1 (%2) ni en la carpeta de datos %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

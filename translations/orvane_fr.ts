@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>aucun dossier n&apos;a été choisi pour le journal</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>ce n&apos;est pas un dossier que le système nomme</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>aucun nom libre pour un nouveau fichier n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>le dossier du programme %1 (%2) n&apos;est pas accessible en écriture, et le système ne donne aucun dossier de données pour le jeu</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>il n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>ni le dossier du programme %1 (%2) ni le dossier de données %3 (%4) ne sont accessibles en écriture</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>non è stata scelta alcuna cartella per il registro</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>non è una cartella che il sistema nomina</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>non si è trovato alcun nome libero per un nuovo file</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>non si può scrivere nella cartella del programma %1 (%2), e il sistema non indica alcuna cartella dati per il gioco</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>non è stato possibile crearla: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>non si può scrivere né nella cartella del programma %1 (%2) né nella cartella dati %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

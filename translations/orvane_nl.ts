@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>er is geen map voor het logboek gekozen</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>het is geen map die het systeem noemt</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>er was geen vrije naam voor een nieuw bestand te vinden</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>in de map van het programma %1 (%2) kan niet worden geschreven, en het systeem noemt geen gegevensmap voor het spel</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>de map kon niet worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>noch in de map van het programma %1 (%2), noch in de gegevensmap %3 (%4) kan worden geschreven</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

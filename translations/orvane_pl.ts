@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>nie wybrano folderu na dziennik</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>to nie jest folder, który system nazywa</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>nie znaleziono wolnej nazwy dla nowego pliku</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>nie można pisać w folderze programu %1 (%2), a system nie podaje folderu danych dla gry</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>nie udało się go utworzyć: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>nie można pisać ani w folderze programu %1 (%2), ani w folderze danych %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>nenhuma pasta foi escolhida para o registro</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>não é uma pasta que o sistema nomeia</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>nenhum nome livre para um arquivo novo foi encontrado</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>não é possível gravar na pasta do programa %1 (%2), e o sistema não indica nenhuma pasta de dados para o jogo</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>não foi possível criá-la: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>não é possível gravar nem na pasta do programa %1 (%2) nem na pasta de dados %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

@@ -278,6 +278,26 @@
         <source>no folder was chosen for the journal</source>
         <translation>для журнала не выбрана папка</translation>
     </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>это не папка, которую называет система</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>не нашлось свободного имени для нового файла</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>в папку программы %1 (%2) нельзя писать, а система не называет папку данных для игры</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>её не удалось создать: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>нельзя писать ни в папку программы %1 (%2), ни в папку данных %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>

@@ -16,12 +16,14 @@
 #include <memory>
 
 #include "core/cancel_last_move.h"
+#include "core/journal_format.h"
 #include "core/messages.h"
 #include "core/record_checks.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/recording_view.h"
+#include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/paths.h"
 #include "ui/players_language.h"
@@ -229,6 +231,34 @@ TEST(TranslatedCoreTexts, TheGamesOwnReasonsArriveInTheLanguage)
                       file + ": eine leere Zeile ist keine Feldnummer des Bretts.");
     }
     EXPECT_EQ(messageFor(PlayerAction::TakeBackMove, refusal, playersWording), english);
+}
+
+// The start's reason for having no journal reaches a refused move through the
+// state object, and is worded there too.
+TEST(TranslatedCoreTexts, NoPlaceForTheJournalIsWordedInTheLanguage)
+{
+    const auto place = chooseJournalPlace(test::diskFiles(), "relative", {});
+    ASSERT_FALSE(place);
+    GameState state;
+    state.noJournalReason = place.failure().reason;
+    state.noJournalWords = reasonOf(place.failure());
+    const Result<> refused = journalPlace(state);
+    ASSERT_FALSE(refused);
+    const std::string english = messageFor(PlayerAction::MakeMove, refused.failure());
+    EXPECT_EQ(english,
+              "Moves cannot be recorded: the program's folder relative (it is not a folder the "
+              "system names) cannot be written, and the system names no data folder for the "
+              "game. The move was not made.");
+    {
+        const InLanguage german(QStringLiteral("de"));
+        ASSERT_TRUE(german.found());
+        EXPECT_EQ(messageFor(PlayerAction::MakeMove, refused.failure(), playersWording),
+                  "Züge können nicht aufgezeichnet werden: der Ordner des Programms relative (es "
+                  "ist kein Ordner, den das System benennt) ist nicht beschreibbar, und das "
+                  "System nennt keinen Datenordner für das Spiel. Der Zug wurde nicht "
+                  "ausgeführt.");
+    }
+    EXPECT_EQ(messageFor(PlayerAction::MakeMove, refused.failure(), playersWording), english);
 }
 
 // A desktop whose first language is English keeps the source texts, even
