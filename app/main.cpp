@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         if (started.value() == orvane::PlayerStart::StartedElsewhere)
             return 0;
     }
-    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place);
+    std::optional<orvane::WindowingFailureAnswer> noWindowing(std::in_place, &language.game);
     QApplication app(argc, argv);
     noWindowing.reset();
     orvane::installPlayersLanguage(language);
@@ -83,10 +83,12 @@ int main(int argc, char** argv)
     const bool sharedProgramFolder = orvane::isSystemSoftwareFolder(context.programFolder);
     const auto journal = orvane::chooseJournalPlace(*files, context.programFolder,
                                                     orvane::userDataFolder(), sharedProgramFolder);
-    if (journal)
+    if (journal) {
         state.journalPath = journal.value();
-    else
+    } else {
         state.noJournalReason = journal.failure().reason;
+        state.noJournalWords = orvane::reasonOf(journal.failure());
+    }
 
     // One copy of the game per journal: a second start brings the copy that
     // plays with it to the front, or, where that copy cannot be reached, says

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+
+#include "core/reason.h"
 
 namespace orvane {
 
@@ -23,6 +26,18 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage> g_held;
+const QTranslator* g_language = nullptr;
+
+// The line: `english` in the player's language where `language` has it,
+// filled with `values` as the core's messages are.
+std::string line(const QTranslator* language, const char* english,
+                 const std::vector<std::string>& values)
+{
+    const QString translated =
+        language != nullptr ? language->translate("WindowingFailure", english) : QString();
+    return "orvane: " +
+           fill(translated.isEmpty() ? std::string(english) : translated.toStdString(), values);
+}
 
 // The name in `said` after `lead` up to the next quote: Qt's
 // 'Could not find the Qt platform plugin "wayland" in ""'.
@@ -69,8 +84,8 @@ void answerQt(QtMsgType type, const QMessageLogContext& context, const QString& 
         for (const HeldMessage& held : g_held)
             said.push_back(held.text.toStdString());
         said.push_back(text.toStdString());
-        const std::string line = windowingFailureLine(said) + "\n";
-        std::fputs(line.c_str(), stderr);
+        const std::string answer = windowingFailureLine(said, g_language) + "\n";
+        std::fputs(answer.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -79,45 +94,66 @@ void answerQt(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 }  // namespace
 
-std::string windowingFailureLine(const std::vector<std::string>& qtSaid)
+std::string windowingFailureLine(const std::vector<std::string>& qtSaid,
+                                 const QTranslator* language)
 {
     std::string available;
     for (const std::string& said : qtSaid) {
         if (const auto plugin = quotedAfter(said, "Could not find the Qt platform plugin \"")) {
             const std::string package = packageOf(*plugin);
             if (!package.empty())
-                return "orvane: the Qt platform plugin \"" + *plugin +
-                       "\" could not be loaded: it is not installed (the package " + package +
-                       " brings it).";
+                return line(language,
+                            QT_TRANSLATE_NOOP("WindowingFailure",
+                                              "the Qt platform plugin \"%1\" could not be loaded: "
+                                              "it is not installed (the package %2 brings it)."),
+                            {*plugin, package});
             for (const std::string& rest : qtSaid)
                 if (available.empty())
                     available = availableIn(rest);
-            return "orvane: the Qt platform plugin \"" + *plugin +
-                   "\" could not be loaded: there is no such plugin" +
-                   (available.empty() ? std::string() : " (there are: " + available + ")") + ".";
+            if (available.empty())
+                return line(language,
+                            QT_TRANSLATE_NOOP("WindowingFailure",
+                                              "the Qt platform plugin \"%1\" could not be loaded: "
+                                              "there is no such plugin."),
+                            {*plugin});
+            return line(
+                language,
+                QT_TRANSLATE_NOOP("WindowingFailure",
+                                  "the Qt platform plugin \"%1\" could not be loaded: there "
+                                  "is no such plugin (there are: %2)."),
+                {*plugin, available});
         }
         if (const auto plugin = quotedAfter(said, "Could not load the Qt platform plugin \"")) {
             if (*plugin == "xcb" || *plugin == "wayland" || *plugin == "wayland-egl")
-                return "orvane: there is no X11 or Wayland display to open a window on (Qt's "
-                       "platform plugin \"" +
-                       *plugin + "\" found none to connect to).";
-            return "orvane: the Qt platform plugin \"" + *plugin + "\" could not be started.";
+                return line(language,
+                            QT_TRANSLATE_NOOP("WindowingFailure",
+                                              "there is no X11 or Wayland display to open a window "
+                                              "on (Qt's platform plugin \"%1\" found none to "
+                                              "connect to)."),
+                            {*plugin});
+            return line(language,
+                        QT_TRANSLATE_NOOP("WindowingFailure",
+                                          "the Qt platform plugin \"%1\" could not be started."),
+                        {*plugin});
         }
     }
     std::string first = qtSaid.empty() ? std::string() : qtSaid.back();
     if (const auto end = first.find('\n'); end != std::string::npos)
         first.resize(end);
-    return "orvane: no window can be opened: " + first;
+    return line(language, QT_TRANSLATE_NOOP("WindowingFailure", "no window can be opened: %1"),
+                {first});
 }
 
-WindowingFailureAnswer::WindowingFailureAnswer()
+WindowingFailureAnswer::WindowingFailureAnswer(const QTranslator* language)
 {
+    g_language = language;
     g_previous = qInstallMessageHandler(answerQt);
 }
 
 WindowingFailureAnswer::~WindowingFailureAnswer()
 {
     qInstallMessageHandler(g_previous);
+    g_language = nullptr;
     const std::vector<HeldMessage> held = std::move(g_held);
     g_held.clear();
     for (const HeldMessage& message : held) {

@@ -11,6 +11,7 @@
 #include "core/journal_writer.h"
 #include "core/pieces.h"
 #include "core/record_checks.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -94,9 +95,11 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
         view.reportFailure(PlayerAction::TakeBackMove, failure);
     };
     if (tail.count % kRecordFields != 0) {
-        damaged(Failure{Failure::Kind::Damaged, Failure::Action::Check, state.journalPath,
-                        "it holds " + std::to_string(tail.count) +
-                            " values, which is no whole number of moves"});
+        damaged(ourFailure(Failure::Kind::Damaged, Failure::Action::Check, state.journalPath,
+                           because(ORVANE_TRANSLATABLE("Messages",
+                                                       "it holds %1 values, which is no whole "
+                                                       "number of moves"),
+                                   {std::to_string(tail.count)})));
         return;
     }
 

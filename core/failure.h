@@ -7,6 +7,9 @@
 #include <utility>
 #include <variant>
 
+#include "core/reason.h"
+#include "core/translatable.h"
+
 namespace orvane {
 
 // What an open file is, read from the open file itself (never from its name,
@@ -60,27 +63,55 @@ struct Failure {
     std::optional<FileKind> found = std::nullopt;
     // Busy: the process that holds the lock, where its lock file tells.
     std::optional<std::int64_t> holderProcess = std::nullopt;
+    // Where `reason` is ours: its pattern and values, which the windows word
+    // in the player's language. A `reason` changed since (by a layer that
+    // adds the system's words to it) is shown as it stands.
+    Reason ours = {};
 };
+
+// `failure` with its reason told anew, in our words.
+inline Failure rephrased(Failure failure, Reason reason)
+{
+    failure.reason = reason.english;
+    failure.ours = std::move(reason);
+    return failure;
+}
+
+// A failure whose reason is ours.
+inline Failure ourFailure(Failure::Kind kind, Failure::Action action, std::filesystem::path file,
+                          Reason reason)
+{
+    return rephrased(Failure{kind, action, std::move(file), {}}, std::move(reason));
+}
+
+// The reason of `failure`, ours where it still stands as we wrote it.
+inline Reason reasonOf(const Failure& failure)
+{
+    if (failure.ours.pattern && failure.ours.english == failure.reason)
+        return failure.ours;
+    return Reason(failure.reason);
+}
 
 // Why a file of this kind cannot serve where a file must be.
 inline const char* notAFileReason(FileKind kind)
 {
     switch (kind) {
         case FileKind::Folder:
-            return "it is a folder, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a folder, not a file");
         case FileKind::Pipe:
-            return "it is a pipe or socket, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a pipe or socket, not a file");
         case FileKind::Device:
-            return "it is a device, not a file";
+            return ORVANE_TRANSLATABLE("Messages", "it is a device, not a file");
         default:
-            return "it is not a regular file";
+            return ORVANE_TRANSLATABLE("Messages", "it is not a regular file");
     }
 }
 
 // Something of `kind` stands where a file must be.
 inline Failure notAFile(Failure::Action action, std::filesystem::path file, FileKind kind)
 {
-    Failure failure{Failure::Kind::NotAFile, action, std::move(file), notAFileReason(kind)};
+    Failure failure =
+        ourFailure(Failure::Kind::NotAFile, action, std::move(file), because(notAFileReason(kind)));
     failure.found = kind;
     return failure;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cell_value.h"
+#include "core/reason.h"
 
 namespace orvane {
 
@@ -90,6 +91,9 @@ struct GameState {
     // noJournalReason, which names the folders tried.
     std::filesystem::path journalPath;
     std::string noJournalReason;
+    // The same in our words, for the player's language, while it still
+    // reads as noJournalReason.
+    Reason noJournalWords;
 
     // What Cancel Last Move has taken back in this game. Forgotten by a Start
     // Game that succeeds.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/translatable.h"
+
 namespace orvane {
 
 namespace fs = std::filesystem;
@@ -71,10 +73,14 @@ Result<> journalPlace(const GameState& state)
 {
     if (!state.journalPath.empty())
         return {};
-    const std::string reason = state.noJournalReason.empty()
-                                   ? "no folder was chosen for the journal"
-                                   : state.noJournalReason;
-    return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, reason};
+    if (state.noJournalReason.empty())
+        return ourFailure(
+            Failure::Kind::NoPlace, Failure::Action::Choose, {},
+            because(ORVANE_TRANSLATABLE("Messages", "no folder was chosen for the journal")));
+    if (state.noJournalWords.english == state.noJournalReason)
+        return ourFailure(Failure::Kind::NoPlace, Failure::Action::Choose, {},
+                          state.noJournalWords);
+    return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, state.noJournalReason};
 }
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/translatable.h"
+
 namespace orvane {
 
 namespace fs = std::filesystem;
@@ -10,9 +12,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the reader found, about the journal it reads.
-Failure readFailure(const fs::path& journal, Failure::Kind kind, std::string reason)
+Failure readFailure(const fs::path& journal, Failure::Kind kind, Reason reason)
 {
-    return Failure{kind, Failure::Action::Read, journal, std::move(reason)};
+    return ourFailure(kind, Failure::Action::Read, journal, std::move(reason));
+}
+
+Reason changedWhileRead()
+{
+    return because(ORVANE_TRANSLATABLE("Messages", "it changed while being read"));
 }
 
 // The same for a failure below, told about the journal.
@@ -47,9 +54,10 @@ JournalReader::JournalReader(FileSystem& files, const fs::path& path) : m_path(p
     const std::int64_t size = facts.value().size;
     if (size > kLargestJournal) {
         m_error = readFailure(path, Failure::Kind::TooLarge,
-                              "it holds " + std::to_string(size) +
-                                  " bytes, and the game reads journals of at most " +
-                                  std::to_string(kLargestJournal) + " bytes");
+                              because(ORVANE_TRANSLATABLE("Messages",
+                                                          "it holds %1 bytes, and the game reads "
+                                                          "journals of at most %2 bytes"),
+                                      {std::to_string(size), std::to_string(kLargestJournal)}));
         return;
     }
     m_file = std::move(opened.value());
@@ -95,11 +103,14 @@ bool JournalReader::atEnd()
 
 void JournalReader::lineTooLong()
 {
-    const std::string which =
-        m_linesRead >= 0 ? "line " + std::to_string(m_linesRead + 1) : std::string("a line");
-    m_error =
-        readFailure(m_path, Failure::Kind::Damaged,
-                    which + " is longer than " + std::to_string(kLongestJournalLine) + " bytes");
+    const std::string longest = std::to_string(kLongestJournalLine);
+    m_error = readFailure(
+        m_path, Failure::Kind::Damaged,
+        m_linesRead >= 0
+            ? because(ORVANE_TRANSLATABLE("Messages", "line %1 is longer than %2 bytes"),
+                      {std::to_string(m_linesRead + 1), longest})
+            : because(ORVANE_TRANSLATABLE("Messages", "a line is longer than %1 bytes"),
+                      {longest}));
 }
 
 bool JournalReader::scanLine(std::string* line, std::int64_t* start, LineEnd* end)
@@ -227,14 +238,14 @@ Result<JournalTail> readJournalTail(FileSystem& files, const fs::path& path, int
     if (!reader.seekToByte(starts[static_cast<std::size_t>(firstKept % wanted)])) {
         if (Result<> read = reader.status(); !read)
             return read.failure();
-        return readFailure(path, Failure::Kind::Other, "it changed while being read");
+        return readFailure(path, Failure::Kind::Other, changedWhileRead());
     }
     for (std::int64_t i = 0; i < keep && !reader.atEnd(); ++i)
         tail.last.push_back(reader.next());
     if (Result<> read = reader.status(); !read)
         return read.failure();
     if (static_cast<std::int64_t>(tail.last.size()) != keep)
-        return readFailure(path, Failure::Kind::Other, "it changed while being read");
+        return readFailure(path, Failure::Kind::Other, changedWhileRead());
     return tail;
 }
 

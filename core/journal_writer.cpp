@@ -4,6 +4,7 @@
 
 #include "core/journal_reader.h"
 #include "core/pending_append.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -52,8 +53,9 @@ Result<> writeDevice(FileSystem& files, const fs::path& target, const std::strin
     if (!facts)
         return facts.failure();
     if (facts.value().kind != FileKind::Device)
-        return Failure{Failure::Kind::Other, Failure::Action::Write, target,
-                       "it changed while being written"};
+        return ourFailure(
+            Failure::Kind::Other, Failure::Action::Write, target,
+            because(ORVANE_TRANSLATABLE("Messages", "it changed while being written")));
     return opened.value()->writeAll(text);
 }
 
@@ -67,11 +69,13 @@ Result<std::string> lineEndBefore(FileSystem& files, const fs::path& journal, st
     if (size == 0)
         return std::string();
     const auto unread = [&](const Failure& why) {
-        Failure failed = why;
+        Failure failed =
+            rephrased(why, because(ORVANE_TRANSLATABLE("Messages",
+                                                       "its last byte could not be read to "
+                                                       "start the record on a line of its "
+                                                       "own (%1)"),
+                                   {reasonOf(why)}));
         failed.action = Failure::Action::Read;
-        failed.reason =
-            "its last byte could not be read to start the record on a line of its own (" +
-            why.reason + ")";
         return failed;
     };
     auto opened = files.open(journal, OpenMode::Read);
@@ -84,8 +88,9 @@ Result<std::string> lineEndBefore(FileSystem& files, const fs::path& journal, st
     if (!got)
         return unread(got.failure());
     if (got.value() != 1)
-        return unread(Failure{Failure::Kind::Other, Failure::Action::Read, journal,
-                              "it changed while being read"});
+        return unread(
+            ourFailure(Failure::Kind::Other, Failure::Action::Read, journal,
+                       because(ORVANE_TRANSLATABLE("Messages", "it changed while being read"))));
     if (last == '\n')
         return std::string();
     return std::string(last == '\r' ? "\n" : kCrLf);
@@ -171,9 +176,12 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
         // A move shows only once it is on the disk, and the journal's own
         // name is not yet there.
         if (Result<> synced = files.syncFolder(target().parent_path()); !synced) {
-            Failure failed = synced.failure();
-            failed.reason = "its folder could not be synced (" + failed.reason + ")";
-            return aboutJournal(failed, path);
+            return aboutJournal(
+                rephrased(
+                    synced.failure(),
+                    because(ORVANE_TRANSLATABLE("Messages", "its folder could not be synced (%1)"),
+                            {reasonOf(synced.failure())})),
+                path);
         }
         state.journalFolderUnsynced = false;
     }
@@ -204,10 +212,13 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
             if (cut)
                 cut = file.sync();
             if (!cut) {
-                Failure failed = cut.failure();
-                failed.reason =
-                    "an unfinished record at its end could not be cut back (" + failed.reason + ")";
-                return aboutJournal(failed, path);
+                return aboutJournal(
+                    rephrased(cut.failure(),
+                              because(ORVANE_TRANSLATABLE("Messages",
+                                                          "an unfinished record at its end could "
+                                                          "not be cut back (%1)"),
+                                      {reasonOf(cut.failure())})),
+                    path);
             }
             size = *state.journalCutBackTo;
         }
@@ -224,10 +235,13 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
         if (lock) {
             const PendingAppend pending{facts.value().identity.index, size, text};
             if (Result<> noted = lock->writeNotes(notesOf(pending), true); !noted) {
-                Failure failed = noted.failure();
-                failed.reason = "its lock file " + displayName(lockFileOf(target())) +
-                                " could not be written (" + failed.reason + ")";
-                return aboutJournal(failed, path);
+                return aboutJournal(
+                    rephrased(
+                        noted.failure(),
+                        because(ORVANE_TRANSLATABLE("Messages",
+                                                    "its lock file %1 could not be written (%2)"),
+                                {displayName(lockFileOf(target())), reasonOf(noted.failure())})),
+                    path);
             }
         }
     }
@@ -249,8 +263,12 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     if (regular) {
         if (Result<> cut = file.truncate(size); !cut) {
             state.journalCutBackTo = size;
-            failed.reason += "; what was written of the record could not be cut back (" +
-                             cut.failure().reason + "), and the next move will try that first";
+            failed =
+                rephrased(failed, because(ORVANE_TRANSLATABLE("Messages",
+                                                              "%1; what was written of the record "
+                                                              "could not be cut back (%2), and "
+                                                              "the next move will try that first"),
+                                          {reasonOf(failed), reasonOf(cut.failure())}));
         } else if (file.sync() && lock) {
             // Cut back on the disk: the note has nothing left to settle.
             // Otherwise it stays, and the next record's sync makes the cut

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/journal_format.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
@@ -71,17 +72,25 @@ Result<> LockGuardedFiles::stillOurs(Failure::Action action, const fs::path& pat
 {
     if (m_lock->stillHeld())
         return {};
-    const auto lost = [&](std::string reason) {
-        return Failure{Failure::Kind::LockLost, action, path, std::move(reason)};
+    const auto lost = [&](Reason reason) {
+        return ourFailure(Failure::Kind::LockLost, action, path, std::move(reason));
     };
-    const std::string what = "the journal's lock file " + displayName(lockFileOf(m_journal)) +
-                             " was removed or replaced while this copy was playing";
+    const std::string lockName = displayName(lockFileOf(m_journal));
     // Taken again only while nobody holds it.
     auto again = files().lock(lockFileOf(m_journal));
     if (!again) {
         if (again.failure().kind == Failure::Kind::Busy)
-            return lost(what + ", and another copy of the game holds it now");
-        return lost(what + ", and it could not be taken again (" + again.failure().reason + ")");
+            return lost(because(ORVANE_TRANSLATABLE("Messages",
+                                                    "the journal's lock file %1 was removed or "
+                                                    "replaced while this copy was playing, and "
+                                                    "another copy of the game holds it now"),
+                                {lockName}));
+        return lost(
+            because(ORVANE_TRANSLATABLE("Messages",
+                                        "the journal's lock file %1 was removed or replaced "
+                                        "while this copy was playing, and it could not "
+                                        "be taken again (%2)"),
+                    {lockName, reasonOf(again.failure())}));
     }
     // Identity and size alone are not enough: another copy's Start Game can
     // leave a new file under a reused file number with seeds of the same
@@ -92,9 +101,13 @@ Result<> LockGuardedFiles::stillOurs(Failure::Action action, const fs::path& pat
         return {};
     }
     again.value().reset();
-    return lost(what +
-                ", and the journal is no longer as this copy left it (another copy of the "
-                "game may have played with it)");
+    return lost(
+        because(ORVANE_TRANSLATABLE("Messages",
+                                    "the journal's lock file %1 was removed or replaced while "
+                                    "this copy was playing, and the journal is no longer "
+                                    "as this copy left it (another copy of the game may "
+                                    "have played with it)"),
+                {lockName}));
 }
 
 Result<std::unique_ptr<OpenFile>> LockGuardedFiles::open(const fs::path& path, OpenMode mode)

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/file_system.h"
 
@@ -15,31 +16,27 @@ const char* const kNoLinkHandler = ORVANE_TRANSLATABLE(
 
 namespace {
 
-// `pattern` with %1..%9 replaced by `values`, in one pass: a reason that
-// itself holds "%1" is left as it is.
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values)
-{
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
-            out += *(values.begin() + index);
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 class Sentences {
 public:
     explicit Sentences(Wording words) : m_words(words) {}
 
-    std::string operator()(const char* english, std::initializer_list<std::string> values = {})
+    std::string operator()(const char* english, const std::vector<std::string>& values = {})
     {
         return fill(m_words(english), values);
+    }
+
+    // The reason of `failure` in the player's words, where it is ours.
+    std::string operator()(const Failure& failure) { return worded(reasonOf(failure)); }
+
+    std::string worded(const Reason& reason)
+    {
+        if (!reason.pattern)
+            return reason.english;
+        std::vector<std::string> values;
+        values.reserve(reason.values.size());
+        for (const Reason& value : reason.values)
+            values.push_back(worded(value));
+        return fill(m_words(reason.pattern), values);
     }
 
 private:
@@ -61,7 +58,7 @@ std::string joined(std::initializer_list<std::string> sentences)
 
 std::string noPlace(Sentences& say, const Failure& failure)
 {
-    return say(ORVANE_TRANSLATABLE("Messages", "Moves cannot be recorded: %1."), {failure.reason});
+    return say(ORVANE_TRANSLATABLE("Messages", "Moves cannot be recorded: %1."), {say(failure)});
 }
 
 std::string lockRefusal(Sentences& say, const Failure& failure)
@@ -96,7 +93,7 @@ std::string lockRefusal(Sentences& say, const Failure& failure)
                          "system that holds it cannot lock files (its lock file %2 could "
                          "not be locked: %3), so this copy cannot make sure it is the only "
                          "one playing with the journal."),
-                     {journalName, lockName, failure.reason}),
+                     {journalName, lockName, say(failure)}),
                  say(ORVANE_TRANSLATABLE(
                      "Messages",
                      "Start the game from a folder on a local disk, or have the file "
@@ -107,7 +104,7 @@ std::string lockRefusal(Sentences& say, const Failure& failure)
                 {say(ORVANE_TRANSLATABLE("Messages",
                                          "The journal %1 cannot be kept for this copy of the game: "
                                          "another program has its lock file %2 open (%3)."),
-                     {journalName, lockName, failure.reason}),
+                     {journalName, lockName, say(failure)}),
                  say(ORVANE_TRANSLATABLE("Messages",
                                          "Wait until that program lets go of the file, then start "
                                          "the game again.")),
@@ -118,7 +115,7 @@ std::string lockRefusal(Sentences& say, const Failure& failure)
                                          "The journal %1 cannot be kept for this copy of the game: "
                                          "where its lock file %2 should be, there is something "
                                          "else (%3)."),
-                     {journalName, lockName, failure.reason}),
+                     {journalName, lockName, say(failure)}),
                  say(ORVANE_TRANSLATABLE("Messages", "Remove %1 and start the game again."),
                      {lockName}),
                  closing});
@@ -127,7 +124,7 @@ std::string lockRefusal(Sentences& say, const Failure& failure)
                 {say(ORVANE_TRANSLATABLE("Messages",
                                          "The journal %1 cannot be kept for this copy of the game: "
                                          "its lock file %2 could not be opened or made (%3)."),
-                     {journalName, lockName, failure.reason}),
+                     {journalName, lockName, say(failure)}),
                  say(ORVANE_TRANSLATABLE("Messages",
                                          "If no copy of the game is running, remove %1 and start "
                                          "the game again."),
@@ -140,7 +137,7 @@ std::string lockRefusal(Sentences& say, const Failure& failure)
 // damaged, or one too large to read at all.
 std::string readFailure(Sentences& say, const Failure& failure)
 {
-    const std::initializer_list<std::string> about{displayName(failure.file), failure.reason};
+    const std::initializer_list<std::string> about{displayName(failure.file), say(failure)};
     if (failure.kind == Failure::Kind::Damaged)
         return say(ORVANE_TRANSLATABLE("Messages", "The journal is damaged. The file %1: %2."),
                    about);
@@ -180,7 +177,7 @@ std::string messageFor(PlayerAction action, const Failure& failure, Wording word
                          : say(ORVANE_TRANSLATABLE("Messages",
                                                    "The move could not be recorded in the journal "
                                                    "%1: %2."),
-                               {file, failure.reason}),
+                               {file, say(failure)}),
                  say(ORVANE_TRANSLATABLE("Messages", "The move was not made.")),
                  afterLockLost(say, failure)});
         case PlayerAction::StartGame:
@@ -189,7 +186,7 @@ std::string messageFor(PlayerAction action, const Failure& failure, Wording word
                          : say(ORVANE_TRANSLATABLE("Messages",
                                                    "A new game could not be started: the journal "
                                                    "could not be written %1: %2."),
-                               {file, failure.reason}),
+                               {file, say(failure)}),
                  say(ORVANE_TRANSLATABLE("Messages", "The board is left as it was.")),
                  afterLockLost(say, failure)});
         case PlayerAction::TakeBackMove:
@@ -202,7 +199,7 @@ std::string messageFor(PlayerAction action, const Failure& failure, Wording word
                                "Messages",
                                "The journal is damaged and no move was taken back. The file "
                                "%1: %2."),
-                           {file, failure.reason});
+                           {file, say(failure)});
             return joined({readFailure(say, failure),
                            say(ORVANE_TRANSLATABLE("Messages", "No move was taken back."))});
         case PlayerAction::ShowJournal:
@@ -214,7 +211,7 @@ std::string messageFor(PlayerAction action, const Failure& failure, Wording word
             // as one; a reason from the system stays as the system gave it.
             return say(
                 ORVANE_TRANSLATABLE("Messages", "The address %1 could not be opened: %2."),
-                {file, failure.reason == kNoLinkHandler ? say(kNoLinkHandler) : failure.reason});
+                {file, failure.reason == kNoLinkHandler ? say(kNoLinkHandler) : say(failure)});
     }
     return failure.reason;
 }
@@ -223,7 +220,7 @@ std::string pictureMessage(const std::string& storedName, const Failure& failure
 {
     Sentences say(words);
     return say(ORVANE_TRANSLATABLE("Messages", "The picture file %1 could not be shown: %2."),
-               {storedName, failure.reason});
+               {storedName, say(failure)});
 }
 
 std::string notDurableMessage(PlayerAction action, const Failure& why, Wording words)
@@ -235,7 +232,7 @@ std::string notDurableMessage(PlayerAction action, const Failure& why, Wording w
             {say(ORVANE_TRANSLATABLE("Messages",
                                      "The new game was started and its journal %1 written, but the "
                                      "disk reported an error while making it durable: %2."),
-                 {file, why.reason}),
+                 {file, say(why)}),
              say(ORVANE_TRANSLATABLE("Messages",
                                      "If the computer loses power now, the journal may come back "
                                      "as it was before this game."))});
@@ -243,7 +240,7 @@ std::string notDurableMessage(PlayerAction action, const Failure& why, Wording w
         {say(ORVANE_TRANSLATABLE("Messages",
                                  "The move was made and recorded in the journal %1, but the disk "
                                  "reported an error while making it durable: %2."),
-             {file, why.reason}),
+             {file, say(why)}),
          say(ORVANE_TRANSLATABLE("Messages",
                                  "If the computer loses power now, the journal may lose this "
                                  "move."))});

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/translatable.h"
+
 namespace orvane {
 
 namespace fs = std::filesystem;
@@ -131,8 +133,9 @@ Result<bool> settlePendingAppend(FileSystem& files, FileLock& lock, const fs::pa
         if (!got)
             return got.failure();
         if (got.value() == 0)
-            return Failure{Failure::Kind::Other, Failure::Action::Read, journal,
-                           "it changed while being read"};
+            return ourFailure(
+                Failure::Kind::Other, Failure::Action::Read, journal,
+                because(ORVANE_TRANSLATABLE("Messages", "it changed while being read")));
         filled += got.value();
     }
     opened.value().reset();
@@ -146,8 +149,8 @@ Result<bool> settlePendingAppend(FileSystem& files, FileLock& lock, const fs::pa
     if (!now)
         return now.failure();
     if (now.value().identity != facts.value().identity || now.value().size != size)
-        return Failure{Failure::Kind::Other, Failure::Action::Truncate, journal,
-                       "it changed while being read"};
+        return ourFailure(Failure::Kind::Other, Failure::Action::Truncate, journal,
+                          because(ORVANE_TRANSLATABLE("Messages", "it changed while being read")));
     if (Result<> cut = writable.value()->truncate(pending->offset); !cut)
         return cut.failure();
     if (Result<> synced = writable.value()->sync(); !synced)

@@ -8,16 +8,17 @@
 
 #include "core/game_state.h"
 #include "core/pieces.h"
+#include "core/translatable.h"
 
 namespace orvane {
 
 namespace {
 
 // A value as a message quotes it: a damaged line may be a few kilobytes long.
-std::string quoted(const CellValue& value)
+Reason quoted(const CellValue& value)
 {
     if (value.isUnset())
-        return "an empty line";
+        return because(ORVANE_TRANSLATABLE("Messages", "an empty line"));
     constexpr std::size_t kLongest = 40;
     std::string text = value.textOrEmpty();
     if (text.size() > kLongest)
@@ -35,9 +36,9 @@ std::optional<std::int64_t> writtenNumber(const CellValue& value)
 }
 
 // What a check found wrong in `journal`.
-Failure damaged(const std::filesystem::path& journal, std::string reason)
+Failure damaged(const std::filesystem::path& journal, Reason reason)
 {
-    return Failure{Failure::Kind::Damaged, Failure::Action::Check, journal, std::move(reason)};
+    return ourFailure(Failure::Kind::Damaged, Failure::Action::Check, journal, std::move(reason));
 }
 
 // Whether the first `present` fields (0 to 4) of one half of a record (a cell
@@ -46,13 +47,15 @@ Failure damaged(const std::filesystem::path& journal, std::string reason)
 // later field could still make right is not called wrong early.
 Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::path& journal)
 {
-    const auto wrong = [&](std::string reason) { return damaged(journal, std::move(reason)); };
+    const auto wrong = [&](Reason reason) { return damaged(journal, std::move(reason)); };
     if (present < 1)
         return {};
     const CellValue& cellField = fields[0];
     const auto cell = writtenNumber(cellField);
     if (!cell || *cell < 0 || *cell >= kBoardCells)
-        return wrong(quoted(cellField) + " is not a cell number of the board");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "%1 is not a cell number of the board"),
+                    {quoted(cellField)}));
     const int n = static_cast<int>(*cell);
     if (present < 2)
         return {};
@@ -60,10 +63,13 @@ Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::
     const CellValue& imageField = fields[1];
     const Picture* picture = pictureNamed(imageField.textOrEmpty());
     if (!imageField.isText() || !picture)
-        return wrong(quoted(imageField) + " is not one of the game's pictures");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "%1 is not one of the game's pictures"),
+                    {quoted(imageField)}));
     const auto pictureOfOtherColor = [&] {
-        return wrong(quoted(imageField) + " is not a picture of cell " + std::to_string(n) +
-                     "'s colour");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "%1 is not a picture of cell %2's colour"),
+                    {quoted(imageField), std::to_string(n)}));
     };
     if (present < 3) {
         if (picture->squareColor != colorOf(n))
@@ -74,10 +80,12 @@ Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::
     const CellValue& colorField = fields[2];
     const auto color = writtenNumber(colorField);
     if (!color || (*color != kColorB && *color != kColorR))
-        return wrong(quoted(colorField) + " is not a square colour");
+        return wrong(because(ORVANE_TRANSLATABLE("Messages", "%1 is not a square colour"),
+                             {quoted(colorField)}));
     if (*color != colorOf(n))
-        return wrong("cell " + std::to_string(n) + " has the square colour " +
-                     std::to_string(colorOf(n)) + ", not " + std::to_string(*color));
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "cell %1 has the square colour %2, not %3"),
+                    {std::to_string(n), std::to_string(colorOf(n)), std::to_string(*color)}));
     if (picture->squareColor != colorOf(n))
         return pictureOfOtherColor();
     if (present < 4)
@@ -86,10 +94,12 @@ Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::
     const CellValue& codeField = fields[3];
     const auto code = writtenNumber(codeField);
     if (!code)
-        return wrong(quoted(codeField) + " is not a piece code");
+        return wrong(because(ORVANE_TRANSLATABLE("Messages", "%1 is not a piece code"),
+                             {quoted(codeField)}));
     if (*code != picture->pieceCode)
-        return wrong("the piece code " + std::to_string(*code) + " is not the code of " +
-                     quoted(imageField));
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "the piece code %1 is not the code of %2"),
+                    {std::to_string(*code), quoted(imageField)}));
     return {};
 }
 
@@ -100,27 +110,34 @@ Result<> checkHalf(const CellValue* fields, int present, const std::filesystem::
 Result<> checkMove(std::span<const CellValue> fields, int present,
                    const std::filesystem::path& journal)
 {
-    const auto wrong = [&](std::string reason) { return damaged(journal, std::move(reason)); };
+    const auto wrong = [&](Reason reason) { return damaged(journal, std::move(reason)); };
     if (present < 4)
         return {};
     const Picture* mover = pictureNamed(fields[1].textOrEmpty());
     if (mover->pieceCode == kEmpty)
-        return wrong("cell " + std::to_string(fields[0].asNumber()) +
-                     " holds no piece, and a move moves one");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "cell %1 holds no piece, and a move moves one"),
+                    {std::to_string(fields[0].asNumber())}));
     if (present < 5)
         return {};
     const std::int64_t from = fields[0].asNumber();
     const std::int64_t to = fields[4].asNumber();
     if (from == to)
-        return wrong("a move from cell " + std::to_string(from) + " onto itself");
+        return wrong(because(ORVANE_TRANSLATABLE("Messages", "a move from cell %1 onto itself"),
+                             {std::to_string(from)}));
     if (colorOf(static_cast<int>(from)) != colorOf(static_cast<int>(to)))
-        return wrong("cells " + std::to_string(from) + " and " + std::to_string(to) +
-                     " are of different square colours, and a piece keeps to its colour");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages",
+                                        "cells %1 and %2 are of different square colours, and a "
+                                        "piece keeps to its colour"),
+                    {std::to_string(from), std::to_string(to)}));
     if (present < 6)
         return {};
     const Picture* target = pictureNamed(fields[5].textOrEmpty());
     if (target->pieceCode != kEmpty && target->side == mover->side)
-        return wrong("cell " + std::to_string(to) + " holds a piece of the moving side");
+        return wrong(
+            because(ORVANE_TRANSLATABLE("Messages", "cell %1 holds a piece of the moving side"),
+                    {std::to_string(to)}));
     return {};
 }
 

@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>aquest escriptori no té cap programa que l&apos;obri, o no n&apos;ha pogut iniciar cap</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>és més gran que qualsevol imatge del tauler</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>no és cap de les imatges del joc</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>no es troba la carpeta del programa, que conté les imatges</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>falta el fitxer a %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>el fitxer %1 no és un mapa de bits llegible</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>és una carpeta, no un fitxer</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>és una canonada o un sòcol, no un fitxer</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>és un dispositiu, no un fitxer</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no és un fitxer normal</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>una línia buida</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 no és un número de casella del tauler</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 no és cap de les imatges del joc</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 no és una imatge del color de la casella %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 no és un color de casella</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>la casella %1 té el color %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 no és un codi de peça</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>el codi de peça %1 no és el codi de %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>la casella %1 no té cap peça, i una jugada en mou una</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>una jugada de la casella %1 a si mateixa</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>les caselles %1 i %2 són de colors diferents, i una peça no surt del seu color</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>la casella %1 té una peça del bàndol que mou</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>conté %1 valors, que no són un nombre enter de jugades</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>ha canviat mentre es llegia</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>conté %1 bytes, i el joc llegeix registres de %2 bytes com a màxim</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la línia %1 passa de %2 bytes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>una línia passa de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>ha canviat mentre s&apos;escrivia</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>no s&apos;ha pogut llegir el seu últim byte per començar l&apos;anotació en una línia pròpia (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>no s&apos;ha pogut assegurar la seva carpeta al disc (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>no s&apos;ha pogut tallar una anotació a mitges al final (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>no s&apos;ha pogut escriure el seu fitxer de bloqueig %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; no s&apos;ha pogut tallar el que s&apos;havia escrit de l&apos;anotació (%2), i la jugada següent ho provarà primer</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>el fitxer de bloqueig %1 del registre s&apos;ha esborrat o substituït mentre aquesta còpia jugava, i ara el té una altra còpia del joc</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>el fitxer de bloqueig %1 del registre s&apos;ha esborrat o substituït mentre aquesta còpia jugava, i no s&apos;ha pogut tornar a prendre (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>el fitxer de bloqueig %1 del registre s&apos;ha esborrat o substituït mentre aquesta còpia jugava, i el registre ja no és com el va deixar aquesta còpia (potser una altra còpia del joc hi ha jugat)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>no s&apos;ha triat cap carpeta per al registre</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>no és una carpeta que el sistema anomeni</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>no s&apos;ha trobat cap nom lliure per a un fitxer nou</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>no es pot escriure a la carpeta del programa %1 (%2), i el sistema no indica cap carpeta de dades per al joc</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>no s&apos;ha pogut crear: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>no es pot escriure ni a la carpeta del programa %1 (%2) ni a la carpeta de dades %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>dama blanca</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: no està instal·lat (el porta el paquet %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: aquest connector no existeix.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>no s&apos;ha pogut carregar el connector de plataforma de Qt «%1»: aquest connector no existeix (n&apos;hi ha: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>no hi ha cap pantalla X11 ni Wayland on obrir una finestra (el connector de plataforma de Qt «%1» no n&apos;ha trobat cap).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>no s&apos;ha pogut iniciar el connector de plataforma de Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>no es pot obrir cap finestra: %1</translation>
     </message>
 </context>
 <context>

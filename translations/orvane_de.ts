@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>dieser Desktop hat kein Programm, das sie öffnet, oder konnte keines starten</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>sie ist größer als jedes Bild des Bretts</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>es ist keines der Bilder des Spiels</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>der Ordner des Programms, der die Bilder enthält, ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>die Datei fehlt in %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>die Datei %1 ist keine lesbare Bitmap</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>es ist eine Pipe oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 ist keine Feldnummer des Bretts</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 ist keines der Bilder des Spiels</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 ist kein Bild in der Farbe von Feld %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 ist keine Feldfarbe</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>Feld %1 hat die Feldfarbe %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 ist kein Steincode</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>der Steincode %1 ist nicht der Code von %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>auf Feld %1 steht kein Stein, und ein Zug bewegt einen</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>ein Zug von Feld %1 auf sich selbst</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>die Felder %1 und %2 haben verschiedene Farben, und ein Stein bleibt auf seiner Farbe</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>auf Feld %1 steht ein Stein der ziehenden Seite</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>es enthält %1 Werte, was keine ganze Zahl von Zügen ist</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>es hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>es enthält %1 Bytes, und das Spiel liest Protokolle von höchstens %2 Bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>Zeile %1 ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>eine Zeile ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>es hat sich beim Schreiben geändert</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>sein letztes Byte ließ sich nicht lesen, um den Eintrag auf einer eigenen Zeile zu beginnen (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>sein Ordner ließ sich nicht auf die Platte bringen (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>ein unfertiger Eintrag an seinem Ende ließ sich nicht abschneiden (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>seine Sperrdatei %1 ließ sich nicht schreiben (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; was vom Eintrag geschrieben wurde, ließ sich nicht abschneiden (%2), und der nächste Zug versucht das zuerst</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>die Sperrdatei %1 des Protokolls wurde entfernt oder ersetzt, während dieses Exemplar spielte, und ein anderes Exemplar des Spiels hält sie jetzt</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>die Sperrdatei %1 des Protokolls wurde entfernt oder ersetzt, während dieses Exemplar spielte, und sie ließ sich nicht wieder übernehmen (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>die Sperrdatei %1 des Protokolls wurde entfernt oder ersetzt, während dieses Exemplar spielte, und das Protokoll ist nicht mehr so, wie dieses Exemplar es hinterließ (ein anderes Exemplar des Spiels hat vielleicht damit gespielt)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>für das Protokoll wurde kein Ordner gewählt</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>es ist kein Ordner, den das System benennt</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>es fand sich kein freier Name für eine neue Datei</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>der Ordner des Programms %1 (%2) ist nicht beschreibbar, und das System nennt keinen Datenordner für das Spiel</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>er ließ sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>weder der Ordner des Programms %1 (%2) noch der Datenordner %3 (%4) ist beschreibbar</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>weiße Dame</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Es ist nicht installiert (das Paket %2 bringt es mit).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Ein solches Plugin gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: Ein solches Plugin gibt es nicht (vorhanden sind: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>es gibt keine X11- oder Wayland-Anzeige, auf der sich ein Fenster öffnen ließe (das Qt-Plattform-Plugin „%1“ fand keine).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>das Qt-Plattform-Plugin „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>es kann kein Fenster geöffnet werden: %1</translation>
     </message>
 </context>
 <context>

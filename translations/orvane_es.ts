@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>este escritorio no tiene ningún programa que la abra, o no pudo iniciar ninguno</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>es más grande que cualquier imagen del tablero</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>no es ninguna de las imágenes del juego</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>no se encuentra la carpeta del programa, que guarda las imágenes</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>falta el archivo en %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>el archivo %1 no es un mapa de bits legible</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>es una tubería o un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>una línea vacía</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 no es un número de casilla del tablero</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 no es ninguna de las imágenes del juego</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 no es una imagen del color de la casilla %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 no es un color de casilla</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>la casilla %1 tiene el color %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 no es un código de pieza</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>el código de pieza %1 no es el código de %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>la casilla %1 no tiene pieza, y una jugada mueve una</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>una jugada de la casilla %1 a sí misma</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>las casillas %1 y %2 son de colores distintos, y una pieza no sale de su color</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>la casilla %1 tiene una pieza del bando que mueve</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>contiene %1 valores, que no son un número entero de jugadas</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>contiene %1 bytes, y el juego lee registros de %2 bytes como mucho</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la línea %1 pasa de %2 bytes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>una línea pasa de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>cambió mientras se escribía</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>no se pudo leer su último byte para empezar la anotación en una línea propia (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>no se pudo asegurar su carpeta en el disco (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>no se pudo cortar una anotación a medias al final (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>no se pudo escribir su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; no se pudo cortar lo escrito de la anotación (%2), y la próxima jugada lo intentará primero</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>el archivo de bloqueo %1 del registro se borró o se sustituyó mientras esta copia jugaba, y ahora lo tiene otra copia del juego</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>el archivo de bloqueo %1 del registro se borró o se sustituyó mientras esta copia jugaba, y no se pudo volver a tomar (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>el archivo de bloqueo %1 del registro se borró o se sustituyó mientras esta copia jugaba, y el registro ya no está como lo dejó esta copia (quizá otra copia del juego jugó con él)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>no se eligió ninguna carpeta para el registro</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>no es una carpeta que el sistema nombre</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>no se encontró ningún nombre libre para un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>no se puede escribir en la carpeta del programa %1 (%2), y el sistema no indica ninguna carpeta de datos para el juego</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>no se pudo crear: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>no se puede escribir ni en la carpeta del programa %1 (%2) ni en la carpeta de datos %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>reina blanca</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no está instalado (lo trae el paquete %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no existe ese complemento.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>no se pudo cargar el complemento de plataforma de Qt «%1»: no existe ese complemento (hay: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>no hay ninguna pantalla X11 ni Wayland donde abrir una ventana (el complemento de plataforma de Qt «%1» no encontró ninguna).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>no se pudo iniciar el complemento de plataforma de Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>no se puede abrir ninguna ventana: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>ce bureau n&apos;a aucun programme pour l&apos;ouvrir, ou n&apos;a pu en lancer aucun</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>il est plus grand que toute image du damier</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>ce n&apos;est pas une des images du jeu</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>le dossier du programme, qui contient les images, est introuvable</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>le fichier manque dans %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>le fichier %1 n&apos;est pas une image bitmap lisible</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>c&apos;est un tube ou une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>une ligne vide</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 n&apos;est pas un numéro de case du damier</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 n&apos;est pas une des images du jeu</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 n&apos;est pas une image de la couleur de la case %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 n&apos;est pas une couleur de case</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>la case %1 a la couleur %2, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 n&apos;est pas un code de pion</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>le code de pion %1 n&apos;est pas le code de %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>la case %1 ne porte aucun pion, et un coup en déplace un</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>un coup de la case %1 sur elle-même</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>les cases %1 et %2 sont de couleurs différentes, et un pion reste sur sa couleur</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>la case %1 porte un pion du camp qui joue</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>il contient %1 valeurs, ce qui ne fait pas un nombre entier de coups</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>il contient %1 octets, et le jeu lit des journaux d&apos;au plus %2 octets</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la ligne %1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>une ligne dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>il a changé pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>son dernier octet n&apos;a pas pu être lu pour commencer l&apos;entrée sur une ligne à part (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>son dossier n&apos;a pas pu être écrit sur le disque (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>une entrée inachevée à sa fin n&apos;a pas pu être coupée (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>son fichier de verrou %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1 ; ce qui a été écrit de l&apos;entrée n&apos;a pas pu être coupé (%2), et le prochain coup le tentera d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et un autre exemplaire du jeu le détient maintenant</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et il n&apos;a pas pu être repris (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>le fichier de verrou %1 du journal a été supprimé ou remplacé pendant que cet exemplaire jouait, et le journal n&apos;est plus tel que cet exemplaire l&apos;a laissé (un autre exemplaire du jeu a peut-être joué avec)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>aucun dossier n&apos;a été choisi pour le journal</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>ce n&apos;est pas un dossier que le système nomme</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>aucun nom libre pour un nouveau fichier n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>le dossier du programme %1 (%2) n&apos;est pas accessible en écriture, et le système ne donne aucun dossier de données pour le jeu</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>il n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>ni le dossier du programme %1 (%2) ni le dossier de données %3 (%4) ne sont accessibles en écriture</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>dame blanche</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : il n&apos;est pas installé (le paquet %2 le fournit).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : ce module n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être chargé : ce module n&apos;existe pas (il y a : %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>il n&apos;y a aucun affichage X11 ou Wayland où ouvrir une fenêtre (le module de plateforme Qt « %1 » n&apos;en a trouvé aucun).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>le module de plateforme Qt « %1 » n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>aucune fenêtre ne peut être ouverte : %1</translation>
     </message>
 </context>
 <context>

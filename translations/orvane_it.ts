@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>questo desktop non ha alcun programma che lo apra, o non è riuscito ad avviarne uno</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>è più grande di qualsiasi immagine della scacchiera</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>non è una delle immagini del gioco</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>la cartella del programma, che contiene le immagini, non si trova</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>il file manca in %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>il file %1 non è una bitmap leggibile</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>è una pipe o un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>una riga vuota</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 non è un numero di casella della scacchiera</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 non è una delle immagini del gioco</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 non è un&apos;immagine del colore della casella %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 non è un colore di casella</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>la casella %1 ha il colore %2, non %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 non è un codice di pedina</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>il codice di pedina %1 non è il codice di %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>la casella %1 non ha pedine, e una mossa ne sposta una</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>una mossa dalla casella %1 su se stessa</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>le caselle %1 e %2 sono di colori diversi, e una pedina resta sul suo colore</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>la casella %1 ha una pedina della parte che muove</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>contiene %1 valori, che non sono un numero intero di mosse</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>è cambiato durante la lettura</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>contiene %1 byte, e il gioco legge registri di al massimo %2 byte</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la riga %1 supera i %2 byte</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>una riga supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>è cambiato durante la scrittura</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>non è stato possibile leggere il suo ultimo byte per iniziare la voce su una riga a sé (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>non è stato possibile fissare su disco la sua cartella (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>non è stato possibile tagliare una voce incompleta alla sua fine (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>non è stato possibile scrivere il suo file di blocco %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; non è stato possibile tagliare quanto scritto della voce (%2), e la prossima mossa ci proverà per prima cosa</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>il file di blocco %1 del registro è stato rimosso o sostituito mentre questa copia giocava, e ora lo tiene un&apos;altra copia del gioco</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>il file di blocco %1 del registro è stato rimosso o sostituito mentre questa copia giocava, e non è stato possibile riprenderlo (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>il file di blocco %1 del registro è stato rimosso o sostituito mentre questa copia giocava, e il registro non è più come questa copia l&apos;ha lasciato (forse un&apos;altra copia del gioco ci ha giocato)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>non è stata scelta alcuna cartella per il registro</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>non è una cartella che il sistema nomina</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>non si è trovato alcun nome libero per un nuovo file</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>non si può scrivere nella cartella del programma %1 (%2), e il sistema non indica alcuna cartella dati per il gioco</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>non è stato possibile crearla: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>non si può scrivere né nella cartella del programma %1 (%2) né nella cartella dati %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>dama bianca</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: non è installato (lo porta il pacchetto %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: questo plugin non esiste.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>impossibile caricare il plugin di piattaforma Qt «%1»: questo plugin non esiste (ci sono: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>non c&apos;è alcuno schermo X11 o Wayland su cui aprire una finestra (il plugin di piattaforma Qt «%1» non ne ha trovato nessuno).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>impossibile avviare il plugin di piattaforma Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>non si può aprire alcuna finestra: %1</translation>
     </message>
 </context>
 <context>

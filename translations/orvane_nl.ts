@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>dit bureaublad heeft geen programma dat het opent, of kon er geen starten</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>het is groter dan elke afbeelding van het bord</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>het is geen van de afbeeldingen van het spel</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>de map van het programma, waarin de afbeeldingen staan, is niet te vinden</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>het bestand ontbreekt in %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>het bestand %1 is geen leesbare bitmap</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>het is een pipe of socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>een lege regel</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 is geen veldnummer van het bord</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 is geen van de afbeeldingen van het spel</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 is geen afbeelding in de kleur van veld %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 is geen veldkleur</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>veld %1 heeft de veldkleur %2, niet %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 is geen schijfcode</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>de schijfcode %1 is niet de code van %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>op veld %1 staat geen schijf, en een zet verplaatst er een</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>een zet van veld %1 naar zichzelf</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>de velden %1 en %2 hebben verschillende kleuren, en een schijf blijft op zijn kleur</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>op veld %1 staat een schijf van de partij die zet</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>het bevat %1 waarden, wat geen heel aantal zetten is</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>het is tijdens het lezen veranderd</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>het bevat %1 bytes, en het spel leest logboeken van hoogstens %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>regel %1 is langer dan %2 bytes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>een regel is langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>het is tijdens het schrijven veranderd</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>de laatste byte kon niet worden gelezen om de regel van de zet apart te beginnen (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>de map kon niet op de schijf worden vastgelegd (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>een onvoltooide regel aan het eind kon niet worden afgeknipt (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>het vergrendelbestand %1 kon niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; wat van de regel geschreven was, kon niet worden afgeknipt (%2), en de volgende zet probeert dat eerst</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>het vergrendelbestand %1 van het logboek is verwijderd of vervangen terwijl dit exemplaar speelde, en een ander exemplaar van het spel houdt het nu vast</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>het vergrendelbestand %1 van het logboek is verwijderd of vervangen terwijl dit exemplaar speelde, en het kon niet opnieuw worden vastgehouden (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>het vergrendelbestand %1 van het logboek is verwijderd of vervangen terwijl dit exemplaar speelde, en het logboek is niet meer zoals dit exemplaar het achterliet (misschien heeft een ander exemplaar van het spel ermee gespeeld)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>er is geen map voor het logboek gekozen</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>het is geen map die het systeem noemt</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>er was geen vrije naam voor een nieuw bestand te vinden</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>in de map van het programma %1 (%2) kan niet worden geschreven, en het systeem noemt geen gegevensmap voor het spel</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>de map kon niet worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>noch in de map van het programma %1 (%2), noch in de gegevensmap %3 (%4) kan worden geschreven</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>witte dam</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: hij is niet geïnstalleerd (het pakket %2 bevat hem).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: zo&apos;n plug-in bestaat niet.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden geladen: zo&apos;n plug-in bestaat niet (er zijn: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>er is geen X11- of Wayland-scherm om een venster op te openen (de Qt-platformplug-in &quot;%1&quot; vond er geen).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>de Qt-platformplug-in &quot;%1&quot; kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>er kan geen venster worden geopend: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>ten pulpit nie ma programu, który by go otworzył, albo nie zdołał go uruchomić</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>jest większy niż każdy obrazek planszy</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>to nie jest żaden z obrazków gry</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>nie można znaleźć folderu programu, w którym są obrazki</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>brak pliku w %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>plik %1 nie jest czytelną bitmapą</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>to potok lub gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>pusty wiersz</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 nie jest numerem pola planszy</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 nie jest żadnym z obrazków gry</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 nie jest obrazkiem w kolorze pola %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 nie jest kolorem pola</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>pole %1 ma kolor %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 nie jest kodem pionka</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>kod pionka %1 nie jest kodem %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>na polu %1 nie ma pionka, a ruch przesuwa pionek</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>ruch z pola %1 na to samo pole</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>pola %1 i %2 mają różne kolory, a pionek nie schodzi ze swojego koloru</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>na polu %1 stoi pionek strony, która wykonuje ruch</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>zawiera %1 wartości, co nie jest całkowitą liczbą ruchów</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>zmienił się w trakcie czytania</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>zawiera %1 bajtów, a gra czyta dzienniki o rozmiarze najwyżej %2 bajtów</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>wiersz %1 ma więcej niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>jeden z wierszy ma więcej niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>zmienił się w trakcie zapisu</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>nie udało się odczytać jego ostatniego bajtu, by zacząć wpis w osobnym wierszu (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>nie udało się utrwalić jego folderu na dysku (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>nie udało się obciąć niedokończonego wpisu na jego końcu (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>nie udało się zapisać jego pliku blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; nie udało się obciąć zapisanej części wpisu (%2), a następny ruch spróbuje tego najpierw</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>plik blokady %1 dziennika został usunięty lub zastąpiony, gdy ta kopia grała, a teraz trzyma go inna kopia gry</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>plik blokady %1 dziennika został usunięty lub zastąpiony, gdy ta kopia grała, i nie udało się go przejąć ponownie (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>plik blokady %1 dziennika został usunięty lub zastąpiony, gdy ta kopia grała, a dziennik nie jest już taki, jakim zostawiła go ta kopia (być może grała nim inna kopia gry)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>nie wybrano folderu na dziennik</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>to nie jest folder, który system nazywa</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>nie znaleziono wolnej nazwy dla nowego pliku</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>nie można pisać w folderze programu %1 (%2), a system nie podaje folderu danych dla gry</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>nie udało się go utworzyć: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>nie można pisać ani w folderze programu %1 (%2), ani w folderze danych %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>biała damka</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie jest zainstalowana (dostarcza ją pakiet %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie ma takiej wtyczki.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>nie udało się wczytać wtyczki platformy Qt „%1”: nie ma takiej wtyczki (są: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>nie ma ekranu X11 ani Wayland, na którym można otworzyć okno (wtyczka platformy Qt „%1” nie znalazła żadnego).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>nie udało się uruchomić wtyczki platformy Qt „%1”.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>nie można otworzyć żadnego okna: %1</translation>
     </message>
 </context>
 <context>

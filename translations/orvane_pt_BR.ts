@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>esta área de trabalho não tem um programa que o abra, ou não conseguiu iniciar um</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>ele é maior que qualquer imagem do tabuleiro</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>não é nenhuma das imagens do jogo</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>a pasta do programa, que guarda as imagens, não foi encontrada</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>o arquivo está faltando em %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>o arquivo %1 não é um bitmap legível</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>é um pipe ou socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>uma linha vazia</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 não é um número de casa do tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 não é nenhuma das imagens do jogo</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 não é uma imagem da cor da casa %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 não é uma cor de casa</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>a casa %1 tem a cor %2, não %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 não é um código de pedra</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>o código de pedra %1 não é o código de %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>a casa %1 não tem pedra, e um lance move uma</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>um lance da casa %1 para ela mesma</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>as casas %1 e %2 são de cores diferentes, e uma pedra fica na sua cor</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>a casa %1 tem uma pedra do lado que joga</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>ele tem %1 valores, o que não é um número inteiro de lances</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>ele mudou durante a leitura</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>ele tem %1 bytes, e o jogo lê registros de no máximo %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>a linha %1 passa de %2 bytes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>uma linha passa de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>ele mudou durante a escrita</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>não foi possível ler o último byte dele para começar a anotação numa linha própria (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>não foi possível gravar a pasta dele no disco (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>não foi possível cortar uma anotação incompleta no final dele (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>não foi possível escrever o arquivo de trava %1 dele (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; não foi possível cortar o que foi escrito da anotação (%2), e o próximo lance tentará isso primeiro</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>o arquivo de trava %1 do registro foi removido ou substituído enquanto esta cópia jogava, e outra cópia do jogo o tem agora</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>o arquivo de trava %1 do registro foi removido ou substituído enquanto esta cópia jogava, e não pôde ser retomado (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>o arquivo de trava %1 do registro foi removido ou substituído enquanto esta cópia jogava, e o registro não está mais como esta cópia o deixou (outra cópia do jogo talvez tenha jogado com ele)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>nenhuma pasta foi escolhida para o registro</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>não é uma pasta que o sistema nomeia</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>nenhum nome livre para um arquivo novo foi encontrado</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>não é possível gravar na pasta do programa %1 (%2), e o sistema não indica nenhuma pasta de dados para o jogo</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>não foi possível criá-la: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>não é possível gravar nem na pasta do programa %1 (%2) nem na pasta de dados %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>dama branca</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: ele não está instalado (o pacote %2 o traz).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: esse plugin não existe.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>não foi possível carregar o plugin de plataforma do Qt &quot;%1&quot;: esse plugin não existe (há: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>não há nenhuma tela X11 ou Wayland para abrir uma janela (o plugin de plataforma do Qt &quot;%1&quot; não encontrou nenhuma).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>não foi possível iniciar o plugin de plataforma do Qt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>nenhuma janela pode ser aberta: %1</translation>
     </message>
 </context>
 <context>

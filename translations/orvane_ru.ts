@@ -134,6 +134,170 @@
         <source>this desktop has no program that opens it, or could not start one</source>
         <translation>на этом рабочем столе нет программы, которая его откроет, или её не удалось запустить</translation>
     </message>
+    <message>
+        <source>it is larger than any board picture</source>
+        <translation>он больше любой картинки доски</translation>
+    </message>
+    <message>
+        <source>it is not one of the game&apos;s pictures</source>
+        <translation>это не одна из картинок игры</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder, which holds the pictures, cannot be found</source>
+        <translation>не удалось найти папку программы, в которой лежат картинки</translation>
+    </message>
+    <message>
+        <source>the file is missing in %1</source>
+        <translation>файла нет в %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is not a readable bitmap</source>
+        <translation>файл %1 не является читаемым точечным рисунком</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a pipe or socket, not a file</source>
+        <translation>это канал или сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell number of the board</source>
+        <translation>%1 не является номером поля доски</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the game&apos;s pictures</source>
+        <translation>%1 не является одной из картинок игры</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture of cell %2&apos;s colour</source>
+        <translation>%1 не является картинкой цвета поля %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square colour</source>
+        <translation>%1 не является цветом поля</translation>
+    </message>
+    <message>
+        <source>cell %1 has the square colour %2, not %3</source>
+        <translation>поле %1 имеет цвет %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a piece code</source>
+        <translation>%1 не является кодом шашки</translation>
+    </message>
+    <message>
+        <source>the piece code %1 is not the code of %2</source>
+        <translation>код шашки %1 не является кодом %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no piece, and a move moves one</source>
+        <translation>на поле %1 нет шашки, а ход передвигает шашку</translation>
+    </message>
+    <message>
+        <source>a move from cell %1 onto itself</source>
+        <translation>ход с поля %1 на него же</translation>
+    </message>
+    <message>
+        <source>cells %1 and %2 are of different square colours, and a piece keeps to its colour</source>
+        <translation>поля %1 и %2 разного цвета, а шашка не покидает свой цвет</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a piece of the moving side</source>
+        <translation>на поле %1 стоит шашка стороны, делающей ход</translation>
+    </message>
+    <message>
+        <source>it holds %1 values, which is no whole number of moves</source>
+        <translation>в нём %1 значений, а это не целое число ходов</translation>
+    </message>
+    <message>
+        <source>it changed while being read</source>
+        <translation>он изменился во время чтения</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, and the game reads journals of at most %2 bytes</source>
+        <translation>в нём %1 байт, а игра читает журналы не больше %2 байт</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>строка %1 длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>одна из строк длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>it changed while being written</source>
+        <translation>он изменился во время записи</translation>
+    </message>
+    <message>
+        <source>its last byte could not be read to start the record on a line of its own (%1)</source>
+        <translation>не удалось прочитать его последний байт, чтобы начать запись с новой строки (%1)</translation>
+    </message>
+    <message>
+        <source>its folder could not be synced (%1)</source>
+        <translation>не удалось закрепить на диске его папку (%1)</translation>
+    </message>
+    <message>
+        <source>an unfinished record at its end could not be cut back (%1)</source>
+        <translation>не удалось обрезать незаконченную запись в его конце (%1)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be written (%2)</source>
+        <translation>не удалось записать его файл блокировки %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; what was written of the record could not be cut back (%2), and the next move will try that first</source>
+        <translation>%1; записанную часть записи не удалось обрезать (%2), и следующий ход сначала попробует это сделать</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and another copy of the game holds it now</source>
+        <translation>файл блокировки %1 журнала был удалён или заменён, пока эта копия играла, и теперь его держит другая копия игры</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and it could not be taken again (%2)</source>
+        <translation>файл блокировки %1 журнала был удалён или заменён, пока эта копия играла, и его не удалось снова занять (%2)</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s lock file %1 was removed or replaced while this copy was playing, and the journal is no longer as this copy left it (another copy of the game may have played with it)</source>
+        <translation>файл блокировки %1 журнала был удалён или заменён, пока эта копия играла, и журнал уже не такой, каким его оставила эта копия (возможно, с ним играла другая копия игры)</translation>
+    </message>
+    <message>
+        <source>no folder was chosen for the journal</source>
+        <translation>для журнала не выбрана папка</translation>
+    </message>
+    <message>
+        <source>it is not a folder the system names</source>
+        <translation>это не папка, которую называет система</translation>
+    </message>
+    <message>
+        <source>no free name for a new file could be found</source>
+        <translation>не нашлось свободного имени для нового файла</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder %1 (%2) cannot be written, and the system names no data folder for the game</source>
+        <translation>в папку программы %1 (%2) нельзя писать, а система не называет папку данных для игры</translation>
+    </message>
+    <message>
+        <source>it could not be made: %1</source>
+        <translation>её не удалось создать: %1</translation>
+    </message>
+    <message>
+        <source>neither the program&apos;s folder %1 (%2) nor the data folder %3 (%4) can be written</source>
+        <translation>нельзя писать ни в папку программы %1 (%2), ни в папку данных %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -192,6 +356,33 @@
     <message>
         <source>White king</source>
         <translation>белая дамка</translation>
+    </message>
+</context>
+<context>
+    <name>WindowingFailure</name>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: it is not installed (the package %2 brings it).</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: он не установлен (его содержит пакет %2).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin.</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: такого модуля нет.</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be loaded: there is no such plugin (there are: %2).</source>
+        <translation>не удалось загрузить платформенный модуль Qt «%1»: такого модуля нет (есть: %2).</translation>
+    </message>
+    <message>
+        <source>there is no X11 or Wayland display to open a window on (Qt&apos;s platform plugin &quot;%1&quot; found none to connect to).</source>
+        <translation>нет дисплея X11 или Wayland, на котором можно открыть окно (платформенный модуль Qt «%1» не нашёл ни одного).</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; could not be started.</source>
+        <translation>не удалось запустить платформенный модуль Qt «%1».</translation>
+    </message>
+    <message>
+        <source>no window can be opened: %1</source>
+        <translation>не удаётся открыть ни одного окна: %1</translation>
     </message>
 </context>
 <context>

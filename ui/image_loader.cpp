@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/pieces.h"
+#include "core/translatable.h"
 #include "ui/bitmap_check.h"
 #include "ui/message_sink.h"
 #include "ui/paths.h"
@@ -36,8 +37,9 @@ Result<QByteArray> readPictureFile(OpenFile& file, const FileFacts& facts,
 {
     if (facts.kind != FileKind::Regular)
         return notAFile(Failure::Action::Read, path, facts.kind);
-    const Failure tooLarge{Failure::Kind::TooLarge, Failure::Action::Read, path,
-                           "it is larger than any board picture"};
+    const Failure tooLarge =
+        ourFailure(Failure::Kind::TooLarge, Failure::Action::Read, path,
+                   because(ORVANE_TRANSLATABLE("Messages", "it is larger than any board picture")));
     if (facts.size > kLargestPictureFile)
         return tooLarge;
     // One byte more than allowed tells a file that grew since it was opened.
@@ -99,13 +101,16 @@ Result<ImageLoader::Opened> ImageLoader::open(const std::string& storedName) con
 {
     const auto fileName = imageFileFor(storedName);
     if (!fileName)
-        return Failure{Failure::Kind::Missing, Failure::Action::Find,
-                       std::filesystem::path(storedName), "it is not one of the game's pictures"};
+        return ourFailure(
+            Failure::Kind::Missing, Failure::Action::Find, std::filesystem::path(storedName),
+            because(ORVANE_TRANSLATABLE("Messages", "it is not one of the game's pictures")));
     // A relative name would be read in the current folder.
     if (!m_folder.is_absolute())
-        return Failure{Failure::Kind::Missing, Failure::Action::Find,
-                       std::filesystem::path(*fileName),
-                       "the program's folder, which holds the pictures, cannot be found"};
+        return ourFailure(Failure::Kind::Missing, Failure::Action::Find,
+                          std::filesystem::path(*fileName),
+                          because(ORVANE_TRANSLATABLE("Messages",
+                                                      "the program's folder, which holds the "
+                                                      "pictures, cannot be found")));
 
     // The exact name first, as every load of the game's own pictures finds
     // it: one opening, no listing of the folder. A folder under a picture's
@@ -130,10 +135,9 @@ Result<ImageLoader::Opened> ImageLoader::open(const std::string& storedName) con
         }
     }
 
-    return Failure{Failure::Kind::Missing, Failure::Action::Find, m_folder / *fileName,
-                   QStringLiteral("the file is missing in %1")
-                       .arg(QDir::toNativeSeparators(toText(m_folder)))
-                       .toStdString()};
+    return ourFailure(Failure::Kind::Missing, Failure::Action::Find, m_folder / *fileName,
+                      because(ORVANE_TRANSLATABLE("Messages", "the file is missing in %1"),
+                              {QDir::toNativeSeparators(toText(m_folder)).toStdString()}));
 }
 
 Result<QPixmap> ImageLoader::load(const std::string& storedName) const
@@ -145,10 +149,10 @@ Result<QPixmap> ImageLoader::load(const std::string& storedName) const
     // bitmap the game can show. The failure keeps what the file layer found.
     const auto unreadable = [](Failure failure, const std::filesystem::path& path) {
         failure.file = path;
-        failure.reason = QStringLiteral("the file %1 is not a readable bitmap")
-                             .arg(QDir::toNativeSeparators(toText(path)))
-                             .toStdString();
-        return failure;
+        return rephrased(
+            std::move(failure),
+            because(ORVANE_TRANSLATABLE("Messages", "the file %1 is not a readable bitmap"),
+                    {QDir::toNativeSeparators(toText(path)).toStdString()}));
     };
     if (!opened)
         return unreadable(opened.failure(), opened.failure().file);

@@ -10,6 +10,7 @@
 #include "core/journal_format.h"
 #include "core/journal_reader.h"
 #include "core/journal_writer.h"
+#include "core/translatable.h"
 #include "ui/paths.h"
 
 namespace orvane {
@@ -55,11 +56,12 @@ void removeLeftoverProbes(FileSystem& files, const fs::path& folder)
 // written, or why not.
 Result<> checkWritable(FileSystem& files, const fs::path& folder)
 {
-    const auto cannot = [&](std::string reason) {
-        return Failure{Failure::Kind::Other, Failure::Action::Write, folder, std::move(reason)};
+    const auto cannot = [&](Reason reason) {
+        return ourFailure(Failure::Kind::Other, Failure::Action::Write, folder, std::move(reason));
     };
     if (folder.empty() || folder.is_relative())
-        return cannot("it is not a folder the system names");
+        return cannot(
+            because(ORVANE_TRANSLATABLE("Messages", "it is not a folder the system names")));
     removeLeftoverProbes(files, folder);
     std::random_device device;
     const std::string name(kProbePrefix);
@@ -80,13 +82,14 @@ Result<> checkWritable(FileSystem& files, const fs::path& folder)
         bestEffort(files.remove(probe));
         return written;
     }
-    return cannot("no free name for a new file could be found");
+    return cannot(
+        because(ORVANE_TRANSLATABLE("Messages", "no free name for a new file could be found")));
 }
 
-// The folder and why it cannot be written, as the reason for no place names them.
-std::string named(const fs::path& folder, const Failure& why)
+// A folder as the reason for no place names it.
+std::string named(const fs::path& folder)
 {
-    return QDir::toNativeSeparators(toText(folder)).toStdString() + " (" + why.reason + ")";
+    return QDir::toNativeSeparators(toText(folder)).toStdString();
 }
 
 }  // namespace
@@ -94,9 +97,9 @@ std::string named(const fs::path& folder, const Failure& why)
 Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFolder,
                                     const fs::path& dataFolder, bool shared)
 {
-    const auto nowhere = [&](std::string reason) {
-        return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, programFolder,
-                       std::move(reason)};
+    const auto nowhere = [&](Reason reason) {
+        return ourFailure(Failure::Kind::NoPlace, Failure::Action::Choose, programFolder,
+                          std::move(reason));
     };
     const Result<> program =
         shared ? Result<>(Failure{Failure::Kind::Other, Failure::Action::Write, programFolder,
@@ -105,18 +108,27 @@ Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFo
     if (program)
         return programFolder / kJournalFileName;
     if (dataFolder.empty() || dataFolder.is_relative())
-        return nowhere("the program's folder " + named(programFolder, program.failure()) +
-                       " cannot be written, and the system names no data folder for the game");
+        return nowhere(
+            because(ORVANE_TRANSLATABLE("Messages",
+                                        "the program's folder %1 (%2) cannot be written, "
+                                        "and the system names no data folder for the "
+                                        "game"),
+                    {named(programFolder), reasonOf(program.failure())}));
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
     const Result<> data =
-        ec ? Result<>(Failure{Failure::Kind::Other, Failure::Action::Write, dataFolder,
-                              "it could not be made: " + ec.message()})
+        ec ? Result<>(
+                 ourFailure(Failure::Kind::Other, Failure::Action::Write, dataFolder,
+                            because(ORVANE_TRANSLATABLE("Messages", "it could not be made: %1"),
+                                    {ec.message()})))
            : checkWritable(files, dataFolder);
     if (data)
         return dataFolder / kJournalFileName;
-    return nowhere("neither the program's folder " + named(programFolder, program.failure()) +
-                   " nor the data folder " + named(dataFolder, data.failure()) + " can be written");
+    return nowhere(because(ORVANE_TRANSLATABLE("Messages",
+                                               "neither the program's folder %1 (%2) nor the data "
+                                               "folder %3 (%4) can be written"),
+                           {named(programFolder), reasonOf(program.failure()), named(dataFolder),
+                            reasonOf(data.failure())}));
 }
 
 fs::path formerJournalIn(FileSystem& files, const fs::path& programFolder)

@@ -112,6 +112,18 @@ check_options() {
       fail "orvane $args with $setting and no display: not the one line '$line': $(cat "$work/err")"
   done
   rm -f "$work/program/LastMove.dat" "$work/program/LastMove.dat.lock"
+  # In the player's language, loaded before there is an application: German
+  # throughout, the plugin's name as Qt gave it.
+  cp -r "$(dirname "$program")/translations" "$work/program/translations"
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 \
+    QT_QPA_PLATFORM=nosuchplugin HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" \
+    "$work/program/orvane" > "$work/out" 2> "$work/err" || status=$?
+  line='orvane: das Qt-Plattform-Plugin „nosuchplugin“ konnte nicht geladen werden: Ein solches Plugin gibt es nicht'
+  if [ "$status" -ne 1 ] || ! grep -q -F -e "$line" "$work/err"; then
+    fail "orvane in German with no such plugin: not the line '$line': $(cat "$work/err")"
+  fi
+  rm -rf "$work/program/translations" "$work/program/LastMove.dat" "$work/program/LastMove.dat.lock"
 
   # An option is quoted with its control characters escaped, as message
   # boxes' texts are logged: an escape sequence never reaches the terminal.

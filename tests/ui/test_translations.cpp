@@ -15,8 +15,15 @@
 #include <QStyleOptionButton>
 #include <memory>
 
+#include "core/cancel_last_move.h"
+#include "core/journal_format.h"
 #include "core/messages.h"
+#include "core/record_checks.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/recording_view.h"
+#include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/paths.h"
 #include "ui/players_language.h"
@@ -182,6 +189,76 @@ TEST(TranslatedCoreTexts, ArriveInTheLanguageWithTheirPartsInPlace)
                   QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(messageFor(PlayerAction::MakeMove, noSpace, playersWording), english);
+}
+
+// The game's own reasons are worded with the message they stand in: Cancel
+// Last Move refused over a journal of 31 values reads German throughout, a
+// record check's reason with its quoted value inside it too, and English
+// stays as the core writes it.
+TEST(TranslatedCoreTexts, TheGamesOwnReasonsArriveInTheLanguage)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("orvane-reasons-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder);
+    GameState state;
+    state.journalPath = folder / "LastMove.dat";
+    ASSERT_TRUE(
+        test::writeBytes(state.journalPath, test::crLfLines(std::vector<std::string>(31, "0"))));
+    test::RecordingView view;
+    cancelLastMove(state, view, test::diskFiles());
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(view.failures.size(), 1u);
+    const Failure& refusal = view.failures.front().second;
+    const std::string english = messageFor(PlayerAction::TakeBackMove, refusal);
+    const std::string file = displayName(state.journalPath);
+    EXPECT_EQ(english, "The journal is damaged and no move was taken back. The file " + file +
+                           ": it holds 31 values, which is no whole number of moves.");
+
+    MoveRecord record;
+    record[0] = CellValue();  // an empty line where the first cell's number goes
+    const Result<> checked = checkRecord(record, state.journalPath);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.failure().reason, "an empty line is not a cell number of the board");
+    {
+        const InLanguage german(QStringLiteral("de"));
+        ASSERT_TRUE(german.found());
+        EXPECT_EQ(messageFor(PlayerAction::TakeBackMove, refusal, playersWording),
+                  "Das Protokoll ist beschädigt, und kein Zug wurde zurückgenommen. Die Datei " +
+                      file + ": es enthält 31 Werte, was keine ganze Zahl von Zügen ist.");
+        EXPECT_EQ(messageFor(PlayerAction::TakeBackMove, checked.failure(), playersWording),
+                  "Das Protokoll ist beschädigt, und kein Zug wurde zurückgenommen. Die Datei " +
+                      file + ": eine leere Zeile ist keine Feldnummer des Bretts.");
+    }
+    EXPECT_EQ(messageFor(PlayerAction::TakeBackMove, refusal, playersWording), english);
+}
+
+// The start's reason for having no journal reaches a refused move through the
+// state object, and is worded there too.
+TEST(TranslatedCoreTexts, NoPlaceForTheJournalIsWordedInTheLanguage)
+{
+    const auto place = chooseJournalPlace(test::diskFiles(), "relative", {});
+    ASSERT_FALSE(place);
+    GameState state;
+    state.noJournalReason = place.failure().reason;
+    state.noJournalWords = reasonOf(place.failure());
+    const Result<> refused = journalPlace(state);
+    ASSERT_FALSE(refused);
+    const std::string english = messageFor(PlayerAction::MakeMove, refused.failure());
+    EXPECT_EQ(english,
+              "Moves cannot be recorded: the program's folder relative (it is not a folder the "
+              "system names) cannot be written, and the system names no data folder for the "
+              "game. The move was not made.");
+    {
+        const InLanguage german(QStringLiteral("de"));
+        ASSERT_TRUE(german.found());
+        EXPECT_EQ(messageFor(PlayerAction::MakeMove, refused.failure(), playersWording),
+                  "Züge können nicht aufgezeichnet werden: der Ordner des Programms relative (es "
+                  "ist kein Ordner, den das System benennt) ist nicht beschreibbar, und das "
+                  "System nennt keinen Datenordner für das Spiel. Der Zug wurde nicht "
+                  "ausgeführt.");
+    }
+    EXPECT_EQ(messageFor(PlayerAction::MakeMove, refused.failure(), playersWording), english);
 }
 
 // A desktop whose first language is English keeps the source texts, even
