@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     noWindowing.reset();
     orvane::installPlayersLanguage(language);
     QCoreApplication::setApplicationName(orvane::applicationTitle());
-    orvane::setDesktopIdentity();
+    orvane::nameTheGame();
 
     // Everything the windows share lives here, for the whole run.
     orvane::GameState state;
@@ -131,6 +131,6 @@ int main(int argc, char** argv)
             journalAsOpened, [&frame] { frame.comeForward(); });
     frame.showMaximized();
     orvane::endStartupFeedback(frame);
-    QTimer::singleShot(0, &frame, orvane::adoptThemeIcon);
+    orvane::showGameIconOnceShown(frame);
     return app.exec();
 }

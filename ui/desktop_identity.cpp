@@ -1,8 +1,11 @@
 #include "ui/desktop_identity.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace orvane {
 
@@ -22,16 +25,46 @@ QIcon ownIcon()
 
 }  // namespace
 
-void setDesktopIdentity()
+void nameTheGame()
 {
-    QGuiApplication::setWindowIcon(ownIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
 }
 
-void adoptThemeIcon()
+void showGameIcon()
 {
-    if (QIcon::hasThemeIcon(QStringLiteral("orvane")))
-        QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvane")));
+    QGuiApplication::setWindowIcon(ownIcon());
+}
+
+namespace {
+
+// Waits for a window's first exposure (mapped, about to be painted), then
+// shows the icon from the event loop and goes.
+class IconOnceShown final : public QObject {
+public:
+    explicit IconOnceShown(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                showGameIcon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void showGameIconOnceShown(QWidget& firstWindow)
+{
+    if (QWindow* window = firstWindow.windowHandle())
+        new IconOnceShown(window);
+    else
+        showGameIcon();
 }
 
 void endStartupFeedback(QWidget& firstWindow)

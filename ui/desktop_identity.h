@@ -4,17 +4,20 @@ class QWidget;
 
 namespace orvane {
 
-// What the desktop knows the game by: its icon (the game's own, 48 and 128
-// pixels) on every window and message box; and its launcher, orvane.desktop,
-// which names the game on Wayland (its app id) and groups its windows with
-// the launcher in docks and taskbars.
-void setDesktopIdentity();
+// What the desktop knows the game by: its launcher, orvane.desktop, which
+// names the game on Wayland (its app id) and groups its windows with the
+// launcher in docks and taskbars. Before the first window.
+void nameTheGame();
 
-// The icon theme's "orvane" in place of the game's own icon, where the theme
-// has one (the installed package puts the game's there; a theme may restyle
-// it). Looking it up takes the icon loader through the theme's folders, about
-// 7 ms, a fifth of a start: it is done once the first window shows.
-void adoptThemeIcon();
+// The game's icon (its own, 48 and 128 pixels: the one the package installs
+// into the icon theme too) on every window and message box.
+void showGameIcon();
+
+// The same, once `firstWindow` is on the screen: reading the icon and handing
+// it to the windowing system takes about 2 ms, which the first window need
+// not wait for; its icon follows a moment after it shows. (The icon theme is
+// not asked: its loader costs about 7 ms and 0.9 MB for the same picture.)
+void showGameIconOnceShown(QWidget& firstWindow);
 
 // Ends the launcher's startup feedback (a busy cursor, a spinning launcher)
 // once the first window shows. On X11 Qt does it itself with the startup id

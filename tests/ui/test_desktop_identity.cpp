@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "ui/desktop_identity.h"
@@ -15,11 +12,11 @@ namespace {
 
 TEST(DesktopIdentity, TheGameIsNamedByItsLauncherAndCarriesItsOwnIcon)
 {
-    setDesktopIdentity();
+    nameTheGame();
     // Wayland's app id, and the launcher a desktop groups the windows with.
     EXPECT_EQ(QGuiApplication::desktopFileName(), "orvane");
 
-    // The game's own, before any icon theme is asked.
+    showGameIcon();
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>({{48, 48}, {128, 128}}));
@@ -35,42 +32,6 @@ TEST(DesktopIdentity, TheGameIsNamedByItsLauncherAndCarriesItsOwnIcon)
     QMessageBox box;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
     EXPECT_EQ(box.windowIcon().cacheKey(), icon.cacheKey());
-}
-
-TEST(DesktopIdentity, TheIconThemesOrvaneTakesOverWhereTheThemeHasOne)
-{
-    setDesktopIdentity();
-    const qint64 own = QGuiApplication::windowIcon().cacheKey();
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-
-    // A theme without it: the game's own icon stays.
-    QTemporaryDir themes;
-    const QDir root(themes.path());
-    const auto makeTheme = [&root](const QString& name, bool withIcon) {
-        root.mkpath(name + "/48x48/apps");
-        QFile index(root.filePath(name + "/index.theme"));
-        index.open(QIODevice::WriteOnly);
-        index.write("[Icon Theme]\nName=" + name.toUtf8() +
-                    "\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
-        if (withIcon)
-            QFile::copy(":/icons/orvane-48.png", root.filePath(name + "/48x48/apps/orvane.png"));
-    };
-    makeTheme("without", false);
-    makeTheme("with", true);
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setFallbackThemeName(QStringLiteral("without"));
-    QIcon::setThemeName(QStringLiteral("without"));
-    adoptThemeIcon();
-    EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), own);
-
-    QIcon::setThemeName(QStringLiteral("with"));
-    adoptThemeIcon();
-    EXPECT_EQ(QGuiApplication::windowIcon().name(), "orvane");
-    EXPECT_FALSE(QGuiApplication::windowIcon().pixmap(48).isNull());
-
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 TEST(DesktopIdentity, TheLaunchersActivationTokenIsUsedOnceAndNeverHandedOn)
