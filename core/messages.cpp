@@ -207,11 +207,8 @@ std::string messageFor(PlayerAction action, const Failure& failure, Wording word
         case PlayerAction::KeepJournal:
             return lockRefusal(say, failure);
         case PlayerAction::OpenLink:
-            // The desktop's own answer is the game's sentence, and is worded
-            // as one; a reason from the system stays as the system gave it.
-            return say(
-                ORVANE_TRANSLATABLE("Messages", "The address %1 could not be opened: %2."),
-                {file, failure.reason == kNoLinkHandler ? say(kNoLinkHandler) : say(failure)});
+            return say(ORVANE_TRANSLATABLE("Messages", "The address %1 could not be opened: %2."),
+                       {file, say(failure)});
     }
     return failure.reason;
 }

@@ -19,7 +19,6 @@ enum class PlayerAction {
 
 // Why an address was not opened, all the desktop can say: on Linux it finds
 // no launcher, on Windows the shell refuses.
-// (Translated with the message it stands in.)
 extern const char* const kNoLinkHandler;
 
 // Puts one of the messages' English sentences (marked ORVANE_TRANSLATABLE in

@@ -70,8 +70,8 @@ void openLink(MessageSink* messages, QWidget* window, const QString& address)
     }
     if (opened || messages == nullptr)
         return;
-    const Failure failure{Failure::Kind::Other, Failure::Action::Open, toPath(address),
-                          kNoLinkHandler};
+    const Failure failure = ourFailure(Failure::Kind::Other, Failure::Action::Open, toPath(address),
+                                       because(kNoLinkHandler));
     messages->showMessage(window, QString::fromStdString(
                                       messageFor(PlayerAction::OpenLink, failure, playersWording)));
 }
