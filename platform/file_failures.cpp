@@ -13,6 +13,12 @@ constexpr int kLockRounds = 8;
 
 }  // namespace
 
+Failure lockOpenedForReadingOnly(const fs::path& lockFile)
+{
+    return Failure{Failure::Kind::Other, Failure::Action::Write, lockFile,
+                   "it could be opened for reading only"};
+}
+
 Failure systemFailure(Failure::Action action, const fs::path& file, Failure::Kind kind,
                       std::string reason)
 {

@@ -21,6 +21,10 @@ namespace orvane {
 Failure systemFailure(Failure::Action action, const std::filesystem::path& file, Failure::Kind kind,
                       std::string reason);
 
+// A lock file's notes written through a lock that could open the file for
+// reading only (one made read-only, taken all the same).
+Failure lockOpenedForReadingOnly(const std::filesystem::path& lockFile);
+
 // The names of the entries of a folder; a missing folder is Missing.
 Result<std::vector<std::filesystem::path>> listFolder(const std::filesystem::path& folder);
 

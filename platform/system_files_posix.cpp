@@ -244,8 +244,7 @@ public:
     Result<> writeNotes(std::string_view notes, bool durable) override
     {
         if (!m_writable)
-            return Failure{Failure::Kind::Other, Failure::Action::Write, m_path,
-                           "it could be opened for reading only"};
+            return lockOpenedForReadingOnly(m_path);
         int result = 0;
         do {
             result = ::ftruncate(m_fd.get(), static_cast<off_t>(kLockHolderBytes));

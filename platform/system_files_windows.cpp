@@ -311,8 +311,7 @@ public:
     Result<> writeNotes(std::string_view notes, bool durable) override
     {
         if (!m_writable)
-            return Failure{Failure::Kind::Other, Failure::Action::Write, m_path,
-                           "it could be opened for reading only"};
+            return lockOpenedForReadingOnly(m_path);
         LARGE_INTEGER end{};
         end.QuadPart = static_cast<LONGLONG>(kLockHolderBytes);
         if (!SetFilePointerEx(m_handle.get(), end, nullptr, FILE_BEGIN) ||
