@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/program_starter.h"
@@ -253,6 +257,14 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     const fs::path plain = folder / "plain.txt";
     std::ofstream(plain) << "not a program\n";
     fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+    // A small program of the system's that prints a line and ends, and a copy
+    // of it in the current folder.
+    const char* systemRoot = std::getenv("SystemRoot");
+    ASSERT_NE(systemRoot, nullptr);
+    const fs::path program = fs::path(systemRoot) / "system32" / "hostname.exe";
+    const fs::path copy = folder / "hostname.exe";
+    fs::copy_file(program, copy);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);  // for the clean-up
 
     const struct {
         const char* name;
@@ -265,6 +277,8 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
         {"NotAProgram", plain.string(), true, false},
         // The current folder holds it, and the path is resolved against none.
         {"RelativeToTheCurrentFolder", "plain.txt", false, false},
+        {"Program", program.string(), true, true},
+        {"ProgramRelativeToTheCurrentFolder", "hostname.exe", false, false},
     };
 
     const auto starter = systemProgramStarter();
@@ -276,7 +290,12 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
         EXPECT_EQ(starter->start(row.path).ok(), row.starts);
     }
     fs::current_path(before);
-    fs::remove_all(folder);
+    // The program started in the folder, its current folder too, which
+    // cannot be removed until it ends.
+    std::error_code removing;
+    for (int wait = 0; wait < 100 && (fs::remove_all(folder, removing), removing); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(removing) << removing.message();
 }
 #else
 // The tool is a Windows program. Here the system's registry names none, and
