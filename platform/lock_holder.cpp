@@ -14,11 +14,6 @@ bool isSpace(char c)
 
 }  // namespace
 
-std::string lockHolderLine(std::int64_t process)
-{
-    return std::to_string(process) + "\n";
-}
-
 std::string lockHolderField(std::int64_t process)
 {
     std::string field = std::to_string(process);

@@ -16,11 +16,7 @@ namespace orvane {
 
 constexpr std::size_t kLockHolderBytes = 32;
 
-// The process id and its LF: how a copy names its process, here and to a
-// second start.
-std::string lockHolderLine(std::int64_t process);
-
-// The same padded to kLockHolderBytes, as the lock file begins.
+// The process id padded to kLockHolderBytes, as the lock file begins.
 std::string lockHolderField(std::int64_t process);
 
 // The process named by the start of a lock file: a plain decimal number

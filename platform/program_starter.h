@@ -24,14 +24,8 @@ public:
     virtual bool fileExists(const std::string& path) = 0;
 };
 
-// The failure of a start refused because programPath is relative.
-inline Failure relativePathRefused(const std::string& programPath)
-{
-    return Failure{Failure::Kind::Other, Failure::Action::Start, programPath,
-                   "the path is relative, and the game starts nothing from the current folder"};
-}
-
-// CreateProcess on Windows, posix_spawn elsewhere.
+// CreateProcess on Windows. Elsewhere one that starts nothing and finds no
+// file: the tool is a Windows program, and nothing else is started this way.
 std::unique_ptr<ProgramStarter> systemProgramStarter();
 
 }  // namespace orvane

@@ -17,7 +17,9 @@ public:
         // CreateProcess would complete a partial name with the current drive
         // and folder.
         if (!std::filesystem::path(programPath).is_absolute())
-            return relativePathRefused(programPath);
+            return Failure{
+                Failure::Kind::Other, Failure::Action::Start, programPath,
+                "the path is relative, and the game starts nothing from the current folder"};
         // The module is named by lpApplicationName, so nothing searches the
         // path or splits it; the command line only repeats it as the
         // program's own name, quoted because it may hold spaces.

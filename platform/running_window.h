@@ -8,8 +8,8 @@ namespace orvane {
 // On Windows a second start reaches the running game through its window: a
 // message registered for the game, sent only to the windows of the process
 // that holds the journal's lock, carries the journal's key; the copy that
-// plays with that journal answers it and comes forward. Other systems carry
-// the request on their session bus instead, and these answer nothing.
+// plays with that journal answers it and comes forward. Windows's alone: other
+// systems carry the request on their session bus (ui/running_copy_dbus.cpp).
 
 // Sends the request to the top-level windows of `process`, after letting it
 // take the foreground; waits `patienceMs` at most in all, whatever they do.

@@ -19,11 +19,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/program_starter.h"
+extern char** environ;
 #endif
 #ifdef __linux__
 #include <cerrno>
@@ -827,26 +828,28 @@ TEST(SystemSoftwareFolder, IsAnyFolderUnderUsrAndNoOther)
         EXPECT_FALSE(isSystemSoftwareFolder(folder)) << folder;
 }
 
-// The game starts the system-information tool and may end long before it:
-// the tool must not keep the game's journal locked.
+// The game starts programs (the desktop's opener of a link, the browser it
+// starts) and may end long before them: they must not keep the game's
+// journal locked.
 TEST_F(SystemFilesTest, AProgramTheGameStartsDoesNotKeepItsLock)
 {
     const fs::path lock = m_folder / "LastMove.dat.lock";
-    const fs::path tool = m_folder / "tool";
-    std::ofstream(tool) << "#!/bin/sh\nsleep 5\n";
-    fs::permissions(tool, fs::perms::owner_all);
-
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
         auto held = systemFiles()->lock(lock);
-        const bool started = held && systemProgramStarter()->start(tool.string()).ok();
-        ::_exit(started ? 0 : 1);
+        std::string name = "sleep";
+        std::string seconds = "5";
+        char* const arguments[] = {name.data(), seconds.data(), nullptr};
+        pid_t started = 0;
+        const bool ran = held && ::posix_spawn(&started, "/bin/sleep", nullptr, nullptr, arguments,
+                                               environ) == 0;
+        ::_exit(ran ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game could not start it";
-    // The tool still runs (it sleeps for 5 s); the lock is free all the same.
+    // The program still runs (it sleeps for 5 s); the lock is free all the same.
     const auto after = m_files->lock(lock);
     EXPECT_TRUE(after) << after.failure().reason;
 }

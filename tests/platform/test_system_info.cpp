@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -246,6 +247,7 @@ TEST(MemoryRegistry, ReportsSizeOfValueTooLargeForBuffer)
     EXPECT_EQ(registry.queryValue(key, "NAME", type, buffer, size), kRegInvalidHandle);
 }
 
+#ifdef _WIN32
 TEST(systemProgramStarter, StartsOnlyExecutableFiles)
 {
     namespace fs = std::filesystem;
@@ -255,80 +257,74 @@ TEST(systemProgramStarter, StartsOnlyExecutableFiles)
     const fs::path plain = folder / "plain.txt";
     std::ofstream(plain) << "not a program\n";
     fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+    // A small program of the system's that prints a line and ends, and a copy
+    // of it in the current folder.
+    const char* systemRoot = std::getenv("SystemRoot");
+    ASSERT_NE(systemRoot, nullptr);
+    const fs::path program = fs::path(systemRoot) / "system32" / "hostname.exe";
+    const fs::path copy = folder / "hostname.exe";
+    fs::copy_file(program, copy);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);  // for the clean-up
 
-    struct Case {
+    const struct {
         const char* name;
         std::string path;
         bool exists;
         bool starts;
-    };
-    std::vector<Case> cases = {
+    } cases[] = {
         {"Missing", (folder / "missing.exe").string(), false, false},
         {"folder", folder.string(), false, false},
         {"NotAProgram", plain.string(), true, false},
         // The current folder holds it, and the path is resolved against none.
         {"RelativeToTheCurrentFolder", "plain.txt", false, false},
+        {"Program", program.string(), true, true},
+        {"ProgramRelativeToTheCurrentFolder", "hostname.exe", false, false},
     };
-#ifndef _WIN32
-    const fs::path spaced = folder / "a program";
-    fs::copy_file("/bin/true", spaced);
-    fs::permissions(spaced, fs::perms::owner_all);
-    cases.push_back({"Executable", "/bin/true", true, true});
-    cases.push_back({"PathWithSpaceIsNotSplit", spaced.string(), true, true});
-#endif
 
     const auto starter = systemProgramStarter();
     const fs::path before = fs::current_path();
     fs::current_path(folder);
-    for (const Case& row : cases) {
+    for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(starter->fileExists(row.path), row.exists);
         EXPECT_EQ(starter->start(row.path).ok(), row.starts);
     }
     fs::current_path(before);
-    fs::remove_all(folder);
+    // The program started in the folder, its current folder too, which
+    // cannot be removed until it ends.
+    std::error_code removing;
+    for (int wait = 0; wait < 100 && (fs::remove_all(folder, removing), removing); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(removing) << removing.message();
 }
-
-#ifndef _WIN32
-// The current folder may hold anything: a program it holds, named by a
-// relative path in the tool's registry values, is never started, and a
-// folder value of "." finds no tool there. The same programs named by their
-// full paths start.
-TEST(systemProgramStarter, NeverStartsAProgramFromTheCurrentFolder)
+#else
+// The tool is a Windows program. Here the system's registry names none, and
+// whatever a registry names, the system's starter runs nothing and finds
+// nothing: the about box says the tool is unavailable, and no value can make
+// the game run a program, one that would start included.
+TEST(systemProgramStarter, StartsNothingOnThisSystem)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() /
-                            ("orvane current folder " + std::to_string(std::random_device{}()));
-    fs::create_directories(folder / "bin");
-    const fs::path marks = folder / "started";
-    // A program that notes its own name when it runs.
-    const auto plant = [&](const fs::path& program) {
-        std::ofstream(program) << "#!/bin/sh\necho \"$0\" >> '" << marks.string() << "'\n";
+    const fs::path folder =
+        fs::temp_directory_path() / ("orvane no tool " + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const fs::path tool = folder / "tool";
+    const fs::path toolInFolder = folder.string() + "\\MSINFO32.EXE";  // the name on POSIX
+    for (const fs::path& program : {tool, toolInFolder}) {
+        std::ofstream(program) << "#!/bin/sh\n";
         fs::permissions(program, fs::perms::owner_all);
-    };
-    plant(folder / "tool");
-    plant(folder / "bin" / "tool");
-    plant(folder / ".\\MSINFO32.EXE");  // what "." and the tool's name make on POSIX
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
+    }
 
     const auto starter = systemProgramStarter();
-    for (const std::string relative : {"tool", "./tool", "bin/tool", "bin/../tool"}) {
-        SCOPED_TRACE(relative);
-        EXPECT_FALSE(starter->fileExists(relative));
-        const Result<> started = starter->start(relative);
-        ASSERT_FALSE(started);
-        EXPECT_EQ(started.failure().action, Failure::Action::Start);
-        EXPECT_EQ(started.failure().file, relative);
-    }
+    EXPECT_FALSE(startSysInfo(*systemRegistry(), *starter));
     const struct {
         const char* name;
         const char* pathValue;
         const char* folderValue;
         Failure::Action failsAt;
     } values[] = {
-        {"ToolValueRelative", "tool", nullptr, Failure::Action::Start},
-        {"FolderValueIsTheCurrentFolder", nullptr, ".", Failure::Action::Find},
+        {"ToolValue", tool.c_str(), nullptr, Failure::Action::Start},
+        {"FolderValue", nullptr, folder.c_str(), Failure::Action::Find},
     };
     for (const auto& row : values) {
         SCOPED_TRACE(row.name);
@@ -342,20 +338,6 @@ TEST(systemProgramStarter, NeverStartsAProgramFromTheCurrentFolder)
         ASSERT_FALSE(started);
         EXPECT_EQ(started.failure().action, row.failsAt);
     }
-    // Planted programs that would have run have had time to note it.
-    const fs::path full = folder / "bin" / "tool";
-    EXPECT_TRUE(starter->fileExists(full.string()));
-    EXPECT_TRUE(succeeded(starter->start(full.string())));
-    const auto ran = [&] {
-        std::ifstream noted(marks);
-        return std::string((std::istreambuf_iterator<char>(noted)),
-                           std::istreambuf_iterator<char>());
-    };
-    for (int wait = 0; wait < 500 && ran().find(full.string()) == std::string::npos; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ran(), full.string() + "\n") << "only the program named by its full path ran";
-
-    fs::current_path(before);
     fs::remove_all(folder);
 }
 #endif
