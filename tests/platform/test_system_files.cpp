@@ -30,6 +30,7 @@ extern char** environ;
 #include <cerrno>
 #include <system_error>
 
+#include "tests/support/permission_bits.h"
 #include "tests/support/system_call_faults.h"
 #endif
 
@@ -276,6 +277,9 @@ class LockFileLeftBehind : public SystemFilesTest,
 
 TEST_P(LockFileLeftBehind, IsLockedOrRefusedAtOnce)
 {
+#ifdef __linux__
+    const test::PermissionBitsHold permissionBits;
+#endif
     const LockCase& c = GetParam();
     const fs::path lock = m_folder / "LastMove.dat.lock";
     c.make(lock, m_folder);
@@ -334,13 +338,12 @@ std::vector<LockCase> lockCases()
         {"Fifo",
          [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
          false, Failure::Kind::NotAFile});
-    if (::geteuid() != 0)
-        cases.push_back({"Unreadable",
-                         [](const fs::path& lock, const fs::path&) {
-                             std::ofstream(lock) << "4242";
-                             fs::permissions(lock, fs::perms::none);
-                         },
-                         false, Failure::Kind::Other});
+    cases.push_back({"Unreadable",
+                     [](const fs::path& lock, const fs::path&) {
+                         std::ofstream(lock) << "4242";
+                         fs::permissions(lock, fs::perms::none);
+                     },
+                     false, Failure::Kind::Other});
 #endif
     return cases;
 }
@@ -618,8 +621,7 @@ class LockDescriptor : public SystemFilesTest, public ::testing::WithParamInterf
 TEST_P(LockDescriptor, IsClosedOnExec)
 {
     const InheritCase& c = GetParam();
-    if (c.readOnly && ::geteuid() == 0)
-        GTEST_SKIP() << "root opens a read-only file for writing all the same";
+    const test::PermissionBitsHold permissionBits;
     const fs::path lock = m_folder / "LastMove.dat.lock";
     if (c.content)
         writeBytes(lock, c.content);
