@@ -52,10 +52,8 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
     m_rules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rules->setWordWrap(true);
 
-    m_exit = new QAction(tr("Exit"), this);
-    m_exit->setObjectName("exitAction");
-    connect(m_exit, &QAction::triggered, this,
-            [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
+    m_exit = addExitAction(this, tr("Exit"),
+                           [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
 }
 
 void DirectionsScreen::prepareToShow()
