@@ -54,7 +54,6 @@ MainFrame::MainFrame(const AppContext& context, QWidget* parent)
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::followActiveChild);
 
-    QCoreApplication::setApplicationName(applicationTitle());
     m_title = applicationTitle();
     setWindowTitle(m_title);
     loadWindow(WindowId::WelcomeScreen);
