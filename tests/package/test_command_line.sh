@@ -186,14 +186,8 @@ check_options() {
     XDG_RUNTIME_DIR="$work/run" "$work/program/orvane" -platform offscreen -style fusion \
     > "$work/out" 2>&1 &
   local pid=$!
-  if wait_while_running "$pid" 20; then
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    status=0
-    wait "$pid" || status=$?
-    fail "orvane -platform offscreen -style fusion ended at once with status $status: $(cat "$work/out")"
-  fi
+  wait_while_running "$pid" 20 || true
+  end_game "$pid" "orvane -platform offscreen -style fusion" "$work/out"
   finish
 }
 

@@ -168,12 +168,8 @@ check_command() {
     [ "$(readlink "/proc/$pid/exe")" = "$work/usr/lib/games/orvane/orvane" ] ||
       fail "the command runs $(readlink "/proc/$pid/exe"), not lib/games/orvane/orvane"
     [ -d "$journal_folder" ] || fail "no journal folder in the user's data folder"
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    wait "$pid" && status=0 || status=$?
-    fail "the program ended at once with status $status: $(cat "$work/output")"
   fi
+  end_game "$pid" "the program" "$work/output"
   [ -z "$(ls -A "$work/usr/lib/games/orvane" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
     fail "the program wrote into its read-only folder"
   finish
@@ -319,13 +315,8 @@ run_until_journal() {
   local pid=$!
   # A journal there already: the program is given the time to start on it.
   [ -f "$journal" ] && sleep 3
-  if wait_while_running "$pid" 300 test -f "$journal"; then
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    wait "$pid" && status=0 || status=$?
-    fail "the program ended at once with status $status: $(cat "$output")"
-  fi
+  wait_while_running "$pid" 300 test -f "$journal" || true
+  end_game "$pid" "the program" "$output"
 }
 
 check_former() {
