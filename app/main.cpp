@@ -55,6 +55,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     noWindowing.reset();
     orvane::installPlayersLanguage(language);
+    // X11 files the windows under this name (WM_CLASS), which the launcher's
+    // StartupWMClass matches.
     QCoreApplication::setApplicationName(orvane::applicationTitle());
     orvane::nameTheGame();
 

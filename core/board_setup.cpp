@@ -29,21 +29,38 @@ std::string startingImage(int cell)
     return code == kEmpty ? emptySquareImage(colorOf(cell)) : pieceImage(code);
 }
 
-}  // namespace
+// The load step leaves the cells hidden and the image names as they were;
+// Start Game shows the cells, cleared, and names each one's image in the
+// table before loading it.
+enum class SetupStep { Load, StartGame };
 
-void loadBoard(GameState& state, BoardView& view)
+// Both steps' two passes: every board cell numbered and emptied, then the
+// starting position in the table and in the cells.
+void layOutStartingPosition(SquareTable& t, BoardView& view, SetupStep step)
 {
-    SquareTable& t = state.table;
+    const bool starting = step == SetupStep::StartGame;
     for (int n = 0; n < kBoardCells; ++n) {
+        view.setCellVisible(n, starting);
+        if (starting)
+            view.clearCellPicture(n);
         t.squareNo[n] = CellValue::fromNumber(n);
-        view.setCellVisible(n, false);
         t.pieceCode[n] = CellValue::fromNumber(kEmpty);
     }
     for (int n = 0; n < kBoardCells; ++n) {
         t.squareColor[n] = CellValue::fromNumber(colorOf(n));
         t.pieceCode[n] = CellValue::fromNumber(startingCode(n));
-        view.loadCellPicture(n, startingImage(n));
+        const std::string image = startingImage(n);
+        if (starting)
+            t.imageName[n] = CellValue::fromText(image);
+        view.loadCellPicture(n, image);
     }
+}
+
+}  // namespace
+
+void loadBoard(GameState& state, BoardView& view)
+{
+    layOutStartingPosition(state.table, view, SetupStep::Load);
 }
 
 bool startGame(GameState& state, BoardView& view, FileSystem& files)
@@ -62,19 +79,8 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
     state.journalFolderUnsynced = reset.notDurable().has_value();
     view.setStatusLine("");
 
+    layOutStartingPosition(state.table, view, SetupStep::StartGame);
     SquareTable& t = state.table;
-    for (int n = 0; n < kBoardCells; ++n) {
-        view.setCellVisible(n, true);
-        view.clearCellPicture(n);
-        t.squareNo[n] = CellValue::fromNumber(n);
-        t.pieceCode[n] = CellValue::fromNumber(kEmpty);
-    }
-    for (int n = 0; n < kBoardCells; ++n) {
-        t.squareColor[n] = CellValue::fromNumber(colorOf(n));
-        t.pieceCode[n] = CellValue::fromNumber(startingCode(n));
-        t.imageName[n] = CellValue::fromText(startingImage(n));
-        view.loadCellPicture(n, t.imageName[n].asText());
-    }
     // The spare entries hold their colours as numbers and their piece codes as
     // texts; the journal and the diagnostics show the difference.
     for (int e = kBoardCells; e <= kSeedCell; ++e) {

@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/keyboard_play.h"
 #include "ui/message_sink.h"
+#include "ui/screen_parts.h"
 #include "ui/spoken_names.h"
 #include "ui/twips.h"
 #include "ui/wording.h"
@@ -131,9 +132,7 @@ void BoardWindow::buildMenus()
     m_directionsAction = new QAction(tr("Directions"), this);
     m_directionsAction->setObjectName(QStringLiteral("directionsAction"));
     connect(m_directionsAction, &QAction::triggered, this, &BoardWindow::onDirections);
-    m_exitAction = new QAction(tr("Exit"), this);
-    m_exitAction->setObjectName(QStringLiteral("exitAction"));
-    connect(m_exitAction, &QAction::triggered, this, &BoardWindow::onExit);
+    m_exitAction = addExitAction(this, tr("Exit"), &BoardWindow::onExit);
 }
 
 QList<QAction*> BoardWindow::menuActions() const

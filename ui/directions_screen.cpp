@@ -39,23 +39,12 @@ DirectionsScreen::DirectionsScreen(const AppContext&, Navigator& navigator, QWid
     fillBackground(this, Qt::white);
     setFont(designFont("MS Sans Serif", 12, true));
 
-    m_heading = new QLabel(tr("Directions"), this);
-    m_heading->setObjectName("heading");
-    m_heading->setGeometry(twipsRect(3960, 480, 2895, 615));
+    m_heading = addLabel(this, "heading", twipsRect(3960, 480, 2895, 615), tr("Directions"));
     m_heading->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_heading->setWordWrap(true);
+    m_rules = addLabel(this, "rules", twipsRect(1440, 1440, 8535, 4695));
 
-    m_rules = new QLabel(this);
-    m_rules->setObjectName("rules");
-    m_rules->setGeometry(twipsRect(1440, 1440, 8535, 4695));
-    m_rules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_rules->setWordWrap(true);
-
-    m_exit = new QAction(tr("Exit"), this);
-    m_exit->setObjectName("exitAction");
-    connect(m_exit, &QAction::triggered, this,
-            [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
+    m_exit = addExitAction(this, tr("Exit"),
+                           [&navigator] { navigator.unloadWindow(WindowId::DirectionsScreen); });
 }
 
 void DirectionsScreen::prepareToShow()

@@ -49,10 +49,8 @@ InfoScreen::InfoScreen(const AppContext& context, Navigator& navigator, QWidget*
     connect(m_link, &LinkLabel::clicked, this,
             [this] { openLink(m_context.messages, this, m_link->text()); });
 
-    m_exit = new QAction(tr("Exit"), this);
-    m_exit->setObjectName("exitAction");
-    connect(m_exit, &QAction::triggered, this,
-            [&navigator] { navigator.unloadWindow(WindowId::InfoScreen); });
+    m_exit = addExitAction(this, tr("Exit"),
+                           [&navigator] { navigator.unloadWindow(WindowId::InfoScreen); });
 }
 
 void InfoScreen::prepareToShow()

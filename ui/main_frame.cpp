@@ -13,6 +13,7 @@
 #include "ui/board_window.h"
 #include "ui/directions_screen.h"
 #include "ui/info_screen.h"
+#include "ui/screen_parts.h"
 #include "ui/welcome_screen.h"
 
 namespace orvane {
@@ -48,12 +49,11 @@ MainFrame::MainFrame(const AppContext& context, QWidget* parent)
     addCommand("helpAction", tr("Help"), [this] { loadWindow(WindowId::InfoScreen); });
     addCommand("startAction", tr("Start"), [this] { loadWindow(WindowId::BoardWindow); });
     addCommand("aboutAction", tr("About"), [this] { loadWindow(WindowId::AboutBox); });
-    addCommand("exitAction", tr("Exit"), [this] { exitProgram(); });
+    m_frameActions << addExitAction(this, tr("Exit"), [this] { exitProgram(); });
     menuBar()->addActions(m_frameActions);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::followActiveChild);
 
-    QCoreApplication::setApplicationName(applicationTitle());
     m_title = applicationTitle();
     setWindowTitle(m_title);
     loadWindow(WindowId::WelcomeScreen);

@@ -126,6 +126,7 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
         expectStartEntries(state.table, n, start);
         EXPECT_TRUE(state.table.imageName[n].isUnset());
         EXPECT_EQ(view.visible[n], false);
+        EXPECT_EQ(view.shown[n], start.image);  // loaded while hidden
     }
     for (int e = 64; e <= 70; ++e) {
         SCOPED_TRACE(e);
@@ -155,6 +156,7 @@ TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)
         EXPECT_EQ(state.table.imageName[n], CellValue::fromText(start.image));
         EXPECT_EQ(view.visible[n], true);
         EXPECT_EQ(view.loadsOf(n), std::vector<std::string>{start.image});
+        EXPECT_EQ(view.shown[n], start.image);  // cleared before, not after
     }
     for (int n = 64; n < kPictureCells; ++n)
         EXPECT_FALSE(view.visible[n].value_or(false)) << "hidden cell " << n << " shown";

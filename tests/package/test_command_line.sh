@@ -10,6 +10,7 @@
 #
 # Exits 77 (reported as skipped) when a tool the check needs is missing.
 set -euo pipefail
+source "$(dirname "$0")/running_game.sh"
 
 check=$1
 program=$2
@@ -168,11 +169,8 @@ check_options() {
   mkdir "$work/start"
   (cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" \
     XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$latin1/orvane" > "$work/out" 2>&1) &
-  local latin1_pid=$! waited=0
-  while [ ! -e "$latin1/LastMove.dat.lock" ] && [ $waited -lt 50 ] && kill -0 "$latin1_pid" 2> /dev/null; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  local latin1_pid=$!
+  wait_while_running "$latin1_pid" 50 test -e "$latin1/LastMove.dat.lock" || true
   [ -e "$latin1/LastMove.dat.lock" ] ||
     fail "from a folder named caf\\xe9 the game did not keep its lock there: $(ls -A "$latin1" | tr '\n' ' ')"
   [ -z "$(ls -A "$work/start")" ] ||
@@ -187,19 +185,9 @@ check_options() {
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work" XDG_DATA_HOME="$work/data" \
     XDG_RUNTIME_DIR="$work/run" "$work/program/orvane" -platform offscreen -style fusion \
     > "$work/out" 2>&1 &
-  local pid=$! tries=0
-  while kill -0 "$pid" 2> /dev/null && [ $tries -lt 20 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  if kill -0 "$pid" 2> /dev/null; then
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    status=0
-    wait "$pid" || status=$?
-    fail "orvane -platform offscreen -style fusion ended at once with status $status: $(cat "$work/out")"
-  fi
+  local pid=$!
+  wait_while_running "$pid" 20 || true
+  end_game "$pid" "orvane -platform offscreen -style fusion" "$work/out"
   finish
 }
 

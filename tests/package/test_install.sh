@@ -19,6 +19,7 @@
 # Exits 77 (reported as skipped) when a tool the check needs is missing;
 # scripts/install-deps installs them all.
 set -euo pipefail
+source "$(dirname "$0")/running_game.sh"
 
 check=$1
 build=$2
@@ -163,22 +164,12 @@ check_command() {
   # The program picks its journal's folder while it starts: with its own
   # folder read-only, it makes the user's data folder for it.
   local journal_folder=$work/data/Orvane
-  local tries=0
-  while [ ! -d "$journal_folder" ] && kill -0 "$pid" 2> /dev/null && [ $tries -lt 300 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-
-  if kill -0 "$pid" 2> /dev/null; then
+  if wait_while_running "$pid" 300 test -d "$journal_folder"; then
     [ "$(readlink "/proc/$pid/exe")" = "$work/usr/lib/games/orvane/orvane" ] ||
       fail "the command runs $(readlink "/proc/$pid/exe"), not lib/games/orvane/orvane"
     [ -d "$journal_folder" ] || fail "no journal folder in the user's data folder"
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    wait "$pid" && status=0 || status=$?
-    fail "the program ended at once with status $status: $(cat "$work/output")"
   fi
+  end_game "$pid" "the program" "$work/output"
   [ -z "$(ls -A "$work/usr/lib/games/orvane" | grep -v -x -e orvane -e '.*\.bmp')" ] ||
     fail "the program wrote into its read-only folder"
   finish
@@ -321,20 +312,11 @@ run_until_journal() {
   [ "$as" = root ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$work/run" \
     QT_QPA_PLATFORM=offscreen "${as_user[@]}" /usr/local/games/orvane > "$output" 2>&1 &
-  local pid=$! tries=0
+  local pid=$!
   # A journal there already: the program is given the time to start on it.
   [ -f "$journal" ] && sleep 3
-  while [ ! -f "$journal" ] && kill -0 "$pid" 2> /dev/null && [ $tries -lt 300 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  if kill -0 "$pid" 2> /dev/null; then
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-  else
-    wait "$pid" && status=0 || status=$?
-    fail "the program ended at once with status $status: $(cat "$output")"
-  fi
+  wait_while_running "$pid" 300 test -f "$journal" || true
+  end_game "$pid" "the program" "$output"
 }
 
 check_former() {

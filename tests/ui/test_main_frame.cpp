@@ -59,7 +59,6 @@ protected:
 
 TEST_F(FrameTest, StartsWithTheWelcomeScreenUnderTheFramesMenus)
 {
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Orvane"));
     EXPECT_EQ(m_frame.windowTitle(), QStringLiteral("Orvane - [Welcome]"));
     EXPECT_EQ(m_frame.objectName(), QStringLiteral("mainFrame"));
 

@@ -77,6 +77,7 @@ TEST_F(ScreensTest, LabelsShowTheirWholeTextInTheirFontsInsideTheirScreens)
         EXPECT_EQ(label->font().pointSizeF(), row.points);
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().italic(), row.italic);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the label would read markup";
         if (row.text.isNull()) {
             EXPECT_FALSE(label->text().isEmpty());
         } else {
