@@ -98,6 +98,10 @@ APT_SYSTEM_TESTS=(xvfb xauth xdotool dbus at-spi2-core python3 python3-gi procps
 # wayland-scanner (libwayland-bin) and the protocols' descriptions.
 APT_WAYLAND_TESTS=(sway xwayland qt6-wayland grim wtype foot dbus util-linux passwd python3
   libwayland-dev libwayland-bin wayland-protocols pkg-config gcc)
+# scripts/compare-screens: git for the older commit's worktree, the display,
+# xdotool's keys and windows, ImageMagick's import and compare (the game's
+# build is APT_GAME).
+APT_COMPARE_SCREENS=(git xvfb xdotool imagemagick)
 # scripts/check-package: cpack's Debian generator, lintian and the manual page
 # tools its checks call.
 APT_PACKAGE=(dpkg-dev file lintian man-db groff-base)
