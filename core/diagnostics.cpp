@@ -1,8 +1,8 @@
 #include "core/diagnostics.h"
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 // Every sentence below is whole, with %1, %2... where the names and reasons
 // go, so that a translation may put them where its language wants them; a

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/pieces.h"
-#include "core/translatable.h"
+#include "journal/translatable.h"
 #include "ui/bitmap_check.h"
 #include "ui/message_sink.h"
 #include "ui/paths.h"

@@ -14,16 +14,16 @@
 #include <functional>
 #include <optional>
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_location.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
 #include "platform/lock_holder.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/private_bus.h"
-#include "ui/journal_location.h"
 #include "ui/paths.h"
 
 namespace orvane::test {

@@ -3,4 +3,4 @@
 #pragma once
 #include <string>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"

@@ -1,12 +1,12 @@
-#include "core/leftover_journals.h"
+#include "journal/leftover_journals.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/journal_format.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
-#include "core/journal_reader.h"
+#include "journal/journal_reader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

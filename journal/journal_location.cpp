@@ -1,17 +1,14 @@
-#include "ui/journal_location.h"
+#include "journal/journal_location.h"
 
-#include <QDir>
 #include <algorithm>
 #include <random>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
-#include "core/translatable.h"
-#include "ui/paths.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
@@ -86,10 +83,11 @@ Result<> checkWritable(FileSystem& files, const fs::path& folder)
         because(ORVANE_TRANSLATABLE("Messages", "no free name for a new file could be found")));
 }
 
-// A folder as the reason for no place names it.
+// A folder as the reason for no place names it: with the system's own
+// separators.
 std::string named(const fs::path& folder)
 {
-    return QDir::toNativeSeparators(toText(folder)).toStdString();
+    return displayName(fs::path(folder).make_preferred());
 }
 
 }  // namespace
@@ -114,14 +112,13 @@ Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFo
                                         "and the system names no data folder for the "
                                         "game"),
                     {named(programFolder), reasonOf(program.failure())}));
-    std::error_code ec;
-    fs::create_directories(dataFolder, ec);
+    const Result<> made = files.makeFolders(dataFolder);
     const Result<> data =
-        ec ? Result<>(
-                 ourFailure(Failure::Kind::Other, Failure::Action::Write, dataFolder,
-                            because(ORVANE_TRANSLATABLE("Messages", "it could not be made: %1"),
-                                    {ec.message()})))
-           : checkWritable(files, dataFolder);
+        !made ? Result<>(
+                    ourFailure(Failure::Kind::Other, Failure::Action::Write, dataFolder,
+                               because(ORVANE_TRANSLATABLE("Messages", "it could not be made: %1"),
+                                       {made.failure().reason})))
+              : checkWritable(files, dataFolder);
     if (data)
         return dataFolder / kJournalFileName;
     return nowhere(because(ORVANE_TRANSLATABLE("Messages",

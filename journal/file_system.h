@@ -6,7 +6,7 @@
 // that models what a crash keeps of writes not yet synced.
 //
 // Standard C++ only: the platform layer includes this header and the
-// failure value it carries (core/failure.h), and nothing else of the core.
+// failure value it carries (journal/failure.h), and nothing else of the core.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 
@@ -102,6 +102,9 @@ public:
     // The names of the entries of a folder.
     virtual Result<std::vector<std::filesystem::path>> list(
         const std::filesystem::path& folder) = 0;
+    // Makes the folder and every folder missing on its way; done when it
+    // stands already. On failure the reason is the system's words.
+    virtual Result<> makeFolders(const std::filesystem::path& folder) = 0;
     // Takes the lock file `path` for this process, without waiting: a missing
     // one is made; a link in its place is replaced by a file; a regular file
     // is locked whatever it holds; anything else is refused as NotAFile, and
@@ -159,6 +162,10 @@ public:
     Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
     {
         return m_files.list(folder);
+    }
+    Result<> makeFolders(const std::filesystem::path& folder) override
+    {
+        return m_files.makeFolders(folder);
     }
     Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
     {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/cell_value.h"
-#include "core/failure.h"
-#include "core/game_state.h"
+#include "journal/cell_value.h"
+#include "journal/failure.h"
+#include "journal/journal_state.h"
 
 namespace orvane {
 
@@ -61,15 +61,9 @@ CellValue decodeJournalValue(std::string_view line);
 // The record's eight lines, each ending in CR LF.
 std::string encodeRecord(const MoveRecord& record);
 
-// The record of a move between two cells as the table holds them now: field 1
-// is `first` (the from-cell, or 69 in a seed record), then the three entries of
-// the cell `from` names, then `to` and the three entries of the cell it names.
-MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
-                    const CellValue& to);
-
 // Whether the game has a place for its journal; when it has none (an empty
-// journalPath), why every journal action fails: a NoPlace failure with the
-// reason found at start.
-Result<> journalPlace(const GameState& state);
+// path), why every journal action fails: a NoPlace failure with the reason
+// found at start.
+Result<> journalPlace(const JournalState& journal);
 
 }  // namespace orvane

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cell_value.h"
-#include "core/file_system.h"
-#include "core/journal_format.h"
+#include "journal/cell_value.h"
+#include "journal/file_system.h"
+#include "journal/journal_format.h"
 
 namespace orvane {
 
