@@ -8,6 +8,7 @@
 // Standard C++ only: the platform layer includes this header and the
 // failure value it carries (journal/failure.h), and nothing else of the core.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,28 @@ public:
     // The file's content reaches the disk: after a power cut it is there.
     virtual Result<> sync() = 0;
 };
+
+// What is left of `file`, read to its end, when that is at most `largest`
+// bytes; otherwise `tooLarge` (a file that grew since it was looked at), and
+// no more than one byte past `largest` is read.
+inline Result<std::string> readToEnd(OpenFile& file, std::int64_t largest, const Failure& tooLarge)
+{
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string bytes;
+    for (;;) {
+        const std::size_t room = static_cast<std::size_t>(largest) + 1 - bytes.size();
+        const std::size_t at = bytes.size();
+        bytes.resize(at + std::min(kChunk, room));
+        const auto got = file.read(bytes.data() + at, bytes.size() - at);
+        if (!got)
+            return got.failure();
+        bytes.resize(at + got.value());
+        if (static_cast<std::int64_t>(bytes.size()) > largest)
+            return tooLarge;
+        if (got.value() == 0)
+            return bytes;
+    }
+}
 
 // A lock on a lock file, held until it is destroyed or the process ends,
 // however it ends.

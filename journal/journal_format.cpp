@@ -1,5 +1,6 @@
 #include "journal/journal_format.h"
 
+#include <algorithm>
 #include <string>
 
 #include "journal/translatable.h"
@@ -20,6 +21,21 @@ fs::path journalOfLock(const fs::path& lock)
     fs::path journal = lock;
     journal.replace_extension();
     return journal;
+}
+
+std::string lowerHex(std::uint64_t value, int digits)
+{
+    static const char* const kDigits = "0123456789abcdef";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += kDigits[(value >> shift) & 0xf];
+    return text;
+}
+
+bool isLowerHex(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::size_t longestJournalNameLength()

@@ -47,6 +47,12 @@ inline constexpr std::size_t kJournalReadChunk = 1 << 16;
 inline constexpr const char* kNewJournalInfix = ".new-";
 inline constexpr int kNewJournalDigits = 16;
 
+// The names the game makes beside its journal end in lower-case hex digits:
+// `digits` of them, the last of `value`, the most significant first; and
+// whether a text is such digits and nothing else.
+std::string lowerHex(std::uint64_t value, int digits);
+bool isLowerHex(std::string_view text);
+
 // The journal's lock file: "LastMove.dat.lock" beside it; and back.
 std::filesystem::path lockFileOf(const std::filesystem::path& journal);
 std::filesystem::path journalOfLock(const std::filesystem::path& lock);

@@ -1,7 +1,6 @@
 #include "journal/journal_location.h"
 
 #include <algorithm>
-#include <random>
 #include <string_view>
 #include <utility>
 
@@ -18,18 +17,12 @@ namespace {
 
 constexpr std::string_view kProbePrefix = ".orvane-probe-";
 
-bool isLowerHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
 // Exactly the names checkWritable gives its probes.
 bool isProbeName(std::string_view name)
 {
     return name.size() == std::max(kProbePrefix.size(), longestJournalNameLength()) &&
            name.substr(0, kProbePrefix.size()) == kProbePrefix &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kProbePrefix.size()), name.end(),
-                       isLowerHex);
+           isLowerHex(name.substr(kProbePrefix.size()));
 }
 
 // A start killed between a probe's create and its removal leaves the probe
@@ -60,12 +53,12 @@ Result<> checkWritable(FileSystem& files, const fs::path& folder)
         return cannot(
             because(ORVANE_TRANSLATABLE("Messages", "it is not a folder the system names")));
     removeLeftoverProbes(files, folder);
-    std::random_device device;
-    const std::string name(kProbePrefix);
+    const std::size_t length = std::max(kProbePrefix.size(), longestJournalNameLength());
     for (int tries = 0; tries < 8; ++tries) {
-        std::string probeName = name;
-        while (probeName.size() < longestJournalNameLength())
-            probeName += "0123456789abcdef"[device() % 16];
+        std::string probeName(kProbePrefix);
+        while (probeName.size() < length)
+            probeName += lowerHex(drawFromDevice(), 16);
+        probeName.resize(length);
         const fs::path probe = folder / probeName;
         auto created = files.open(probe, OpenMode::CreateNew);
         if (!created) {

@@ -190,6 +190,17 @@ CellValue JournalReader::next()
     return decodeJournalValue(line);
 }
 
+std::optional<MoveRecord> JournalReader::nextRecord()
+{
+    MoveRecord record;
+    for (CellValue& field : record) {
+        if (atEnd())
+            return std::nullopt;
+        field = next();
+    }
+    return record;
+}
+
 std::int64_t JournalReader::countToEnd(std::vector<std::int64_t>& starts)
 {
     std::int64_t count = 0;

@@ -44,6 +44,9 @@ public:
     void stopAt(std::int64_t end) { m_stop = end; }
     bool atEnd();
     CellValue next();
+    // The next eight values as one record; none at the end, or where the
+    // journal ends before the record does.
+    std::optional<MoveRecord> nextRecord();
     // The next line, for readers that must see the bytes as written; its
     // text only when `keepText`.
     bool nextLine(JournalLine& line, bool keepText = true);

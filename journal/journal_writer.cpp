@@ -10,25 +10,21 @@ namespace orvane {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int kNewNameTries = 16;
-
 std::uint64_t drawFromDevice()
 {
     static std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+namespace {
+
+constexpr int kNewNameTries = 16;
+
 // "LastMove.dat.new-" and 16 hex digits, beside `target`.
 fs::path newNameBeside(const fs::path& target, std::uint64_t random)
 {
-    static const char* const kDigits = "0123456789abcdef";
-    std::string suffix = kNewJournalInfix;
-    for (int shift = 4 * (kNewJournalDigits - 1); shift >= 0; shift -= 4)
-        suffix += kDigits[(random >> shift) & 0xf];
     fs::path made = target;
-    made += suffix;
+    made += kNewJournalInfix + lowerHex(random, kNewJournalDigits);
     return made;
 }
 

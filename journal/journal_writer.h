@@ -39,6 +39,8 @@ Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord
 // append to the old journal is let go. A journal that is a link is
 // replaced where the link points; no other link is ever followed.
 using RandomDraw = std::function<std::uint64_t()>;
+// The draw the game makes its names with: the system's random device.
+std::uint64_t drawFromDevice();
 Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed);
 Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed,
                       const RandomDraw& draw);
