@@ -1,12 +1,13 @@
 #pragma once
 
-// What the game's core asks of the files it keeps: the one way it reaches a
-// disk. The program passes in the operating system's files (the platform
+// What the journal and the game ask of the files they keep: the one way they
+// reach a disk. The program passes in the operating system's files (the platform
 // layer implements this interface); the tests pass in fakes, among them one
 // that models what a crash keeps of writes not yet synced.
 //
 // Standard C++ only: the platform layer includes this header and the
-// failure value it carries (journal/failure.h), and nothing else of the core.
+// failure value it carries (journal/failure.h), and nothing else of the
+// journal.
 
 #include <algorithm>
 #include <cstddef>

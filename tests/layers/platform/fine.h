@@ -1,4 +1,4 @@
-// The platform layer may include the standard library and the core's file
+// The platform layer may include the standard library and the journal's file
 // interface, which it implements.
 #pragma once
 #include <string>
