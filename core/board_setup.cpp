@@ -59,8 +59,6 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
         return false;
     }
     state.cancelMemory = {};
-    state.journal.cutBackTo.reset();
-    state.journal.folderUnsynced = reset.notDurable().has_value();
     view.setStatusLine("");
 
     SquareTable& t = state.table;

@@ -27,12 +27,12 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
                         recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
 }
 
-Result<> resetJournal(const GameState& state, FileSystem& files)
+Result<> resetJournal(GameState& state, FileSystem& files)
 {
     return resetJournal(state.journal, files, seedRecord(state));
 }
 
-Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw)
+Result<> resetJournal(GameState& state, FileSystem& files, const RandomDraw& draw)
 {
     return resetJournal(state.journal, files, seedRecord(state), draw);
 }

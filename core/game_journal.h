@@ -20,8 +20,8 @@ MoveRecord recordOf(const SquareTable& table, const CellValue& first, const Cell
 // toSquare appended (journal_writer.h's saveLastMove), the journal replaced by
 // the two seed records of that move (resetJournal), whether it has a place.
 Result<> saveLastMove(GameState& state, FileSystem& files);
-Result<> resetJournal(const GameState& state, FileSystem& files);
-Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw);
+Result<> resetJournal(GameState& state, FileSystem& files);
+Result<> resetJournal(GameState& state, FileSystem& files, const RandomDraw& draw);
 Result<> journalPlace(const GameState& state);
 
 }  // namespace orvane

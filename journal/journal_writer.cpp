@@ -154,6 +154,36 @@ fs::path realJournalPath(FileSystem& files, const fs::path& journal)
     return files.resolve(journal).valueOr(journal);
 }
 
+namespace {
+
+Result<> replaceJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed,
+                        const RandomDraw& draw)
+{
+    if (Result<> place = journalPlace(journal); !place)
+        return place;
+    const fs::path& path = journal.path;
+    const std::string text = encodeRecord(seed) + encodeRecord(seed);
+    const fs::path target = realJournalPath(files, path);
+
+    // What stands in the journal's place now, looked at through one opening.
+    if (auto now = files.open(target, OpenMode::Read)) {
+        const auto facts = now.value()->facts();
+        now.value().reset();
+        if (facts) {
+            if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
+                return writable;
+            if (facts.value().kind == FileKind::Device)
+                return aboutJournal(writeDevice(files, target, text), path);
+        }
+    } else if (now.failure().kind == Failure::Kind::NotAFile) {
+        return aboutJournal(now.failure(), path);
+    }
+
+    return aboutJournal(replaceWhole(files, target, text, draw), path);
+}
+
+}  // namespace
+
 Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord& record)
 {
     if (Result<> place = journalPlace(journal); !place)
@@ -274,35 +304,22 @@ Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord
     return aboutJournal(failed, path);
 }
 
-Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed)
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed)
 {
     return resetJournal(journal, files, seed, drawFromDevice);
 }
 
-Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed,
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed,
                       const RandomDraw& draw)
 {
-    if (Result<> place = journalPlace(journal); !place)
-        return place;
-    const fs::path& path = journal.path;
-    const std::string text = encodeRecord(seed) + encodeRecord(seed);
-    const fs::path target = realJournalPath(files, path);
-
-    // What stands in the journal's place now, looked at through one opening.
-    if (auto now = files.open(target, OpenMode::Read)) {
-        const auto facts = now.value()->facts();
-        now.value().reset();
-        if (facts) {
-            if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
-                return writable;
-            if (facts.value().kind == FileKind::Device)
-                return aboutJournal(writeDevice(files, target, text), path);
-        }
-    } else if (now.failure().kind == Failure::Kind::NotAFile) {
-        return aboutJournal(now.failure(), path);
+    Result<> replaced = replaceJournal(journal, files, seed, draw);
+    if (replaced) {
+        // A new journal: nothing of the old one is left to cut back, and its
+        // folder is synced or not as this replacement left it.
+        journal.cutBackTo.reset();
+        journal.folderUnsynced = replaced.notDurable().has_value();
     }
-
-    return aboutJournal(replaceWhole(files, target, text, draw), path);
+    return replaced;
 }
 
 }  // namespace orvane

@@ -30,7 +30,9 @@ Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord
 // Replaces the journal by one holding `seed` twice, the two seed records. On failure the old
 // journal is left as it was and the result says why; a result done but not
 // durable means the new journal is in place, but the disk reported an error
-// while making it durable (the folder's sync after the rename failed).
+// while making it durable (the folder's sync after the rename failed). Once
+// it is in place, `journal` forgets what the old journal left to cut back and
+// keeps whether the new one's folder is still to be synced.
 //
 // The new journal is first written beside the old one under a name no one can
 // plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
@@ -41,8 +43,8 @@ Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord
 using RandomDraw = std::function<std::uint64_t()>;
 // The draw the game makes its names with: the system's random device.
 std::uint64_t drawFromDevice();
-Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed);
-Result<> resetJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed,
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed);
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed,
                       const RandomDraw& draw);
 
 // Puts `text` in `target`'s place whole or not at all: written beside it under
