@@ -6,10 +6,11 @@
 #include "app/command_line.h"
 #include "app/windowing_failure.h"
 #include "core/game_state.h"
-#include "core/journal_format.h"
-#include "core/journal_start.h"
-#include "core/lock_guarded_files.h"
 #include "core/messages.h"
+#include "journal/journal_format.h"
+#include "journal/journal_location.h"
+#include "journal/journal_start.h"
+#include "journal/lock_guarded_files.h"
 #include "platform/desktop_colors.h"
 #include "platform/desktop_session.h"
 #include "platform/program_starter.h"
@@ -19,7 +20,6 @@
 #include "ui/desktop_identity.h"
 #include "ui/fonts.h"
 #include "ui/image_loader.h"
-#include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/message_sink.h"
 #include "ui/players_language.h"
@@ -86,10 +86,10 @@ int main(int argc, char** argv)
     const auto journal = orvane::chooseJournalPlace(*files, context.programFolder,
                                                     orvane::userDataFolder(), sharedProgramFolder);
     if (journal) {
-        state.journalPath = journal.value();
+        state.journal.path = journal.value();
     } else {
-        state.noJournalReason = journal.failure().reason;
-        state.noJournalWords = orvane::reasonOf(journal.failure());
+        state.journal.noPlaceReason = journal.failure().reason;
+        state.journal.noPlaceWords = orvane::reasonOf(journal.failure());
     }
 
     // One copy of the game per journal: a second start brings the copy that
@@ -100,11 +100,11 @@ int main(int argc, char** argv)
     std::filesystem::path journalAsOpened;
     std::unique_ptr<orvane::LockGuardedFiles> journalFiles;
     context.journalFiles = files.get();
-    if (!state.journalPath.empty()) {
+    if (!state.journal.path.empty()) {
         const std::filesystem::path former =
             sharedProgramFolder ? orvane::formerJournalIn(*files, context.programFolder)
                                 : std::filesystem::path();
-        auto start = orvane::startJournal(*files, state.journalPath, former);
+        auto start = orvane::startJournal(*files, state.journal.path, former);
         if (!start) {
             const orvane::Failure& refusal = start.failure();
             if (refusal.kind == orvane::Failure::Kind::Busy &&

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/reason.h"
+#include "journal/reason.h"
 
 namespace orvane {
 

@@ -24,12 +24,12 @@
 #include "core/cancel_last_move.h"
 #include "core/drop_handling.h"
 #include "core/game_state.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
-#include "core/lock_guarded_files.h"
-#include "core/pending_append.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
+#include "journal/lock_guarded_files.h"
+#include "journal/pending_append.h"
 #include "platform/lock_holder.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/recording_view.h"
@@ -84,8 +84,8 @@ struct Game {
     std::unique_ptr<orvane::LockGuardedFiles> held;
     Game()
     {
-        state.journalPath = benchFolder() / "LastMove.dat";
-        auto start = orvane::startJournal(orvane::test::diskFiles(), state.journalPath);
+        state.journal.path = benchFolder() / "LastMove.dat";
+        auto start = orvane::startJournal(orvane::test::diskFiles(), state.journal.path);
         if (start)
             held = std::make_unique<orvane::LockGuardedFiles>(
                 orvane::test::diskFiles(), std::move(start.value().lock), start.value().journal);
@@ -153,8 +153,8 @@ BENCHMARK_TEMPLATE(BM_StartGame, orvane::test::RecordingView);
 void BM_CancelLastMove(benchmark::State& bench)
 {
     Game<NullView> game;
-    game.state.journalPath = orvane::bench::journalOf(benchFolder(), bench.range(0));
-    const auto bytes = static_cast<std::int64_t>(fs::file_size(game.state.journalPath));
+    game.state.journal.path = orvane::bench::journalOf(benchFolder(), bench.range(0));
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(game.state.journal.path));
     orvane::bench::restartPeakMemory();
     const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)
@@ -248,7 +248,7 @@ std::size_t afterLine(const std::string& text, int lines)
 JournalSample makeGameJournal(const fs::path& journal)
 {
     orvane::GameState state;
-    state.journalPath = journal;
+    state.journal.path = journal;
     orvane::test::RecordingView board;
     orvane::loadBoard(state, board);
     orvane::startGame(state, board, orvane::test::diskFiles());
@@ -409,7 +409,7 @@ void BM_JournalCancel(benchmark::State& bench, JournalKind kind)
     orvane::GameState state;
     orvane::test::RecordingView board;
     orvane::loadBoard(state, board);
-    state.journalPath = sample->path;
+    state.journal.path = sample->path;
     for (auto _ : bench) {
         board.forgetCalls();
         orvane::cancelLastMove(state, board, orvane::test::diskFiles());

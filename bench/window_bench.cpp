@@ -13,8 +13,8 @@
 
 #include "bench/bench_support.h"
 #include "core/game_state.h"
-#include "core/journal_start.h"
-#include "core/lock_guarded_files.h"
+#include "journal/journal_start.h"
+#include "journal/lock_guarded_files.h"
 #include "platform/system_files.h"
 #include "ui/app_context.h"
 #include "ui/board_window.h"
@@ -59,12 +59,12 @@ struct Program {
 
     Program()
     {
-        state.journalPath = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
+        state.journal.path = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
         context.state = &state;
         context.messages = &sink;
         context.programFolder = orvane::toPath(QCoreApplication::applicationDirPath());
         // Held, mended and written through as the program's entry point does.
-        auto journal = orvane::startJournal(*files, state.journalPath);
+        auto journal = orvane::startJournal(*files, state.journal.path);
         if (!journal)
             return;
         journalFiles = std::make_unique<orvane::LockGuardedFiles>(
@@ -162,10 +162,10 @@ void BM_WindowCancelLastMove(benchmark::State& bench)
     Program program;
     if (!program.ready(bench))
         return;
-    program.state.journalPath =
+    program.state.journal.path =
         orvane::bench::journalOf(journalStore().path().toStdString(), bench.range(0));
     const auto bytes =
-        static_cast<std::int64_t>(std::filesystem::file_size(program.state.journalPath));
+        static_cast<std::int64_t>(std::filesystem::file_size(program.state.journal.path));
     orvane::bench::restartPeakMemory();
     const std::int64_t residentBefore = orvane::bench::statusKb("VmRSS");
     for (auto _ : bench)

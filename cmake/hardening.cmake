@@ -16,7 +16,7 @@ if(ORVANE_HARDENING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILE
   if(ORVANE_HARDENING_BIND_NOW)
     list(APPEND link_options -Wl,-z,now)
   endif()
-  foreach(target orvane_core orvane_platform orvane_ui orvane)
+  foreach(target orvane_journal orvane_core orvane_platform orvane_ui orvane)
     if(TARGET ${target})
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
       target_compile_options(${target} PRIVATE

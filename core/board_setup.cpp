@@ -1,11 +1,12 @@
 #include "core/board_setup.h"
 
 #include "core/board_view.h"
+#include "core/game_journal.h"
 #include "core/game_state.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 
@@ -75,8 +76,6 @@ bool startGame(GameState& state, BoardView& view, FileSystem& files)
         return false;
     }
     state.cancelMemory = {};
-    state.journalCutBackTo.reset();
-    state.journalFolderUnsynced = reset.notDurable().has_value();
     view.setStatusLine("");
 
     layOutStartingPosition(state.table, view, SetupStep::StartGame);

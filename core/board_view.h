@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/failure.h"
 #include "core/messages.h"
+#include "journal/failure.h"
 
 namespace orvane {
 

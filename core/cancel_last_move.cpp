@@ -4,14 +4,15 @@
 #include <string>
 
 #include "core/board_view.h"
+#include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/game_texts.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/pieces.h"
 #include "core/record_checks.h"
-#include "core/translatable.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
@@ -81,7 +82,7 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
         view.reportFailure(PlayerAction::TakeBackMove, place.failure());
         return;
     }
-    const auto read = readJournalTail(files, state.journalPath, 2 * kRecordFields);
+    const auto read = readJournalTail(files, state.journal.path, 2 * kRecordFields);
     if (!read) {
         view.reportFailure(PlayerAction::TakeBackMove, read.failure());
         return;
@@ -95,7 +96,7 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
         view.reportFailure(PlayerAction::TakeBackMove, failure);
     };
     if (tail.count % kRecordFields != 0) {
-        damaged(ourFailure(Failure::Kind::Damaged, Failure::Action::Check, state.journalPath,
+        damaged(ourFailure(Failure::Kind::Damaged, Failure::Action::Check, state.journal.path,
                            because(ORVANE_TRANSLATABLE("Messages",
                                                        "it holds %1 values, which is no whole "
                                                        "number of moves"),
@@ -108,12 +109,12 @@ void cancelLastMove(GameState& state, BoardView& view, FileSystem& files)
 
     const bool pair = takesBackAPair(state.cancelMemory, tail.count, previous, last);
 
-    if (Result<> checked = checkRecord(last, state.journalPath); !checked) {
+    if (Result<> checked = checkRecord(last, state.journal.path); !checked) {
         damaged(checked.failure());
         return;
     }
     if (pair) {
-        if (Result<> checked = checkRecord(previous, state.journalPath); !checked) {
+        if (Result<> checked = checkRecord(previous, state.journal.path); !checked) {
             damaged(checked.failure());
             return;
         }

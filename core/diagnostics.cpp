@@ -1,8 +1,8 @@
 #include "core/diagnostics.h"
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 
@@ -33,18 +33,9 @@ JournalDump journalDumpText(FileSystem& files, const std::filesystem::path& jour
 {
     JournalDump dump;
     JournalReader reader(files, journal);
-    while (!reader.atEnd()) {
-        MoveRecord record;
-        bool whole = true;
-        for (CellValue& field : record) {
-            if (reader.atEnd()) {
-                whole = false;
-                break;
-            }
-            field = reader.next();
-        }
-        if (!whole)
-            break;  // a record cut short ends the listing
+    // A record cut short ends the listing.
+    while (const std::optional<MoveRecord> read = reader.nextRecord()) {
+        const MoveRecord& record = *read;
         const std::string line = "--------";
         dump.text += std::string(kCrLf) + signedField(record[0]) + kCrLf + record[1].textOrEmpty() +
                      kCrLf + signedField(record[2]) + kCrLf + signedField(record[3]) + kCrLf +

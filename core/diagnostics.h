@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/file_system.h"
 #include "core/game_state.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

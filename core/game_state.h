@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <set>
-#include <string>
 
-#include "core/cell_value.h"
-#include "core/reason.h"
+#include "journal/cell_value.h"
+#include "journal/journal_state.h"
 
 namespace orvane {
 
@@ -86,30 +84,13 @@ struct GameState {
     CellValue fromSquare;  // the dragged cell of the last drop
     CellValue toSquare;    // the cell it was dropped on
 
-    // Where the move journal lives; chosen once at start-up. Empty when no
-    // folder for it could be written: every journal action then refuses with
-    // noJournalReason, which names the folders tried.
-    std::filesystem::path journalPath;
-    std::string noJournalReason;
-    // The same in our words, for the player's language, while it still
-    // reads as noJournalReason.
-    Reason noJournalWords;
+    // What the journal keeps about its file: where it lives, or why it
+    // lives nowhere, and what a failed write left to repair.
+    JournalState journal;
 
     // What Cancel Last Move has taken back in this game. Forgotten by a Start
     // Game that succeeds.
     CancelMemory cancelMemory;
-
-    // Where the journal's last whole record ends, while a record the disk
-    // refused could not be cut back from its end: every drop first cuts the
-    // journal back there, and is refused while that fails. Forgotten once the
-    // journal is cut or replaced.
-    std::optional<std::int64_t> journalCutBackTo;
-
-    // The journal was put in place under its name, but the sync of its
-    // folder failed: after a power cut the name may not hold it. Every drop
-    // syncs the folder first, and is refused while that fails; forgotten once
-    // a sync of the folder succeeds.
-    bool journalFolderUnsynced = false;
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

@@ -3,7 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
+#include "journal/journal_format.h"
 
 // Every sentence below is whole, with %1, %2... where the names and reasons
 // go, so that a translation may put them where its language wants them; a
@@ -64,9 +65,7 @@ std::string noPlace(Sentences& say, const Failure& failure)
 std::string lockRefusal(Sentences& say, const Failure& failure)
 {
     const std::string lockName = displayName(failure.file);
-    std::filesystem::path journal = failure.file;
-    journal.replace_extension();  // "LastMove.dat.lock" names "LastMove.dat"
-    const std::string journalName = displayName(journal);
+    const std::string journalName = displayName(journalOfLock(failure.file));
     const std::string closing = say(ORVANE_TRANSLATABLE("Messages", "This copy will close."));
     switch (failure.kind) {
         case Failure::Kind::Busy:

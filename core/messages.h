@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/failure.h"
-#include "core/translatable.h"
+#include "journal/failure.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

@@ -1,11 +1,12 @@
 #include "core/move_rules.h"
 
 #include "core/board_view.h"
+#include "core/game_journal.h"
 #include "core/game_state.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

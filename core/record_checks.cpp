@@ -8,7 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/pieces.h"
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

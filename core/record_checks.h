@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/failure.h"
-#include "core/journal_format.h"
+#include "journal/failure.h"
+#include "journal/journal_format.h"
 
 namespace orvane {
 

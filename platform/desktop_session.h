@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 

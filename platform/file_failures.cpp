@@ -47,6 +47,15 @@ Result<std::vector<fs::path>> listFolder(const fs::path& folder)
     return names;
 }
 
+Result<> makeFolders(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return Failure{Failure::Kind::Other, Failure::Action::Write, folder, ec.message()};
+    return {};
+}
+
 Result<std::unique_ptr<FileLock>> lockInRounds(const fs::path& path,
                                                const std::function<LockRound()>& round)
 {

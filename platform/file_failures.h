@@ -1,7 +1,8 @@
 #pragma once
 
 // What the two halves of the file layer share: the failure a system error
-// makes, the listing of a folder, and the rounds of taking a lock.
+// makes, the listing and the making of folders, and the rounds of taking a
+// lock.
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 
@@ -27,6 +28,10 @@ Failure lockOpenedForReadingOnly(const std::filesystem::path& lockFile);
 
 // The names of the entries of a folder; a missing folder is Missing.
 Result<std::vector<std::filesystem::path>> listFolder(const std::filesystem::path& folder);
+
+// Makes a folder and the folders missing on its way; the system's words on
+// failure.
+Result<> makeFolders(const std::filesystem::path& folder);
 
 // One round of taking a lock: the lock, why not, or nothing when the file
 // changed under the round (made, removed, or replaced by a link since it was

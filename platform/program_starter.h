@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 

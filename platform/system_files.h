@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 
-// The operating system's files, as the game's core asks for them: every file
+// The operating system's files, as the journal and the game ask for them: every file
 // the game opens goes through here. Opens never wait and are close-on-exec
 // (a program the game starts inherits none of its files); what was opened is
 // looked at through the open file itself; writes are written whole; a sync

@@ -364,6 +364,8 @@ public:
         return listFolder(folder);
     }
 
+    Result<> makeFolders(const fs::path& folder) override { return orvane::makeFolders(folder); }
+
     Result<std::unique_ptr<FileLock>> lock(const fs::path& path) override
     {
         return lockInRounds(path, [&]() -> LockRound { return lockRound(path); });

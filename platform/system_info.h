@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 #include "platform/program_starter.h"
 #include "platform/registry.h"
 

@@ -1,11 +1,16 @@
-# Fails when a file of the game's core or of the platform layer includes Qt or
-# a header of a layer above it, when a window includes the program's entry
-# (app/) or a test, or when the core touches the operating system itself. The
-# folders are layers: ui may include core and platform (and Qt); platform
-# includes of ours only the core's file interface, which it implements; core
-# includes only core, no operating-system header, no C file functions, and no
-# std::filesystem call that touches the disk: it reaches files through
-# core/file_system.h alone (with the failure value it carries, core/failure.h).
+# Fails when a file of the game's core, the journal or the platform layer
+# includes Qt or a header of a layer it must not use, when a window includes
+# the program's entry (app/) or a test, or when the core or the journal
+# touches the operating system itself. The folders are layers: ui may include
+# core, journal and platform (and Qt); core includes of ours only core and the
+# journal's public headers (journal_public below), never its internals (its
+# start, location, lock-guarded files and notes, which the windows assemble
+# the program with); the journal includes only the journal; platform includes
+# of ours only the journal's file interface, which it implements. Core and
+# journal include no operating-system header, call no C file function, and
+# make no std::filesystem call that touches the disk: they reach files through
+# journal/file_system.h alone (with the failure value it carries,
+# journal/failure.h).
 #
 #   cmake -DROOT=<source folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,9 +20,19 @@ endif()
 
 set(rules
   "core|ui/ platform/ app/ tests/ bench/"
-  "platform|ui/ core/ app/ tests/ bench/"
+  "journal|core/ ui/ platform/ app/ tests/ bench/"
+  "platform|ui/ core/ journal/ app/ tests/ bench/"
   "ui|app/ tests/ bench/")
-set(platform_may_include "core/file_system.h" "core/failure.h")
+set(platform_may_include "journal/file_system.h" "journal/failure.h")
+# What the game may use of the journal: its file interface, the record's
+# values, what it keeps about its file, its format, reader and writers.
+set(journal_public
+  "journal/translatable.h" "journal/reason.h" "journal/failure.h" "journal/file_system.h"
+  "journal/cell_value.h" "journal/journal_state.h" "journal/journal_format.h"
+  "journal/journal_reader.h" "journal/journal_writer.h")
+# The layers that run on standard C++ alone and reach files only through
+# their interface.
+set(system_free_layers core journal)
 # The system's own headers, and the C library's file functions.
 set(os_header_pattern
   "^(fcntl\\.h|unistd\\.h|io\\.h|share\\.h|windows\\.h|direct\\.h|dirent\\.h|sys/.*|cstdio|stdio\\.h)$")
@@ -42,11 +57,14 @@ foreach(rule IN LISTS rules)
       if(NOT layer STREQUAL "ui" AND header MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\\.h$)")
         list(APPEND faults "${name} includes Qt (${header})")
       endif()
-      if(layer STREQUAL "core" AND header MATCHES "${os_header_pattern}")
+      if(layer IN_LIST system_free_layers AND header MATCHES "${os_header_pattern}")
         list(APPEND faults "${name} includes the system's ${header}")
       endif()
       if(layer STREQUAL "platform" AND header IN_LIST platform_may_include)
         continue()
+      endif()
+      if(layer STREQUAL "core" AND header MATCHES "^journal/" AND NOT header IN_LIST journal_public)
+        list(APPEND faults "${name} includes ${header}, of the journal's internals")
       endif()
       foreach(prefix IN LISTS forbidden)
         string(FIND "${header}" "${prefix}" at)
@@ -55,7 +73,7 @@ foreach(rule IN LISTS rules)
         endif()
       endforeach()
     endforeach()
-    if(layer STREQUAL "core")
+    if(layer IN_LIST system_free_layers)
       file(STRINGS "${source}" calls REGEX "${disk_call_pattern}")
       foreach(call IN LISTS calls)
         string(REGEX MATCH "${disk_call_pattern}" what "${call}")
@@ -70,4 +88,4 @@ if(faults)
   string(JOIN "\n  " text ${faults})
   message(FATAL_ERROR "Layering broken:\n  ${text}")
 endif()
-message(STATUS "core/ and platform/ include no Qt and no higher layer, ui/ includes nothing above it; core/ reaches files only through its interface")
+message(STATUS "core/, journal/ and platform/ include no Qt and no layer they must not use, ui/ includes nothing above it; core/ uses only the journal's public headers; core/ and journal/ reach files only through their interface")

@@ -70,7 +70,8 @@ void BoardDiagnostics::onShowMatrix()
 
 void BoardDiagnostics::onShowJournal()
 {
-    const JournalDump dump = journalDumpText(*m_context.journalFiles, m_context.state->journalPath);
+    const JournalDump dump =
+        journalDumpText(*m_context.journalFiles, m_context.state->journal.path);
     setMoveTrace(dump.text);
     if (!dump.read)
         m_view.reportFailure(PlayerAction::ShowJournal, dump.read.failure());

@@ -8,8 +8,8 @@
 
 #include "core/board_session.h"
 #include "core/board_view.h"
-#include "core/file_system.h"
 #include "core/game_state.h"
+#include "journal/file_system.h"
 #include "ui/app_context.h"
 #include "ui/board_layout.h"
 #include "ui/child_window.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/pieces.h"
-#include "core/translatable.h"
+#include "journal/translatable.h"
 #include "ui/bitmap_check.h"
 #include "ui/message_sink.h"
 #include "ui/paths.h"
@@ -42,22 +42,10 @@ Result<QByteArray> readPictureFile(OpenFile& file, const FileFacts& facts,
                    because(ORVANE_TRANSLATABLE("Messages", "it is larger than any board picture")));
     if (facts.size > kLargestPictureFile)
         return tooLarge;
-    // One byte more than allowed tells a file that grew since it was opened.
-    QByteArray bytes(kLargestPictureFile + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const auto got =
-            file.read(bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
-        if (!got)
-            return got.failure();
-        if (got.value() == 0)
-            break;
-        filled += static_cast<qsizetype>(got.value());
-    }
-    if (filled > kLargestPictureFile)
-        return tooLarge;
-    bytes.truncate(filled);
-    return bytes;
+    const auto bytes = readToEnd(file, kLargestPictureFile, tooLarge);
+    if (!bytes)
+        return bytes.failure();
+    return QByteArray::fromStdString(bytes.value());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

@@ -10,8 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QUrl>
 
-#include "core/failure.h"
 #include "core/messages.h"
+#include "journal/failure.h"
 #include "ui/message_sink.h"
 #include "ui/paths.h"
 #include "ui/wording.h"

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     orvane::GameState state;
-    state.journalPath = argv[1];
+    state.journal.path = argv[1];
     orvane::test::RecordingView view;
     orvane::loadBoard(state, view);
     view.forgetCalls();

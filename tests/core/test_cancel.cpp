@@ -43,7 +43,7 @@ protected:
         const auto& [action, failure] = view.failures[0];
         EXPECT_EQ(action, PlayerAction::TakeBackMove);
         EXPECT_EQ(failure.kind, kind) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
         expectUnchanged(before);
     }
     // Every board cell shows the picture its table entry names.
@@ -62,19 +62,19 @@ TEST_F(CancelTest, RefusedWhileTheJournalHoldsNoMove)
     };
     const Case cases[] = {
         {"NoJournal", [] {}},
-        {"EmptyJournal", [this] { writeBytes(state.journalPath, ""); }},
+        {"EmptyJournal", [this] { writeBytes(state.journal.path, ""); }},
         {"SeedRecordsOnly", [this] { ASSERT_TRUE(startGame(state, view, diskFiles())); }},
         {"TwentyThreeValues",
          [this] {
              ASSERT_TRUE(startGame(state, view, diskFiles()));
-             writeBytes(state.journalPath,
+             writeBytes(state.journal.path,
                         journal() + crLfLines(std::vector<std::string>(7, " 1 ")));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code ignored;
-        fs::remove(state.journalPath, ignored);
+        fs::remove(state.journal.path, ignored);
         loadBoard(state, view);
         c.setup();
         view.forgetCalls();
@@ -224,7 +224,7 @@ TEST_F(CancelTest, AJournalWithLineFeedsAloneWorks)
     for (char ch : bytes)
         if (ch != '\r')
             lf += ch;
-    writeBytes(state.journalPath, lf);
+    writeBytes(state.journal.path, lf);
     view.forgetCalls();
 
     cancel();
@@ -242,8 +242,8 @@ TEST_F(CancelTest, AJournalThatIsAFolderIsRefused)
     startFresh();
     drag(9, 18);
     drag(54, 45);
-    fs::remove(state.journalPath);
-    fs::create_directory(state.journalPath);
+    fs::remove(state.journal.path);
+    fs::create_directory(state.journal.path);
     view.forgetCalls();
     view.moveTrace = "before";
     const Snapshot before = take();

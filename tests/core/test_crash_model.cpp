@@ -30,12 +30,13 @@
 
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
+#include "core/game_journal.h"
 #include "core/game_texts.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
-#include "core/lock_guarded_files.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
+#include "journal/lock_guarded_files.h"
 #include "tests/support/crash_files.h"
 #include "tests/support/game_walk.h"
 #include "tests/support/recording_view.h"
@@ -163,7 +164,7 @@ Play playOn(CrashFiles& files, std::unique_ptr<FileLock> lock)
     Play play;
     LockGuardedFiles locked(files, std::move(lock), kJournal);
     GameState state;
-    state.journalPath = kJournal;
+    state.journal.path = kJournal;
     RecordingView view;
     loadBoard(state, view);
     cancelLastMove(state, view, locked);
@@ -281,14 +282,14 @@ public:
         // A journal the last refused record was left in is cut back by the
         // next drop: the journal before that record is the game's story too.
         std::set<JournalBytes> alsoFine = m_notDurable;
-        if (m_walk && m_walk->state().journalCutBackTo && before)
-            alsoFine.insert(before->substr(0, *m_walk->state().journalCutBackTo));
+        if (m_walk && m_walk->state().journal.cutBackTo && before)
+            alsoFine.insert(before->substr(0, *m_walk->state().journal.cutBackTo));
         const std::string armed = m_armed;
         m_armed.clear();
         // -1: no cut back was pending (a plain value: g++ 12 wrongly warns
         // that an optional copied here may be used uninitialised).
         const std::int64_t cutBefore =
-            m_walk ? m_walk->state().journalCutBackTo.value_or(-1) : std::int64_t{-1};
+            m_walk ? m_walk->state().journal.cutBackTo.value_or(-1) : std::int64_t{-1};
         if (auto fault = action()) {
             found("the game itself, at " + name + armed + ": " + *fault);
             return;
@@ -363,7 +364,7 @@ private:
     {
         if (!m_faults || !m_walk)
             return std::nullopt;
-        const std::optional<std::int64_t> cut = m_walk->state().journalCutBackTo;
+        const std::optional<std::int64_t> cut = m_walk->state().journal.cutBackTo;
         const bool cutAsKnown = cutBefore >= 0 && before && after &&
                                 *after == before->substr(0, static_cast<std::size_t>(cutBefore));
         const bool leftUnfinished = cut && before && after &&
@@ -783,7 +784,7 @@ TEST(CrashModel, AHandMadeJournalIsNeverChangedByTheStart)
 
         LockGuardedFiles files(disk, std::move(start->lock), start->journal);
         GameState state;
-        state.journalPath = kJournal;
+        state.journal.path = kJournal;
         RecordingView view;
         loadBoard(state, view);
         cancelLastMove(state, view, files);

@@ -78,7 +78,7 @@ TEST_F(Diagnostics, MatrixShowsAKingCrownedOnAnRSquareUnderItsStoredName)
 TEST_F(Diagnostics, JournalDumpAfterTheFirstStartGame)
 {
     startFresh();
-    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
     EXPECT_EQ(dump.text, block + block);
@@ -90,7 +90,7 @@ TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
     startFresh();
     drag(9, 18);
     const SquareTable before = state.table;
-    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
     const std::string move =
         "\r\n 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 18\r\nboard3.bmp\r\n 5\r\n "
         "0\r\n--------";
@@ -104,15 +104,15 @@ TEST_F(Diagnostics, JournalDumpListsAMoveAndChangesNothing)
 TEST_F(Diagnostics, JournalDumpEndsAtARecordCutShort)
 {
     startFresh();
-    writeBytes(state.journalPath, journal() + crLfLines({" 9 ", "YellowB.bmp", " 5 "}));
+    writeBytes(state.journal.path, journal() + crLfLines({" 9 ", "YellowB.bmp", " 5 "}));
     const std::string block =
         "\r\n 69\r\n\r\n 5\r\n 1\r\n--------\r\n 0\r\n\r\n 5\r\n 1\r\n--------";
-    EXPECT_EQ(journalDumpText(diskFiles(), state.journalPath).text, block + block);
+    EXPECT_EQ(journalDumpText(diskFiles(), state.journal.path).text, block + block);
 }
 
 TEST_F(Diagnostics, JournalDumpWithNoJournalIsEmpty)
 {
-    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
     EXPECT_EQ(dump.text, "");
     EXPECT_TRUE(succeeded(dump.read));
 }

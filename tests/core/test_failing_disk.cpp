@@ -14,12 +14,13 @@
 
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
+#include "core/game_journal.h"
 #include "core/game_texts.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
-#include "core/lock_guarded_files.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
+#include "journal/lock_guarded_files.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/failing_files.h"
@@ -95,7 +96,7 @@ TEST_P(DropOnAFailingDisk, ShowsTheMoveOnlyIfItIsInTheJournalAndSaysWhatHappened
     const DropFault& c = GetParam();
     startWithAMove();
     if (c.journalRemovedFirst)
-        fs::remove(state.journalPath);
+        fs::remove(state.journal.path);
     const std::string before = c.journalRemovedFirst ? std::string() : journal();
     const std::string record = recordOfDrop(54, 45);
     const SquareTable tableBefore = state.table;
@@ -115,7 +116,7 @@ TEST_P(DropOnAFailingDisk, ShowsTheMoveOnlyIfItIsInTheJournalAndSaysWhatHappened
     }
     EXPECT_EQ(failure.kind, Failure::Kind::Other) << failure;
     EXPECT_EQ(failure.action, c.action) << failure;
-    EXPECT_EQ(failure.file, state.journalPath);
+    EXPECT_EQ(failure.file, state.journal.path);
     EXPECT_EQ(files.failed(), static_cast<int>(c.failing.size()));
     EXPECT_FALSE(leftoverBeside());
     if (c.moves) {
@@ -126,11 +127,11 @@ TEST_P(DropOnAFailingDisk, ShowsTheMoveOnlyIfItIsInTheJournalAndSaysWhatHappened
         const bool cutBackFailed = c.failing.size() == 2;
         // Where even the cut back failed, the refused record stays and the
         // game knows where the journal ended before it.
-        EXPECT_EQ(fs::exists(state.journalPath) ? journal() : std::string(),
+        EXPECT_EQ(fs::exists(state.journal.path) ? journal() : std::string(),
                   cutBackFailed ? before + record : before);
-        EXPECT_EQ(state.journalCutBackTo.has_value(), cutBackFailed);
+        EXPECT_EQ(state.journal.cutBackTo.has_value(), cutBackFailed);
         if (cutBackFailed) {
-            EXPECT_EQ(*state.journalCutBackTo, static_cast<std::int64_t>(before.size()));
+            EXPECT_EQ(*state.journal.cutBackTo, static_cast<std::int64_t>(before.size()));
             EXPECT_NE(failure.reason.find("could not be cut back (Input/output error)"),
                       std::string::npos)
                 << failure.reason;
@@ -174,7 +175,7 @@ TEST_F(FailingDisk, ARecordLeftUnfinishedIsCutBeforeTheNextOneAndNoRecordFollows
     EXPECT_FALSE(dragOn(54, 45));
     EXPECT_EQ(reported().kind, Failure::Kind::Other);
     EXPECT_EQ(reported().action, Failure::Action::Truncate);
-    EXPECT_EQ(reported().file, state.journalPath);
+    EXPECT_EQ(reported().file, state.journal.path);
     EXPECT_EQ(reported().reason,
               "an unfinished record at its end could not be cut back (Input/output error)");
     EXPECT_EQ(journal(), withTheRefusedRecord);
@@ -186,7 +187,7 @@ TEST_F(FailingDisk, ARecordLeftUnfinishedIsCutBeforeTheNextOneAndNoRecordFollows
     EXPECT_TRUE(dragOn(54, 45));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(journal(), before + record);
-    EXPECT_FALSE(state.journalCutBackTo);
+    EXPECT_FALSE(state.journal.cutBackTo);
     cancelLastMove(state, view, files);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.shown[54], "WhiteB.bmp");
@@ -199,10 +200,10 @@ TEST_F(FailingDisk, StartGameForgetsARecordLeftUnfinished)
     files.failNext(DiskCall::FileSync);
     files.failNext(DiskCall::CutBack);
     EXPECT_FALSE(dragOn(54, 45));
-    ASSERT_TRUE(state.journalCutBackTo);
+    ASSERT_TRUE(state.journal.cutBackTo);
     view.forgetCalls();
     EXPECT_TRUE(startGame(state, view, files));
-    EXPECT_FALSE(state.journalCutBackTo);
+    EXPECT_FALSE(state.journal.cutBackTo);
     EXPECT_EQ(journalLines().size(), 2u * kRecordFields);
 }
 
@@ -220,12 +221,12 @@ TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
             files.failNext(DiskCall::FolderSync);
             EXPECT_TRUE(startGame(state, view, files));
         } else {
-            fs::remove(state.journalPath);
+            fs::remove(state.journal.path);
             files.failNext(DiskCall::FolderSync);
             EXPECT_TRUE(dragOn(54, 45));
             records = 1;
         }
-        EXPECT_TRUE(state.journalFolderUnsynced);
+        EXPECT_TRUE(state.journal.folderUnsynced);
         const std::string made = journal();
         const SquareTable table = state.table;
         const int from = byStartGame ? 9 : 18;
@@ -236,7 +237,7 @@ TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
         EXPECT_FALSE(dragOn(from, to));
         EXPECT_EQ(reported().kind, Failure::Kind::Other);
         EXPECT_EQ(reported().action, Failure::Action::SyncFolder);
-        EXPECT_EQ(reported().file, state.journalPath);
+        EXPECT_EQ(reported().file, state.journal.path);
         EXPECT_EQ(reported().reason, "its folder could not be synced (Input/output error)");
         EXPECT_EQ(journal(), made);
         EXPECT_TRUE(sameTable(state.table, table));
@@ -244,7 +245,7 @@ TEST_F(FailingDisk, AJournalWhoseNameIsNotYetDurableHoldsNoFurtherMoveUntilItIs)
         view.forgetCalls();
         EXPECT_TRUE(dragOn(from, to));
         EXPECT_TRUE(view.messages.empty());
-        EXPECT_FALSE(state.journalFolderUnsynced);
+        EXPECT_FALSE(state.journal.folderUnsynced);
         EXPECT_EQ(journalLines().size(), (records + 1) * kRecordFields);
     }
 }
@@ -284,7 +285,7 @@ TEST_P(StartGameOnAFailingDisk, StartsOnlyWhenTheNewJournalIsInPlace)
     EXPECT_EQ(action, PlayerAction::StartGame);
     EXPECT_EQ(failure.kind, Failure::Kind::Other) << failure;
     EXPECT_EQ(failure.action, c.action) << failure;
-    EXPECT_EQ(failure.file, state.journalPath);
+    EXPECT_EQ(failure.file, state.journal.path);
     EXPECT_FALSE(leftoverBeside());
     if (c.starts) {
         // The new journal is what every reader sees: the new game is on the
@@ -323,7 +324,7 @@ protected:
     void SetUp() override
     {
         FailingDisk::SetUp();
-        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
         ASSERT_TRUE(succeeded(start));
         locked = std::make_unique<LockGuardedFiles>(files, std::move(start->lock), start->journal);
         loadBoard(state, view);
@@ -337,14 +338,14 @@ protected:
         other.reset();
         FailingDisk::TearDown();
     }
-    fs::path lockFile() const { return lockFileOf(state.journalPath); }
+    fs::path lockFile() const { return lockFileOf(state.journal.path); }
 
     // The lost lock, told about the journal the player knows, and why it
     // could not be taken back.
     void expectLockLost(const Failure& failure, const std::string& why) const
     {
         EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
         EXPECT_NE(failure.reason.find(why), std::string::npos) << failure;
     }
 
@@ -359,14 +360,14 @@ TEST_F(LostLock, IsTakenAgainWhenNobodyHoldsItAndTheJournalIsAsThisCopyLeftIt)
     EXPECT_TRUE(view.messages.empty()) << view.messages.front();
     EXPECT_EQ(journalLines().size(), 4u * kRecordFields);
     // Held again: another copy is refused.
-    const Result<JournalStart> second = startJournal(diskFiles(), state.journalPath);
+    const Result<JournalStart> second = startJournal(diskFiles(), state.journal.path);
     EXPECT_TRUE(failedWith(second, Failure::Kind::Busy, Failure::Action::Lock));
 }
 
 TEST_F(LostLock, IsRefusedWhileAnotherCopyHoldsIt)
 {
     fs::remove(lockFile());
-    Result<JournalStart> otherStart = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> otherStart = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(otherStart));
     other = std::move(otherStart->lock);
     const std::string before = journal();
@@ -385,12 +386,12 @@ TEST_F(LostLock, IsGivenUpWhenTheJournalChangedMeanwhile)
     fs::remove(lockFile());
     const std::string before = journal();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the clock's tick
-    writeBytes(state.journalPath, before);
+    writeBytes(state.journal.path, before);
     EXPECT_FALSE(handleDrop(state, view, *locked, 45, 54));
     expectLockLost(reported(), "the journal is no longer as this copy left it");
     EXPECT_EQ(journal(), before);
     // The lock taken for the look was let go again.
-    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journalPath)));
+    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journal.path)));
 }
 
 // Start Game's new journal is made, and then, before its rename, the lock
@@ -433,10 +434,10 @@ TEST_F(LinkedJournal, IsWrittenWhereTheSystemOpensItWithItsLockBesideIt)
     fs::create_directories(elsewhere() / "dir");
     fs::create_directory_symlink(elsewhere() / "dir", program / "sub");
     fs::create_symlink("sub/../real.dat", program / "LastMove.dat");
-    state.journalPath = program / "LastMove.dat";
+    state.journal.path = program / "LastMove.dat";
     writeBytes(elsewhere() / ("real.dat.new-" + std::string(16, 'a')), "half");
 
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
     EXPECT_EQ(start->journal, fs::canonical(elsewhere()) / "real.dat");
     EXPECT_TRUE(fs::exists(elsewhere() / "real.dat.lock"));
@@ -480,28 +481,28 @@ TEST_F(CoreTest, AJournalLargerThanTheGameReadsIsLeftAsItIsAndRefusedFromItsSize
     // journal the game reads.
     const std::int64_t size = std::int64_t{10} << 30;
     std::error_code ec;
-    fs::resize_file(state.journalPath, static_cast<std::uintmax_t>(size), ec);
+    fs::resize_file(state.journal.path, static_cast<std::uintmax_t>(size), ec);
     if (ec)
         GTEST_SKIP() << "no room for a sparse file here: " << ec.message();
     {
-        std::ofstream out(state.journalPath, std::ios::binary | std::ios::app);
+        std::ofstream out(state.journal.path, std::ios::binary | std::ios::app);
         out << " 54 \r\nWhi";
     }
     const auto total = static_cast<std::uintmax_t>(size) + 9;
 
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
-    EXPECT_EQ(fs::file_size(state.journalPath), total);
+    EXPECT_EQ(fs::file_size(state.journal.path), total);
 
     view.forgetCalls();
     cancelLastMove(state, view, diskFiles());
     ASSERT_EQ(view.failures.size(), 1u);
     EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
-    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
     ASSERT_FALSE(dump.read.ok());
     for (const Failure& refusal : {view.failures[0].second, dump.read.failure()}) {
         EXPECT_EQ(refusal.kind, Failure::Kind::TooLarge) << refusal;
-        EXPECT_EQ(refusal.file, state.journalPath);
+        EXPECT_EQ(refusal.file, state.journal.path);
         EXPECT_NE(refusal.reason.find("it holds 10737418249 bytes"), std::string::npos)
             << refusal.reason;
     }
@@ -509,8 +510,8 @@ TEST_F(CoreTest, AJournalLargerThanTheGameReadsIsLeftAsItIsAndRefusedFromItsSize
     view.forgetCalls();
     drag(54, 45);
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_GT(fs::file_size(state.journalPath), total);
-    fs::remove(state.journalPath);
+    EXPECT_GT(fs::file_size(state.journal.path), total);
+    fs::remove(state.journal.path);
 }
 
 }  // namespace

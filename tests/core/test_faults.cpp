@@ -20,10 +20,10 @@
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/damaged_journals.h"
@@ -60,7 +60,7 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     ASSERT_EQ(lines.size(), 40u);
 
     const std::string bytes = c.damage(lines);
-    writeBytes(state.journalPath, bytes);
+    writeBytes(state.journal.path, bytes);
     const std::int64_t values = linesIn(bytes);
 
     // A line too long is found by reading; a record the checks refuse, by
@@ -70,26 +70,26 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
     const auto expectDamaged = [&](const Failure& failure) {
         EXPECT_EQ(failure.kind, Failure::Kind::Damaged) << failure;
         EXPECT_EQ(failure.action, refusedBy) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
         EXPECT_NE(failure.reason.find(c.reason), std::string::npos)
             << failure.reason.substr(0, 300);
     };
     if (c.expected == JournalOutcome::LineTooLong) {
         // Every reader finds the journal damaged, and says where.
-        JournalReader reader(diskFiles(), state.journalPath);
+        JournalReader reader(diskFiles(), state.journal.path);
         while (!reader.atEnd())
             reader.next();
         ASSERT_FALSE(reader.status().ok());
         expectDamaged(reader.status().failure());
-        const auto tail = readJournalTail(diskFiles(), state.journalPath, 16);
+        const auto tail = readJournalTail(diskFiles(), state.journal.path, 16);
         ASSERT_FALSE(tail.ok());
         expectDamaged(tail.failure());
-        const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+        const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
         ASSERT_FALSE(dump.read.ok());
         expectDamaged(dump.read.failure());
     } else {
         // Every reader sees one value per line.
-        JournalReader reader(diskFiles(), state.journalPath);
+        JournalReader reader(diskFiles(), state.journal.path);
         std::int64_t read = 0;
         while (!reader.atEnd()) {
             reader.next();
@@ -97,10 +97,10 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
         }
         EXPECT_TRUE(succeeded(reader.status()));
         EXPECT_EQ(read, values) << "the reader's values";
-        const auto tail = readJournalTail(diskFiles(), state.journalPath, 16);
+        const auto tail = readJournalTail(diskFiles(), state.journal.path, 16);
         ASSERT_TRUE(succeeded(tail));
         EXPECT_EQ(tail.value().count, values) << "the count before Cancel Last Move";
-        const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+        const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
         EXPECT_TRUE(succeeded(dump.read));
         const std::string separator = "--------";
         std::int64_t listed = 0;
@@ -118,7 +118,7 @@ TEST_P(DamagedJournal, IsReadByTheRulesOrRefusedAndChangesNothingItCannotFinish)
 
     cancelLastMove(state, view, diskFiles());
 
-    EXPECT_EQ(readBytes(state.journalPath), bytes) << "a reader changed the journal";
+    EXPECT_EQ(readBytes(state.journal.path), bytes) << "a reader changed the journal";
     switch (c.expected) {
         case JournalOutcome::NothingToCancel:
         case JournalOutcome::Damaged:
@@ -184,8 +184,8 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
     startFresh();
     drag(9, 18);
     drag(54, 45);
-    fs::remove(state.journalPath);
-    ASSERT_EQ(mkfifo(state.journalPath.c_str(), 0600), 0);
+    fs::remove(state.journal.path);
+    ASSERT_EQ(mkfifo(state.journal.path.c_str(), 0600), 0);
 
     const struct {
         const char* name;
@@ -207,7 +207,7 @@ TEST_F(JournalNotAFile, ANamedPipeInItsPlaceIsRefusedWithoutWaiting)
                 const bool told = view.messages.size() == 1 && view.failures.size() == 1 &&
                                   view.failures[0].second.kind == Failure::Kind::NotAFile &&
                                   view.failures[0].second.found == FileKind::Pipe &&
-                                  view.failures[0].second.file == state.journalPath;
+                                  view.failures[0].second.file == state.journal.path;
                 return told && sameTable(state.table, before) ? 0 : 1;
             },
             2000);
@@ -258,7 +258,7 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
         while (chunk.size() + move.size() <= kMegabyte)
             chunk += move;
         const std::int64_t movesPerChunk = static_cast<std::int64_t>(chunk.size() / move.size());
-        std::FILE* file = std::fopen(state.journalPath.c_str(), "wb");
+        std::FILE* file = std::fopen(state.journal.path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         std::uintmax_t written = std::fwrite(seeds.data(), 1, seeds.size(), file);
         while (written < 100 * kMegabyte) {
@@ -268,7 +268,7 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
         }
         ASSERT_EQ(std::fclose(file), 0);
     }
-    ASSERT_GE(fs::file_size(state.journalPath), 100 * kMegabyte);
+    ASSERT_GE(fs::file_size(state.journal.path), 100 * kMegabyte);
 
     const SquareTable beforeWhiteMove = state.table;
     drag(54, 45);  // appended to the big journal like any other move
@@ -286,7 +286,7 @@ TEST_F(HugeJournal, CancelOfA100MegabyteJournalIsRightAndKeepsLittleInMemory)
 
     const long growthKb = memoryKb("VmHWM") - peakBefore;
     EXPECT_LT(growthKb, 8 * 1024) << "Cancel Last Move held " << growthKb << " kB of a "
-                                  << fs::file_size(state.journalPath) / 1024 << " kB journal";
+                                  << fs::file_size(state.journal.path) / 1024 << " kB journal";
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.moveTrace, std::to_string(values) + "\r\n" + signedText(values - 24) + "done");
     EXPECT_TRUE(sameTable(state.table, beforeWhiteMove));

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/board_setup.h"
-#include "core/cell_value.h"
 #include "core/game_state.h"
+#include "journal/cell_value.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
 
@@ -139,7 +139,7 @@ TEST_F(BoardSetup, LoadStepSetsTheStartingPositionAndHidesTheCells)
         EXPECT_FALSE(shown) << "the load step shows cell " << cell;
     EXPECT_TRUE(state.fromSquare.isUnset());
     EXPECT_TRUE(state.toSquare.isUnset());
-    EXPECT_FALSE(fs::exists(state.journalPath));
+    EXPECT_FALSE(fs::exists(state.journal.path));
 }
 
 TEST_F(BoardSetup, StartGameShowsTheStartingPositionInTheTableAndOnScreen)

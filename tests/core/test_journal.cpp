@@ -12,9 +12,9 @@
 
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
 
@@ -35,7 +35,7 @@ using JournalFile = CoreTest;
 
 TEST_F(JournalFile, StartGameReplacesAJournalLeftByAnEarlierRun)
 {
-    writeBytes(state.journalPath, crLfLines({" 9 ", "YellowB.bmp", " 5 ", " 1 "}) + "tail");
+    writeBytes(state.journal.path, crLfLines({" 9 ", "YellowB.bmp", " 5 ", " 1 "}) + "tail");
     startFresh();
     EXPECT_EQ(journal(), crLfLines(twice(kFirstSeed)));
 }
@@ -79,7 +79,7 @@ class SeedRecord : public CoreTest, public ::testing::WithParamInterface<SeedCas
 TEST_P(SeedRecord, DescribesTheBoardAsItStoodWhenStartGameWasPressed)
 {
     const SeedCase& c = GetParam();
-    ASSERT_FALSE(fs::exists(state.journalPath));  // no journal yet: nothing to delete
+    ASSERT_FALSE(fs::exists(state.journal.path));  // no journal yet: nothing to delete
     loadBoard(state, view);
     if (c.startedBefore) {
         ASSERT_TRUE(startGame(state, view, diskFiles()));
@@ -117,7 +117,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
     drag(9, 18);
 
     std::vector<CellValue> values;
-    JournalReader reader(diskFiles(), state.journalPath);
+    JournalReader reader(diskFiles(), state.journal.path);
     while (!reader.atEnd())
         values.push_back(reader.next());
     ASSERT_TRUE(succeeded(reader.status()));
@@ -134,7 +134,7 @@ TEST_F(JournalFile, AJournalOfOneRunReadsBackInTheNextWithItsKindsOfValue)
 
     // A fresh program takes the move back from the file alone.
     GameState next;
-    next.journalPath = state.journalPath;
+    next.journal.path = state.journal.path;
     RecordingView nextView;
     cancelLastMove(next, nextView, diskFiles());
     EXPECT_TRUE(nextView.messages.empty());
@@ -189,9 +189,9 @@ TEST(JournalReading, EachKindOfValueIsWrittenAsTheFormatSays)
 
 TEST_F(JournalFile, LineFeedAloneReadsLikeCrLf)
 {
-    writeBytes(state.journalPath, " 9 \nYellowB.bmp\n\n5\n");
+    writeBytes(state.journal.path, " 9 \nYellowB.bmp\n\n5\n");
     std::vector<CellValue> values;
-    JournalReader reader(diskFiles(), state.journalPath);
+    JournalReader reader(diskFiles(), state.journal.path);
     while (!reader.atEnd())
         values.push_back(reader.next());
     EXPECT_EQ(values,
@@ -201,7 +201,7 @@ TEST_F(JournalFile, LineFeedAloneReadsLikeCrLf)
 
 TEST_F(JournalFile, AMissingJournalHoldsNoValues)
 {
-    JournalReader reader(diskFiles(), state.journalPath);
+    JournalReader reader(diskFiles(), state.journal.path);
     EXPECT_TRUE(reader.atEnd());
     EXPECT_TRUE(succeeded(reader.status()));
 }
@@ -266,8 +266,8 @@ TEST_F(JournalFile, ADropThatCannotReadTheLastByteIsRefusedAndWritesNothing)
     drag(54, 45);
     const std::string unended =
         " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 18 \r\nboard3.bmp\r\n 5 \r\n 0 ";
-    writeBytes(state.journalPath, readBytes(state.journalPath) + unended);
-    const std::string before = readBytes(state.journalPath);
+    writeBytes(state.journal.path, readBytes(state.journal.path) + unended);
+    const std::string before = readBytes(state.journal.path);
     const SquareTable table = state.table;
     view.forgetCalls();
     {
@@ -275,11 +275,11 @@ TEST_F(JournalFile, ADropThatCannotReadTheLastByteIsRefusedAndWritesNothing)
         drag(45, 36);
     }
     EXPECT_TRUE(sameTable(state.table, table));
-    EXPECT_EQ(readBytes(state.journalPath), before);
+    EXPECT_EQ(readBytes(state.journal.path), before);
     ASSERT_EQ(view.failures.size(), 1u);
     const auto& [action, failure] = view.failures[0];
     EXPECT_EQ(action, PlayerAction::MakeMove);
-    EXPECT_EQ(failure.file, state.journalPath);
+    EXPECT_EQ(failure.file, state.journal.path);
     EXPECT_NE(failure.reason.find("its last byte could not be read"), std::string::npos)
         << failure.reason;
     EXPECT_NE(failure.reason.find("Too many open files"), std::string::npos) << failure.reason;
@@ -287,9 +287,9 @@ TEST_F(JournalFile, ADropThatCannotReadTheLastByteIsRefusedAndWritesNothing)
     view.forgetCalls();
     drag(45, 36);
     EXPECT_EQ(view.failures.size(), 0u);
-    EXPECT_EQ(readBytes(state.journalPath), before + "\r\n" +
-                                                " 45 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 36 \r\n"
-                                                "board3.bmp\r\n 5 \r\n 0 \r\n");
+    EXPECT_EQ(readBytes(state.journal.path), before + "\r\n" +
+                                                 " 45 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n 36 \r\n"
+                                                 "board3.bmp\r\n 5 \r\n 0 \r\n");
 }
 #endif
 
@@ -314,7 +314,7 @@ protected:
         const auto& [reportedFor, failure] = view.failures[0];
         EXPECT_EQ(reportedFor, action);
         EXPECT_EQ(failure.kind, c.kind) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
         EXPECT_NE(failure.reason.find(c.reason), std::string::npos) << failure;
         EXPECT_EQ(failure.found, c.found) << failure;
     }
@@ -325,16 +325,16 @@ protected:
     {
         switch (how) {
             case JournalBreak::DevFull:
-                fs::remove(state.journalPath);
-                fs::create_symlink("/dev/full", state.journalPath);
+                fs::remove(state.journal.path);
+                fs::create_symlink("/dev/full", state.journal.path);
                 break;
             case JournalBreak::ParentIsAFile:
                 writeBytes(folder / "plain", "a file, not a folder");
-                state.journalPath = folder / "plain" / "LastMove.dat";
+                state.journal.path = folder / "plain" / "LastMove.dat";
                 break;
             case JournalBreak::JournalIsAFolder:
-                fs::remove(state.journalPath);
-                fs::create_directory(state.journalPath);
+                fs::remove(state.journal.path);
+                fs::create_directory(state.journal.path);
                 break;
             case JournalBreak::FileSizeLimit:
                 break;
@@ -344,7 +344,7 @@ protected:
     // What the journal is on disk: its bytes, or what stands in its place.
     std::string journalState() const
     {
-        const fs::path& p = state.journalPath;
+        const fs::path& p = state.journal.path;
         if (fs::is_symlink(fs::symlink_status(p)))
             return "link to " + fs::read_symlink(p).string();
         std::error_code ec;

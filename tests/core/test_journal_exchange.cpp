@@ -58,8 +58,8 @@ protected:
 
 TEST_F(JournalExchange, WritesStartGameAndAMoveInCrLf)
 {
-    state.journalPath = exchangeFile(kThisBuild);
-    fs::remove(state.journalPath);
+    state.journal.path = exchangeFile(kThisBuild);
+    fs::remove(state.journal.path);
     startFresh();
     drag(9, 18);
     EXPECT_EQ(journal(), kStartAndOneMove);
@@ -76,7 +76,7 @@ TEST_F(JournalExchange, TheOtherBuildsJournalHasTheSameBytesAndTakesBackTheMove)
     drag(9, 18);
     EXPECT_EQ(readBytes(theirs), journal());
 
-    fs::copy_file(theirs, state.journalPath, fs::copy_options::overwrite_existing);
+    fs::copy_file(theirs, state.journal.path, fs::copy_options::overwrite_existing);
     view.forgetCalls();
     cancelLastMove(state, view, diskFiles());
     EXPECT_TRUE(view.messages.empty());

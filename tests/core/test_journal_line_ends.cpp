@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/core_fixture.h"
 
 namespace orvane::test {
@@ -30,14 +30,14 @@ protected:
 
     Result<JournalTail> tail(int wanted)
     {
-        return readJournalTail(diskFiles(), state.journalPath, wanted);
+        return readJournalTail(diskFiles(), state.journal.path, wanted);
     }
 
     // Every value the reader gives from the start, until it stops, and
     // whether it read them all.
     std::vector<CellValue> readAll(Result<>& status)
     {
-        JournalReader reader(diskFiles(), state.journalPath);
+        JournalReader reader(diskFiles(), state.journal.path);
         std::vector<CellValue> values;
         while (!reader.atEnd())
             values.push_back(reader.next());
@@ -65,7 +65,7 @@ TEST_F(JournalLineEnds, ALastLineEndingInCrAloneIsReadWithoutTheCr)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> seeds = seedLines();
-        ASSERT_TRUE(writeBytes(state.journalPath, crLfLines(seeds) + c.line + "\r"));
+        ASSERT_TRUE(writeBytes(state.journal.path, crLfLines(seeds) + c.line + "\r"));
 
         const auto last = tail(2);
         ASSERT_TRUE(succeeded(last));
@@ -107,7 +107,7 @@ TEST_F(JournalLineEnds, ACrLfCutByTheReadBufferEndsALineOfTheLongestLength)
     ASSERT_EQ(bytes.substr(kJournalReadChunk - 1, 2), "\r\n");
     ASSERT_EQ(bytes.substr(kJournalReadChunk - 1 - kLongestJournalLine, kLongestJournalLine),
               longest);
-    ASSERT_TRUE(writeBytes(state.journalPath, bytes));
+    ASSERT_TRUE(writeBytes(state.journal.path, bytes));
 
     const auto last = tail(2);
     ASSERT_TRUE(succeeded(last));
@@ -140,7 +140,7 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
     // no damage.
     std::vector<std::string> lines = seeds;
     lines[8].resize(kLongestJournalLine, ' ');
-    ASSERT_TRUE(writeBytes(state.journalPath, lfLines(lines)));
+    ASSERT_TRUE(writeBytes(state.journal.path, lfLines(lines)));
     {
         SCOPED_TRACE("a line of the longest length");
         const auto last = tail(8);
@@ -154,11 +154,11 @@ TEST_F(JournalLineEnds, WithLfAloneALineOverTheLimitAmongTheSeedsIsDamageNamingT
     // One byte more, on the fifth line, is.
     lines = seeds;
     lines[4] = std::string(kLongestJournalLine + 1, 'x');
-    ASSERT_TRUE(writeBytes(state.journalPath, lfLines(lines)));
+    ASSERT_TRUE(writeBytes(state.journal.path, lfLines(lines)));
     // Damaged, about the journal, naming the line.
     const auto expectDamagedAtLine5 = [&](const auto& result) {
         ASSERT_TRUE(failedWith(result, Failure::Kind::Damaged, Failure::Action::Read));
-        EXPECT_EQ(result.failure().file, state.journalPath);
+        EXPECT_EQ(result.failure().file, state.journal.path);
         EXPECT_EQ(result.failure().reason,
                   "line 5 is longer than " + std::to_string(kLongestJournalLine) + " bytes");
     };

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/cancel_last_move.h"
-#include "core/former_journal.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
-#include "core/lock_guarded_files.h"
-#include "core/pending_append.h"
+#include "journal/former_journal.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
+#include "journal/lock_guarded_files.h"
+#include "journal/pending_append.h"
 #include "platform/lock_holder.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
@@ -104,19 +104,19 @@ class Settle : public CoreTest, public ::testing::WithParamInterface<SettleCase>
 TEST_P(Settle, CutsBackOnlyAPartOfTheAppendTheLockFileNotes)
 {
     const SettleCase& c = GetParam();
-    writeBytes(state.journalPath, c.before + c.found);
+    writeBytes(state.journal.path, c.before + c.found);
     if (c.noted)
-        leaveNote(state.journalPath, static_cast<std::int64_t>(c.before.size()), *c.noted,
+        leaveNote(state.journal.path, static_cast<std::int64_t>(c.before.size()), *c.noted,
                   c.otherFile, c.cutNoteBy);
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
-    EXPECT_EQ(readBytes(state.journalPath), c.cut ? c.before : c.before + c.found);
+    EXPECT_EQ(readBytes(state.journal.path), c.cut ? c.before : c.before + c.found);
     // Settled once: a second start finds nothing left to do.
     start->lock.reset();
-    const std::string settled = readBytes(state.journalPath);
-    Result<JournalStart> again = startJournal(diskFiles(), state.journalPath);
+    const std::string settled = readBytes(state.journal.path);
+    Result<JournalStart> again = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(again));
-    EXPECT_EQ(readBytes(state.journalPath), settled);
+    EXPECT_EQ(readBytes(state.journal.path), settled);
 }
 
 std::vector<SettleCase> settleCases()
@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(start, Settle, ::testing::ValuesIn(settleCases()),
 TEST_F(CoreTest, AJournalShorterThanTheNotedAppendsStartIsLeftAsItIs)
 {
     const std::string journal = kSeeds + kMove;
-    writeBytes(state.journalPath, journal);
-    leaveNote(state.journalPath, static_cast<std::int64_t>(journal.size() + 1), kWhiteMove);
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    writeBytes(state.journal.path, journal);
+    leaveNote(state.journal.path, static_cast<std::int64_t>(journal.size() + 1), kWhiteMove);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
-    EXPECT_EQ(readBytes(state.journalPath), journal);
+    EXPECT_EQ(readBytes(state.journal.path), journal);
 }
 
 // The noted record cut after each of its bytes, as a crash may cut an append:
@@ -185,12 +185,12 @@ TEST_F(CoreTest, TheNotedRecordCutAfterAnyByteIsCutBack)
     const std::string journal = kSeeds + kMove;
     for (std::size_t cut = 1; cut <= kWhiteMove.size(); ++cut) {
         const std::string torn = kWhiteMove.substr(0, cut);
-        writeBytes(state.journalPath, journal + torn);
-        leaveNote(state.journalPath, static_cast<std::int64_t>(journal.size()), kWhiteMove);
-        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        writeBytes(state.journal.path, journal + torn);
+        leaveNote(state.journal.path, static_cast<std::int64_t>(journal.size()), kWhiteMove);
+        Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
         ASSERT_TRUE(succeeded(start));
         const bool whole = cut == kWhiteMove.size();
-        EXPECT_EQ(readBytes(state.journalPath), whole ? journal + torn : journal)
+        EXPECT_EQ(readBytes(state.journal.path), whole ? journal + torn : journal)
             << "cut after byte " << cut;
     }
 }
@@ -199,7 +199,7 @@ TEST_F(CoreTest, TheNotedRecordCutAfterAnyByteIsCutBack)
 // Start Game lets a note of the old journal go once the new one is in place.
 TEST_F(CoreTest, TheLockFileNotesAnAppendOnlyWhileItIsUnderWay)
 {
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
     LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
     FileLock& lock = *files.heldLock();
@@ -208,7 +208,7 @@ TEST_F(CoreTest, TheLockFileNotesAnAppendOnlyWhileItIsUnderWay)
     handleDrop(state, view, files, 18, 9);
     ASSERT_EQ(view.failures.size(), 0u);
     EXPECT_EQ(lock.readNotes().valueOr("?"), "");
-    EXPECT_EQ(readBytes(lockFileOf(state.journalPath)).size(), kLockHolderBytes);
+    EXPECT_EQ(readBytes(lockFileOf(state.journal.path)).size(), kLockHolderBytes);
 
     const PendingAppend old{1, 5, "x"};
     ASSERT_TRUE(succeeded(lock.writeNotes(notesOf(old), true)));
@@ -232,23 +232,23 @@ TEST_F(CoreTest, AHandMadeJournalIsLeftByTheStartAndRefusedByCancel)
         startFresh();
         drag(9, 18);
         {
-            Result<JournalStart> played = startJournal(diskFiles(), state.journalPath);
+            Result<JournalStart> played = startJournal(diskFiles(), state.journal.path);
             ASSERT_TRUE(succeeded(played));
             LockGuardedFiles files(diskFiles(), std::move(played->lock), played->journal);
             handleDrop(state, view, files, 45, 54);
             ASSERT_EQ(view.failures.size(), 0u);
         }
-        writeBytes(state.journalPath, made);
-        Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+        writeBytes(state.journal.path, made);
+        Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
         ASSERT_TRUE(succeeded(start));
-        EXPECT_EQ(readBytes(state.journalPath), made);
+        EXPECT_EQ(readBytes(state.journal.path), made);
         view.forgetCalls();
         LockGuardedFiles files(diskFiles(), std::move(start->lock), start->journal);
         cancelLastMove(state, view, files);
         ASSERT_EQ(view.failures.size(), 1u);
         EXPECT_EQ(view.failures[0].first, PlayerAction::TakeBackMove);
-        EXPECT_EQ(view.failures[0].second.file, state.journalPath);
-        EXPECT_EQ(readBytes(state.journalPath), made);
+        EXPECT_EQ(view.failures[0].second.file, state.journal.path);
+        EXPECT_EQ(readBytes(state.journal.path), made);
     }
 }
 
@@ -265,9 +265,9 @@ TEST_F(CoreTest, TheNextRecordAfterALastLineWithoutItsEndStartsOnALineOfItsOwn)
                           Case{"no space either", 3, " 0"}}) {
         startFresh();
         drag(9, 18);
-        std::string bytes = readBytes(state.journalPath);
+        std::string bytes = readBytes(state.journal.path);
         bytes.resize(bytes.size() - c.cut);
-        writeBytes(state.journalPath, bytes);
+        writeBytes(state.journal.path, bytes);
         view.forgetCalls();
         drag(54, 45);
         const std::vector<std::string> after = journalLines();
@@ -284,8 +284,8 @@ TEST_F(CoreTest, TheNextRecordAfterALastLineWithoutItsEndStartsOnALineOfItsOwn)
 
 TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
 {
-    writeBytes(state.journalPath, kSeeds);
-    const fs::path folder = state.journalPath.parent_path();
+    writeBytes(state.journal.path, kSeeds);
+    const fs::path folder = state.journal.path.parent_path();
     const std::vector<const char*> leftovers = {"LastMove.dat.new-0123456789abcdef",
                                                 "LastMove.dat.new-ffffffffffffffff"};
     std::vector<const char*> others = {"LastMove.dat.new-0123", "Other.dat.new-0123456789abcdef",
@@ -300,32 +300,32 @@ TEST_F(CoreTest, StartRemovesOnlyTheNewJournalsStartGameLeftBehind)
     for (const char* name : others)
         writeBytes(folder / name, "keep");
 
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(start));
     for (const char* name : leftovers)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const char* name : others)
         EXPECT_EQ(readBytes(folder / name), "keep") << name;
-    EXPECT_EQ(readBytes(state.journalPath), kSeeds);
+    EXPECT_EQ(readBytes(state.journal.path), kSeeds);
 }
 
 TEST_F(CoreTest, ASecondStartOnAHeldJournalIsRefusedAsBusyAboutItsLockFile)
 {
-    Result<JournalStart> first = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> first = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(first));
-    const Result<JournalStart> second = startJournal(diskFiles(), state.journalPath);
+    const Result<JournalStart> second = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(failedWith(second, Failure::Kind::Busy, Failure::Action::Lock));
-    EXPECT_EQ(second.failure().file, lockFileOf(state.journalPath));
-    EXPECT_EQ(journalOfLock(second.failure().file), state.journalPath);
+    EXPECT_EQ(second.failure().file, lockFileOf(state.journal.path));
+    EXPECT_EQ(journalOfLock(second.failure().file), state.journal.path);
     first->lock.reset();
-    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journalPath)));
+    EXPECT_TRUE(succeeded(startJournal(diskFiles(), state.journal.path)));
 }
 
 TEST_F(CoreTest, ALockFileThatIsNoFileIsRefusedNamingIt)
 {
-    const fs::path lock = lockFileOf(state.journalPath);
+    const fs::path lock = lockFileOf(state.journal.path);
     fs::create_directory(lock);
-    const Result<JournalStart> start = startJournal(diskFiles(), state.journalPath);
+    const Result<JournalStart> start = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(failedWith(start, Failure::Kind::NotAFile, Failure::Action::Lock));
     EXPECT_EQ(start.failure().found, FileKind::Folder);
     EXPECT_EQ(start.failure().reason, notAFileReason(FileKind::Folder));
@@ -337,7 +337,7 @@ TEST_F(CoreTest, ALockFileThatIsNoFileIsRefusedNamingIt)
 // another copy), nothing is written there.
 TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
 {
-    Result<JournalStart> mine = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> mine = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(mine));
     LockGuardedFiles files(diskFiles(), std::move(mine->lock), mine->journal);
     loadBoard(state, view);
@@ -345,12 +345,12 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
     handleDrop(state, view, files, 18, 9);
     ASSERT_EQ(view.messages, std::vector<std::string>{});
 
-    const fs::path folder = state.journalPath.parent_path();
+    const fs::path folder = state.journal.path.parent_path();
     fs::rename(folder, folder.string() + "-moved");
     fs::create_directory(folder);
-    Result<JournalStart> other = startJournal(diskFiles(), state.journalPath);
+    Result<JournalStart> other = startJournal(diskFiles(), state.journal.path);
     ASSERT_TRUE(succeeded(other));
-    writeBytes(state.journalPath, kSeeds);
+    writeBytes(state.journal.path, kSeeds);
 
     EXPECT_FALSE(handleDrop(state, view, files, 27, 18));
     EXPECT_FALSE(startGame(state, view, files));
@@ -359,9 +359,9 @@ TEST_F(CoreTest, ACopyWritesOnlyTheJournalWhoseLockItHolds)
     EXPECT_EQ(view.failures[1].first, PlayerAction::StartGame);
     for (const auto& [action, failure] : view.failures) {
         EXPECT_EQ(failure.kind, Failure::Kind::LockLost) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
     }
-    EXPECT_EQ(readBytes(state.journalPath), kSeeds);
+    EXPECT_EQ(readBytes(state.journal.path), kSeeds);
     other->lock.reset();
     std::error_code ignored;
     fs::remove_all(folder.string() + "-moved", ignored);
@@ -401,33 +401,33 @@ protected:
 TEST_P(FormerJournal, MovesOnlyAPlainJournalAndNeverOverwritesTheJournalsPlace)
 {
     const FormerCase& c = GetParam();
-    c.arrange(former, state.journalPath);
+    c.arrange(former, state.journal.path);
     const fs::path elsewhere = folder / "elsewhere";
     std::error_code ec;
-    const bool journalWasLink = fs::is_symlink(state.journalPath, ec);
+    const bool journalWasLink = fs::is_symlink(state.journal.path, ec);
     const std::string journalBefore =
-        fs::is_regular_file(state.journalPath, ec) ? readBytes(state.journalPath) : "";
+        fs::is_regular_file(state.journal.path, ec) ? readBytes(state.journal.path) : "";
     const fs::file_type formerKind = fs::symlink_status(former).type();
     const auto formerBytes = [&] {
         return fs::is_regular_file(fs::symlink_status(former)) ? readBytes(former) : "";
     };
     const std::string formerBefore = formerBytes();
 
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath, former);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path, former);
     ASSERT_TRUE(succeeded(start));
     ASSERT_TRUE(succeeded(start->formerMoved)) << start->formerMoved.failure();
     EXPECT_EQ(start->formerMoved.value(), c.moved);
     if (c.moved) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(former)));
         EXPECT_FALSE(fs::exists(fs::symlink_status(lockFileOf(former))));
-        EXPECT_EQ(readBytes(state.journalPath), kFormer);
+        EXPECT_EQ(readBytes(state.journal.path), kFormer);
     } else {
         EXPECT_EQ(fs::symlink_status(former).type(), formerKind);
         EXPECT_EQ(formerBytes(), formerBefore);
         if (c.journalUntouched) {
-            EXPECT_EQ(fs::is_symlink(state.journalPath, ec), journalWasLink);
-            if (fs::is_regular_file(fs::symlink_status(state.journalPath))) {
-                EXPECT_EQ(readBytes(state.journalPath), journalBefore);
+            EXPECT_EQ(fs::is_symlink(state.journal.path, ec), journalWasLink);
+            if (fs::is_regular_file(fs::symlink_status(state.journal.path))) {
+                EXPECT_EQ(readBytes(state.journal.path), journalBefore);
             }
         }
         EXPECT_FALSE(fs::exists(elsewhere)) << "written through a link";
@@ -513,18 +513,18 @@ TEST_F(CoreTest, AFormerJournalInPlayStaysForTheNextStart)
     Result<JournalStart> playing = startJournal(diskFiles(), former);
     ASSERT_TRUE(succeeded(playing));
 
-    Result<JournalStart> start = startJournal(diskFiles(), state.journalPath, former);
+    Result<JournalStart> start = startJournal(diskFiles(), state.journal.path, former);
     ASSERT_TRUE(succeeded(start));
     EXPECT_TRUE(failedWith(start->formerMoved, Failure::Kind::Busy, Failure::Action::Lock));
     EXPECT_EQ(readBytes(former), kFormer);
-    EXPECT_FALSE(fs::exists(state.journalPath));
+    EXPECT_FALSE(fs::exists(state.journal.path));
 
     playing->lock.reset();
     start->lock.reset();
-    start = startJournal(diskFiles(), state.journalPath, former);
+    start = startJournal(diskFiles(), state.journal.path, former);
     ASSERT_TRUE(succeeded(start));
     EXPECT_TRUE(succeeded(start->formerMoved) && start->formerMoved.value());
-    EXPECT_EQ(readBytes(state.journalPath), kFormer);
+    EXPECT_EQ(readBytes(state.journal.path), kFormer);
     EXPECT_FALSE(fs::exists(former));
 }
 

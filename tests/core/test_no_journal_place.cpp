@@ -26,8 +26,8 @@ protected:
         // Work in an empty folder, so a file written "here" would show.
         m_oldWorkingFolder = fs::current_path();
         fs::current_path(folder);
-        state.journalPath.clear();
-        state.noJournalReason = kReason;
+        state.journal.path.clear();
+        state.journal.noPlaceReason = kReason;
         loadBoard(state, view);  // the starting position, cells still hidden
         view.forgetCalls();
     }

@@ -53,8 +53,8 @@ TEST_P(RandomGame, EveryCancelEndsOnABoardAlreadySeen)
     for (unsigned seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::error_code ignored;
-        fs::remove(state.journalPath, ignored);
-        GameWalk walk(state.journalPath);
+        fs::remove(state.journal.path, ignored);
+        GameWalk walk(state.journal.path);
         std::mt19937 random(seed);
         std::discrete_distribution<int> kind({double(mix.acceptedDrops), double(mix.anyDrops),
                                               double(mix.sameCellDrops), double(mix.cancels),

@@ -24,10 +24,11 @@
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
+#include "core/game_journal.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/disk_files.h"
@@ -68,7 +69,7 @@ protected:
         const auto& [action, failure] = view.failures[0];
         EXPECT_EQ(action, PlayerAction::TakeBackMove);
         EXPECT_EQ(failure.kind, Failure::Kind::Damaged) << failure;
-        EXPECT_EQ(failure.file, state.journalPath) << failure;
+        EXPECT_EQ(failure.file, state.journal.path) << failure;
         EXPECT_NE(failure.reason.find(reason), std::string::npos) << failure;
         EXPECT_TRUE(sameTable(state.table, before.table)) << "the table changed";
         EXPECT_EQ(state.fromSquare, before.from);
@@ -170,20 +171,20 @@ TEST_P(LongJournalLine, MakesTheJournalDamagedForEveryReader)
     } else {
         bytes = crLfLines(lines) + std::string(c.length, 'x') + (c.lineEnd ? "\r\n" : "");
     }
-    writeBytes(state.journalPath, bytes);
+    writeBytes(state.journal.path, bytes);
     view.forgetCalls();
     view.moveTrace = "before";
     const Snapshot before = take();
 
     cancelLastMove(state, view, diskFiles());
-    const JournalDump dump = journalDumpText(diskFiles(), state.journalPath);
+    const JournalDump dump = journalDumpText(diskFiles(), state.journal.path);
 
     const std::string where = "line " + std::to_string(c.line + 1) + " is longer than 4096 bytes";
     if (c.damaged) {
         expectRefused(before, where);
         ASSERT_TRUE(failedWith(dump.read, Failure::Kind::Damaged, Failure::Action::Read));
         EXPECT_NE(dump.read.failure().reason.find(where), std::string::npos) << dump.read.failure();
-        EXPECT_EQ(dump.read.failure().file, state.journalPath);
+        EXPECT_EQ(dump.read.failure().file, state.journal.path);
     } else {
         EXPECT_TRUE(view.messages.empty()) << view.messages[0].substr(0, 200);
         EXPECT_TRUE(sameTable(state.table, beforeYellowMoves));
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordTest, AHugeLastLineIsRefused)
 {
     playPairedMoves();
-    const auto gameSize = static_cast<std::int64_t>(fs::file_size(state.journalPath));
+    const auto gameSize = static_cast<std::int64_t>(fs::file_size(state.journal.path));
     struct Case {
         std::int64_t size;
         Failure::Kind kind;
@@ -227,7 +228,7 @@ TEST_F(RecordTest, AHugeLastLineIsRefused)
     };
     for (const Case& c : cases) {
         std::error_code ec;
-        fs::resize_file(state.journalPath, static_cast<std::uintmax_t>(c.size), ec);
+        fs::resize_file(state.journal.path, static_cast<std::uintmax_t>(c.size), ec);
         if (ec)
             GTEST_SKIP() << "no room for a sparse file here: " << ec.message();
         view.forgetCalls();
@@ -238,14 +239,14 @@ TEST_F(RecordTest, AHugeLastLineIsRefused)
 
         ASSERT_EQ(view.failures.size(), 1u) << c.size;
         EXPECT_EQ(view.failures[0].second.kind, c.kind) << c.size;
-        EXPECT_EQ(view.failures[0].second.file, state.journalPath);
+        EXPECT_EQ(view.failures[0].second.file, state.journal.path);
         EXPECT_NE(view.failures[0].second.reason.find(c.reason), std::string::npos)
             << view.failures[0].second.reason;
         EXPECT_TRUE(sameTable(state.table, before));
         EXPECT_TRUE(view.loads.empty());
-        EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(state.journalPath)), c.size);
+        EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(state.journal.path)), c.size);
     }
-    fs::remove(state.journalPath);
+    fs::remove(state.journal.path);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,7 +332,7 @@ TEST_F(FreshJournal, WhenEveryNameDrawnIsTakenStartGameIsRefusedAndNothingChange
     const Result<> reset = resetJournal(state, diskFiles(), [] { return kGuessed; });
 
     ASSERT_TRUE(failedWith(reset, Failure::Kind::Exists, Failure::Action::Open));
-    EXPECT_EQ(reset.failure().file, state.journalPath);
+    EXPECT_EQ(reset.failure().file, state.journal.path);
     EXPECT_EQ(journal(), journalBefore);
     EXPECT_EQ(readBytes(victim()), "precious");
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"LastMove.dat", kGuessedName}));
@@ -356,7 +357,7 @@ TEST_F(FreshJournal, StartGameLeavesOnlyTheJournal)
 TEST_F(FreshJournal, AJournalThatIsALinkIsWrittenWhereItPoints)
 {
     const fs::path kept = folder / "outside" / "kept.dat";
-    fs::create_symlink(kept, state.journalPath);
+    fs::create_symlink(kept, state.journal.path);
     startFresh();
     drag(9, 18);
     EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 24u);
@@ -365,7 +366,7 @@ TEST_F(FreshJournal, AJournalThatIsALinkIsWrittenWhereItPoints)
     drag(54, 45);
     EXPECT_TRUE(view.messages.empty()) << view.messages[0];
     EXPECT_EQ(splitCrLf(readBytes(kept)).size(), 8u);
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(state.journalPath)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(state.journal.path)));
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"LastMove.dat"});
     EXPECT_EQ(readBytes(victim()), "precious");
 }
@@ -395,7 +396,7 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
     // A pipe or socket found where the journal should be, about the journal.
     static constexpr auto isPipeAtJournal = [](const Failure& failure, const GameState& s) {
         return failure.kind == Failure::Kind::NotAFile && failure.found == FileKind::Pipe &&
-               failure.file == s.journalPath;
+               failure.file == s.journal.path;
     };
     static constexpr auto refusedOnce = [](const RecordingView& v, const GameState& s) {
         return v.messages.size() == 1 && v.failures.size() == 1 &&
@@ -421,19 +422,19 @@ TEST_F(RecordTest, APipeOrSocketInTheJournalsPlaceIsRefusedWithoutWaiting)
          }},
         {"the journal dump",
          [](GameState& s, RecordingView&) {
-             const JournalDump dump = journalDumpText(diskFiles(), s.journalPath);
+             const JournalDump dump = journalDumpText(diskFiles(), s.journal.path);
              return !dump.read.ok() && isPipeAtJournal(dump.read.failure(), s);
          }},
     };
     // Short enough for a socket's address.
     folder = fs::path("/tmp") / ("orvane-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    state.journalPath = folder / "LastMove.dat";
+    state.journal.path = folder / "LastMove.dat";
     startFresh();
     drag(9, 18);
     for (const auto& place : places) {
-        fs::remove(state.journalPath);
-        place.make(state.journalPath);
+        fs::remove(state.journal.path);
+        place.make(state.journal.path);
         for (const auto& action : actions) {
             SCOPED_TRACE(std::string(place.name) + ", " + action.name);
             // In a child process, so a wait that never ends cannot hold up the tests.

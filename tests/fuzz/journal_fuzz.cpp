@@ -13,10 +13,10 @@
 #include "core/cancel_last_move.h"
 #include "core/diagnostics.h"
 #include "core/drop_handling.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/recording_view.h"
 
@@ -57,25 +57,25 @@ const fs::path& journalFolder()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     orvane::GameState state;
-    state.journalPath = journalFolder() / "LastMove.dat";
+    state.journal.path = journalFolder() / "LastMove.dat";
     CheckingView view;
     orvane::loadBoard(state, view);
     orvane::startGame(state, view, orvane::test::diskFiles());
 
-    std::ofstream(state.journalPath, std::ios::binary)
+    std::ofstream(state.journal.path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     // The one-pass count and the value-by-value reader must agree on every
     // byte string, and the dump lists every whole record.
-    const auto tail = orvane::readJournalTail(orvane::test::diskFiles(), state.journalPath, 16);
+    const auto tail = orvane::readJournalTail(orvane::test::diskFiles(), state.journal.path, 16);
     std::int64_t values = 0;
-    for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journalPath);
+    for (orvane::JournalReader reader(orvane::test::diskFiles(), state.journal.path);
          !reader.atEnd(); reader.next())
         ++values;
     if (tail && values != tail.value().count)
         __builtin_trap();
     const orvane::JournalDump dump =
-        orvane::journalDumpText(orvane::test::diskFiles(), state.journalPath);
+        orvane::journalDumpText(orvane::test::diskFiles(), state.journal.path);
     std::int64_t lines = 0;  // each whole record is ten lines, each after a CR LF
     for (std::size_t at = dump.text.find("\r\n"); at != std::string::npos;
          at = dump.text.find("\r\n", at + 2))

@@ -461,6 +461,25 @@ TEST_F(SystemFilesTest, RenamesOverAndRemovesAndListsNames)
                            Failure::Action::Remove));
 }
 
+// Folders are made with every missing folder on their way; one that stands
+// is made already; a file on the way is a failed write naming the folder, in
+// the system's words, and nothing is made.
+TEST_F(SystemFilesTest, MakesAFolderWithTheFoldersOnItsWay)
+{
+    const fs::path deep = m_folder / "data" / "Orvane";
+    ASSERT_TRUE(succeeded(m_files->makeFolders(deep)));
+    EXPECT_TRUE(fs::is_directory(deep));
+    EXPECT_TRUE(succeeded(m_files->makeFolders(deep)));
+
+    writeBytes(m_folder / "plain", "a file");
+    const fs::path blocked = m_folder / "plain" / "Orvane";
+    const Result<> refused = m_files->makeFolders(blocked);
+    ASSERT_TRUE(failedWith(refused, Failure::Kind::Other, Failure::Action::Write));
+    EXPECT_EQ(refused.failure().file, blocked);
+    EXPECT_FALSE(refused.failure().reason.empty());
+    EXPECT_EQ(readBytes(m_folder / "plain"), "a file");
+}
+
 #ifdef __linux__
 // A sync that fails: on a file, whatever the system's error, the write did
 // not reach the disk (an ext4 gone read-only under errors=remount-ro answers

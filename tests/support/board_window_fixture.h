@@ -105,7 +105,7 @@ protected:
     void useJournal(const QString& path)
     {
         m_journal = path;
-        m_app.state.journalPath = path.toStdString();
+        m_app.state.journal.path = path.toStdString();
     }
     // The window made and shown, before its load step.
     void showBoard()
@@ -137,7 +137,7 @@ protected:
     }
     std::vector<std::string> journalLines() const
     {
-        return test::journalLinesOf(m_app.state.journalPath);
+        return test::journalLinesOf(m_app.state.journal.path);
     }
     std::int64_t code(int cell) const { return m_app.state.table.pieceCode[cell].numberOrZero(); }
     QImage shown(int cell) const { return m_board->cell(cell)->picture().toImage(); }

@@ -41,7 +41,7 @@ protected:
                  ("orvane-core-" + name + "-" + std::to_string(std::random_device{}()) + "-" +
                   std::to_string(counter++));
         fs::create_directories(folder);
-        state.journalPath = folder / "LastMove.dat";
+        state.journal.path = folder / "LastMove.dat";
     }
 
     void TearDown() override
@@ -78,8 +78,8 @@ protected:
         view.shown[cell] = name;
     }
 
-    std::string journal() const { return readBytes(state.journalPath); }
-    std::vector<std::string> journalLines() const { return journalLinesOf(state.journalPath); }
+    std::string journal() const { return readBytes(state.journal.path); }
+    std::vector<std::string> journalLines() const { return journalLinesOf(state.journal.path); }
 
     fs::path folder;
     GameState state;

@@ -616,6 +616,18 @@ Result<std::vector<fs::path>> CrashFiles::list(const fs::path& folder)
     return entries;
 }
 
+Result<> CrashFiles::makeFolders(const fs::path& folder)
+{
+    const std::string what = "makeFolders " + folder.generic_string();
+    if (m_folders.count(folder.lexically_normal()) == 0) {
+        done(what + " (refused)", false);
+        return failure(Failure::Kind::Other, Failure::Action::Write, folder,
+                       "this disk makes no folders");
+    }
+    done(what, false);
+    return {};
+}
+
 Result<std::unique_ptr<FileLock>> CrashFiles::lock(const fs::path& path)
 {
     const std::string what = "lock " + path.generic_string();

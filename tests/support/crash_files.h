@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane::test {
 
@@ -110,6 +110,8 @@ public:
     // No links here: every path names itself.
     Result<std::filesystem::path> resolve(const std::filesystem::path& path) override;
     Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override;
+    // Folders stand here as the test adds them: one it did not add is not made.
+    Result<> makeFolders(const std::filesystem::path& folder) override;
     Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override;
 
 private:

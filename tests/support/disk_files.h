@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 #include "platform/system_files.h"
 
 namespace orvane::test {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane::test {
 

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <type_traits>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 

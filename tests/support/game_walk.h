@@ -24,12 +24,13 @@
 #include "core/board_setup.h"
 #include "core/cancel_last_move.h"
 #include "core/drop_handling.h"
+#include "core/game_journal.h"
 #include "core/game_state.h"
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
 #include "core/move_rules.h"
 #include "core/pieces.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/recording_view.h"
 
@@ -96,7 +97,7 @@ public:
     // The same walk on other files, such as a fake disk that can crash.
     GameWalk(std::filesystem::path journal, FileSystem& files) : m_files(&files)
     {
-        m_state.journalPath = std::move(journal);
+        m_state.journal.path = std::move(journal);
         loadBoard(m_state, m_view);
     }
 
@@ -150,13 +151,13 @@ public:
             !(m_faultsExpected && m_view.notDurable.size() == m_view.messages.size()))
             return "a drop said: " + m_view.messages.back();
 
-        const auto read = readJournalTail(*m_files, m_state.journalPath, kRecordFields);
+        const auto read = readJournalTail(*m_files, m_state.journal.path, kRecordFields);
         if (!read)
             return "the journal could not be read: " + read.failure().reason;
         const JournalTail& tail = read.value();
         // A record the disk refused and the game could not cut back stays at
         // the end until the next drop that writes cuts it.
-        const std::int64_t unfinished = m_state.journalCutBackTo ? kRecordFields : 0;
+        const std::int64_t unfinished = m_state.journal.cutBackTo ? kRecordFields : 0;
         if (tail.count == m_journalValues + unfinished)
             return afterStep(true);
         if (tail.count != m_journalValues + kRecordFields)

@@ -94,7 +94,7 @@ void RecordingUrlHandler::open(const QUrl& address)
 
 TestApp::TestApp()
 {
-    state.journalPath = journalFolder.filePath("LastMove.dat").toStdString();
+    state.journal.path = journalFolder.filePath("LastMove.dat").toStdString();
     context.state = &state;
     context.messages = &messages;
     context.journalFiles = &test::diskFiles();

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/board_view.h"
-#include "core/cell_value.h"
-#include "core/failure.h"
 #include "core/game_state.h"
 #include "core/game_texts.h"
+#include "journal/cell_value.h"
+#include "journal/failure.h"
 #include "tests/support/failure_output.h"
 
 namespace orvane {

@@ -204,7 +204,7 @@ TEST_F(BoardWindowTest, TheLoadStepHidesEveryCellAndStartGameShowsTheStartingPos
     EXPECT_EQ(shown(63), picture("WhiteB.bmp"));
     EXPECT_TRUE(m_app.messages.messages.isEmpty())
         << m_app.messages.messages.join('\n').toStdString();
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_app.state.journalPath.string())));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_app.state.journal.path.string())));
 }
 
 TEST_F(BoardWindowTest, ADropThroughTheDragEventsMovesThePiece)

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 #include "tests/support/board_window_fixture.h"
 #include "tests/support/disk_files.h"
 #include "ui/keyboard_play.h"

@@ -40,7 +40,7 @@ protected:
 
     std::size_t journalLineCount() const
     {
-        return test::journalLinesOf(m_app.state.journalPath).size();
+        return test::journalLinesOf(m_app.state.journal.path).size();
     }
 
     void expectCellsShowTheirNames() const

@@ -119,7 +119,7 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
     ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromUtf8(c.folder)));
     const QString journal = QDir(QDir(root.path()).filePath(QString::fromUtf8(c.folder)))
                                 .filePath(QStringLiteral("LastMove.dat"));
-    app.state.journalPath = journal.toStdString();
+    app.state.journal.path = journal.toStdString();
 
     NullNavigator navigator;
     BoardWindow board(app.context, navigator);
@@ -128,10 +128,10 @@ TEST_P(MarkupInAMessage, IsShownAsTheLiteralText)
     click(board, "startGameButton");
     ASSERT_TRUE(drag(board, 9, 18));
     ASSERT_TRUE(drag(board, 54, 45));
-    std::vector<std::string> lines = test::journalLinesOf(app.state.journalPath);
+    std::vector<std::string> lines = test::journalLinesOf(app.state.journal.path);
     ASSERT_EQ(lines.size(), 32u);
     lines[25] = c.picture.isEmpty() ? std::string("notes.txt") : c.picture.toStdString();
-    ASSERT_TRUE(test::writeBytes(app.state.journalPath, test::crLfLines(lines)));
+    ASSERT_TRUE(test::writeBytes(app.state.journal.path, test::crLfLines(lines)));
 
     BoxWatcher watcher;
     click(board, "cancelLastMoveButton");

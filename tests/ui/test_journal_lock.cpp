@@ -14,16 +14,16 @@
 #include <functional>
 #include <optional>
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_start.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_location.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_start.h"
+#include "journal/journal_writer.h"
 #include "platform/lock_holder.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/private_bus.h"
-#include "ui/journal_location.h"
 #include "ui/paths.h"
 
 namespace orvane::test {
@@ -340,6 +340,40 @@ TEST(JournalPlace, AProgramFolderOfTheSystemsSoftwareIsNeverTheJournalsPlace)
     EXPECT_TRUE(formerJournalIn(unwritable, toPath(program)).empty());
     EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("LastMove.dat")});
+}
+
+// The data folder is made through the game's files like every other change
+// on the disk: files that refuse to make it leave no folder behind, and the
+// reason for no place gives their words.
+class NoNewFolders final : public ForwardingFiles {
+public:
+    explicit NoNewFolders(FileSystem& files) : ForwardingFiles(files) {}
+    Result<> makeFolders(const std::filesystem::path& folder) override
+    {
+        return Failure{Failure::Kind::Other, Failure::Action::Write, folder,
+                       "Read-only file system"};
+    }
+};
+
+TEST(JournalPlace, TheDataFolderIsMadeThroughTheGamesFiles)
+{
+    QTemporaryDir root;
+    const std::filesystem::path program = toPath(root.filePath("program"));
+    const std::filesystem::path data = toPath(root.filePath("data/Orvane"));
+    std::filesystem::create_directories(program);
+    NoNewFilesIn unwritableProgram(program);
+    NoNewFolders noFolders(unwritableProgram);
+
+    const auto refused = chooseJournalPlace(noFolders, program, data);
+    EXPECT_TRUE(placeOf(refused).empty()) << placeOf(refused).string();
+    EXPECT_NE(problemOf(refused).find("could not be made: Read-only file system"),
+              std::string::npos)
+        << problemOf(refused);
+    EXPECT_FALSE(std::filesystem::exists(toPath(root.filePath("data"))));
+
+    const auto made = chooseJournalPlace(unwritableProgram, program, data);
+    EXPECT_EQ(placeOf(made), data / kJournalFileName) << problemOf(made);
+    EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
 // A start killed between its probe's create and its removal leaves the probe

@@ -36,7 +36,7 @@ public:
     {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    std::string journal() const { return test::readBytes(m_app.state.journalPath); }
+    std::string journal() const { return test::readBytes(m_app.state.journal.path); }
     std::vector<QImage> pictures() const
     {
         std::vector<QImage> shown;

@@ -16,14 +16,15 @@
 #include <memory>
 
 #include "core/cancel_last_move.h"
-#include "core/journal_format.h"
+#include "core/game_journal.h"
 #include "core/messages.h"
 #include "core/record_checks.h"
+#include "journal/journal_format.h"
+#include "journal/journal_location.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/recording_view.h"
-#include "ui/journal_location.h"
 #include "ui/main_frame.h"
 #include "ui/paths.h"
 #include "ui/players_language.h"
@@ -202,22 +203,22 @@ TEST(TranslatedCoreTexts, TheGamesOwnReasonsArriveInTheLanguage)
         ("orvane-reasons-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(folder);
     GameState state;
-    state.journalPath = folder / "LastMove.dat";
+    state.journal.path = folder / "LastMove.dat";
     ASSERT_TRUE(
-        test::writeBytes(state.journalPath, test::crLfLines(std::vector<std::string>(31, "0"))));
+        test::writeBytes(state.journal.path, test::crLfLines(std::vector<std::string>(31, "0"))));
     test::RecordingView view;
     cancelLastMove(state, view, test::diskFiles());
     std::filesystem::remove_all(folder);
     ASSERT_EQ(view.failures.size(), 1u);
     const Failure& refusal = view.failures.front().second;
     const std::string english = messageFor(PlayerAction::TakeBackMove, refusal);
-    const std::string file = displayName(state.journalPath);
+    const std::string file = displayName(state.journal.path);
     EXPECT_EQ(english, "The journal is damaged and no move was taken back. The file " + file +
                            ": it holds 31 values, which is no whole number of moves.");
 
     MoveRecord record;
     record[0] = CellValue();  // an empty line where the first cell's number goes
-    const Result<> checked = checkRecord(record, state.journalPath);
+    const Result<> checked = checkRecord(record, state.journal.path);
     ASSERT_FALSE(checked);
     EXPECT_EQ(checked.failure().reason, "an empty line is not a cell number of the board");
     {
@@ -240,8 +241,8 @@ TEST(TranslatedCoreTexts, NoPlaceForTheJournalIsWordedInTheLanguage)
     const auto place = chooseJournalPlace(test::diskFiles(), "relative", {});
     ASSERT_FALSE(place);
     GameState state;
-    state.noJournalReason = place.failure().reason;
-    state.noJournalWords = reasonOf(place.failure());
+    state.journal.noPlaceReason = place.failure().reason;
+    state.journal.noPlaceWords = reasonOf(place.failure());
     const Result<> refused = journalPlace(state);
     ASSERT_FALSE(refused);
     const std::string english = messageFor(PlayerAction::MakeMove, refused.failure());

@@ -19,9 +19,9 @@
 #include <unistd.h>
 #endif
 
+#include "journal/journal_location.h"
 #include "tests/support/board_window_fixture.h"
 #include "tests/support/disk_files.h"
-#include "ui/journal_location.h"
 
 namespace orvane::test {
 namespace {
@@ -215,7 +215,7 @@ TEST_P(UnwritableJournal, RefusesTheDropAndStartGameAndKeepsEverythingAsItWas)
                                toPath(QDir(journalFolder.path()).filePath("Orvane")));
         EXPECT_TRUE(placeOf(place).empty()) << placeOf(place).string();
         useJournal(QString());
-        m_app.state.noJournalReason = problemOf(place);
+        m_app.state.journal.noPlaceReason = problemOf(place);
         openBoard();
     } else {
         useJournal(QDir(journalFolder.path()).filePath("LastMove.dat"));

@@ -1,2 +1,2 @@
-// Planted: the platform layer reaching into the core past its file interface.
-#include "core/journal_format.h"
+// Planted: the platform layer reaching into the journal past its file interface.
+#include "journal/journal_format.h"

@@ -1,6 +1,6 @@
-// The platform layer may include the standard library and the core's file
+// The platform layer may include the standard library and the journal's file
 // interface, which it implements.
 #pragma once
 #include <string>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"

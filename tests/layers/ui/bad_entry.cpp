@@ -3,4 +3,5 @@
 
 #include "app/command_line.h"
 #include "core/game_state.h"
+#include "journal/journal_start.h"
 #include "platform/registry.h"

@@ -1,4 +1,4 @@
-#include "core/cell_value.h"
+#include "journal/cell_value.h"
 
 #include <charconv>
 #include <limits>

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/cell_value.h"
-#include "core/failure.h"
-#include "core/game_state.h"
+#include "journal/cell_value.h"
+#include "journal/failure.h"
+#include "journal/journal_state.h"
 
 namespace orvane {
 
@@ -47,6 +47,12 @@ inline constexpr std::size_t kJournalReadChunk = 1 << 16;
 inline constexpr const char* kNewJournalInfix = ".new-";
 inline constexpr int kNewJournalDigits = 16;
 
+// The names the game makes beside its journal end in lower-case hex digits:
+// `digits` of them, the last of `value`, the most significant first; and
+// whether a text is such digits and nothing else.
+std::string lowerHex(std::uint64_t value, int digits);
+bool isLowerHex(std::string_view text);
+
 // The journal's lock file: "LastMove.dat.lock" beside it; and back.
 std::filesystem::path lockFileOf(const std::filesystem::path& journal);
 std::filesystem::path journalOfLock(const std::filesystem::path& lock);
@@ -61,15 +67,9 @@ CellValue decodeJournalValue(std::string_view line);
 // The record's eight lines, each ending in CR LF.
 std::string encodeRecord(const MoveRecord& record);
 
-// The record of a move between two cells as the table holds them now: field 1
-// is `first` (the from-cell, or 69 in a seed record), then the three entries of
-// the cell `from` names, then `to` and the three entries of the cell it names.
-MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
-                    const CellValue& to);
-
 // Whether the game has a place for its journal; when it has none (an empty
-// journalPath), why every journal action fails: a NoPlace failure with the
-// reason found at start.
-Result<> journalPlace(const GameState& state);
+// path), why every journal action fails: a NoPlace failure with the reason
+// found at start.
+Result<> journalPlace(const JournalState& journal);
 
 }  // namespace orvane

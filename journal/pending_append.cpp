@@ -1,8 +1,8 @@
-#include "core/pending_append.h"
+#include "journal/pending_append.h"
 
 #include <charconv>
 
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

@@ -1,13 +1,15 @@
 #pragma once
 
-// What the game's core asks of the files it keeps: the one way it reaches a
-// disk. The program passes in the operating system's files (the platform
+// What the journal and the game ask of the files they keep: the one way they
+// reach a disk. The program passes in the operating system's files (the platform
 // layer implements this interface); the tests pass in fakes, among them one
 // that models what a crash keeps of writes not yet synced.
 //
 // Standard C++ only: the platform layer includes this header and the
-// failure value it carries (core/failure.h), and nothing else of the core.
+// failure value it carries (journal/failure.h), and nothing else of the
+// journal.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/failure.h"
+#include "journal/failure.h"
 
 namespace orvane {
 
@@ -61,6 +63,28 @@ public:
     virtual Result<> sync() = 0;
 };
 
+// What is left of `file`, read to its end, when that is at most `largest`
+// bytes; otherwise `tooLarge` (a file that grew since it was looked at), and
+// no more than one byte past `largest` is read.
+inline Result<std::string> readToEnd(OpenFile& file, std::int64_t largest, const Failure& tooLarge)
+{
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string bytes;
+    for (;;) {
+        const std::size_t room = static_cast<std::size_t>(largest) + 1 - bytes.size();
+        const std::size_t at = bytes.size();
+        bytes.resize(at + std::min(kChunk, room));
+        const auto got = file.read(bytes.data() + at, bytes.size() - at);
+        if (!got)
+            return got.failure();
+        bytes.resize(at + got.value());
+        if (static_cast<std::int64_t>(bytes.size()) > largest)
+            return tooLarge;
+        if (got.value() == 0)
+            return bytes;
+    }
+}
+
 // A lock on a lock file, held until it is destroyed or the process ends,
 // however it ends.
 class FileLock {
@@ -102,6 +126,9 @@ public:
     // The names of the entries of a folder.
     virtual Result<std::vector<std::filesystem::path>> list(
         const std::filesystem::path& folder) = 0;
+    // Makes the folder and every folder missing on its way; done when it
+    // stands already. On failure the reason is the system's words.
+    virtual Result<> makeFolders(const std::filesystem::path& folder) = 0;
     // Takes the lock file `path` for this process, without waiting: a missing
     // one is made; a link in its place is replaced by a file; a regular file
     // is locked whatever it holds; anything else is refused as NotAFile, and
@@ -159,6 +186,10 @@ public:
     Result<std::vector<std::filesystem::path>> list(const std::filesystem::path& folder) override
     {
         return m_files.list(folder);
+    }
+    Result<> makeFolders(const std::filesystem::path& folder) override
+    {
+        return m_files.makeFolders(folder);
     }
     Result<std::unique_ptr<FileLock>> lock(const std::filesystem::path& path) override
     {

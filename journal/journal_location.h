@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

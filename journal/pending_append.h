@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 
@@ -17,7 +17,7 @@ struct JournalStart {
     // The journal as the system opens it (a link followed): its lock file
     // and every new journal lie beside it.
     std::filesystem::path journal;
-    // Whether a former journal was moved in (core/former_journal.h), or why
+    // Whether a former journal was moved in (journal/former_journal.h), or why
     // not: main tells the player when it could not be.
     Result<bool> formerMoved = false;
 };

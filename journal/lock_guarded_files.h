@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

@@ -1,24 +1,17 @@
-#include "core/former_journal.h"
+#include "journal/former_journal.h"
 
-#include <random>
 #include <string>
 
-#include "core/journal_format.h"
-#include "core/journal_writer.h"
-#include "core/leftover_journals.h"
-#include "core/pending_append.h"
+#include "journal/journal_format.h"
+#include "journal/journal_writer.h"
+#include "journal/leftover_journals.h"
+#include "journal/pending_append.h"
 
 namespace orvane {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::uint64_t drawFromDevice()
-{
-    static std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
 
 // What has the name itself, not through a link (links on the way to its
 // folder are followed as usual): Missing when nothing has it, Other for a link.
@@ -61,19 +54,9 @@ Result<std::string> readWhole(FileSystem& files, const fs::path& path)
     if (facts.value().size > kLargestJournal)
         return Failure{Failure::Kind::Other, Failure::Action::Read, path,
                        "it is larger than any journal the game writes"};
-    std::string bytes;
-    std::string chunk(kJournalReadChunk, '\0');
-    for (;;) {
-        const auto got = opened.value()->read(chunk.data(), chunk.size());
-        if (!got)
-            return got.failure();
-        if (got.value() == 0)
-            return bytes;
-        bytes.append(chunk.data(), got.value());
-        if (static_cast<std::int64_t>(bytes.size()) > kLargestJournal)
-            return Failure{Failure::Kind::Other, Failure::Action::Read, path,
-                           "it grew larger than any journal the game writes"};
-    }
+    return readToEnd(*opened.value(), kLargestJournal,
+                     Failure{Failure::Kind::Other, Failure::Action::Read, path,
+                             "it grew larger than any journal the game writes"});
 }
 
 }  // namespace

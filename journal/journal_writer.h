@@ -5,13 +5,13 @@
 #include <functional>
 #include <string_view>
 
-#include "core/file_system.h"
-#include "core/game_state.h"
-#include "core/journal_format.h"
+#include "journal/file_system.h"
+#include "journal/journal_format.h"
+#include "journal/journal_state.h"
 
 namespace orvane {
 
-// Appends the record of fromSquare and toSquare, written whole and synced to
+// Appends `record`, written whole and synced to
 // the disk before it returns: a move the players see is a move the journal
 // can take back. A last line without its line end is ended first, so the
 // record starts on a line of its own; where the journal's last byte cannot be
@@ -20,17 +20,19 @@ namespace orvane {
 // (PendingAppend), and the note let go once the record is synced: the start
 // settles a note a crash left, and nothing else. On failure the file is cut
 // back to its old length and synced, and the result says why, naming the
-// journal; when the cut back fails too, state.journalCutBackTo keeps where the
+// journal; when the cut back fails too, journal.cutBackTo keeps where the
 // last whole record ends, and the next call cuts back there first (refusing
 // while that fails). A missing journal is made whole with the record, as Start
 // Game makes a new one; a result done but not durable then means the record
 // is in place but the disk reported an error while making it durable.
-Result<> saveLastMove(GameState& state, FileSystem& files);
+Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord& record);
 
-// Replaces the journal by one holding the two seed records. On failure the old
+// Replaces the journal by one holding `seed` twice, the two seed records. On failure the old
 // journal is left as it was and the result says why; a result done but not
 // durable means the new journal is in place, but the disk reported an error
-// while making it durable (the folder's sync after the rename failed).
+// while making it durable (the folder's sync after the rename failed). Once
+// it is in place, `journal` forgets what the old journal left to cut back and
+// keeps whether the new one's folder is still to be synced.
 //
 // The new journal is first written beside the old one under a name no one can
 // plant in advance: "LastMove.dat.new-" and 16 hex digits from `draw`, created
@@ -39,8 +41,11 @@ Result<> saveLastMove(GameState& state, FileSystem& files);
 // append to the old journal is let go. A journal that is a link is
 // replaced where the link points; no other link is ever followed.
 using RandomDraw = std::function<std::uint64_t()>;
-Result<> resetJournal(const GameState& state, FileSystem& files);
-Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw);
+// The draw the game makes its names with: the system's random device.
+std::uint64_t drawFromDevice();
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed);
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed,
+                      const RandomDraw& draw);
 
 // Puts `text` in `target`'s place whole or not at all: written beside it under
 // a new name (as resetJournal names it), synced, renamed over it, and the

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cell_value.h"
-#include "core/file_system.h"
-#include "core/journal_format.h"
+#include "journal/cell_value.h"
+#include "journal/file_system.h"
+#include "journal/journal_format.h"
 
 namespace orvane {
 
@@ -44,6 +44,9 @@ public:
     void stopAt(std::int64_t end) { m_stop = end; }
     bool atEnd();
     CellValue next();
+    // The next eight values as one record; none at the end, or where the
+    // journal ends before the record does.
+    std::optional<MoveRecord> nextRecord();
     // The next line, for readers that must see the bytes as written; its
     // text only when `keepText`.
     bool nextLine(JournalLine& line, bool keepText = true);

@@ -1,17 +1,13 @@
-#include "ui/journal_location.h"
+#include "journal/journal_location.h"
 
-#include <QDir>
 #include <algorithm>
-#include <random>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
-#include "core/journal_format.h"
-#include "core/journal_reader.h"
-#include "core/journal_writer.h"
-#include "core/translatable.h"
-#include "ui/paths.h"
+#include "journal/journal_format.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
@@ -21,18 +17,12 @@ namespace {
 
 constexpr std::string_view kProbePrefix = ".orvane-probe-";
 
-bool isLowerHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
 // Exactly the names checkWritable gives its probes.
 bool isProbeName(std::string_view name)
 {
     return name.size() == std::max(kProbePrefix.size(), longestJournalNameLength()) &&
            name.substr(0, kProbePrefix.size()) == kProbePrefix &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kProbePrefix.size()), name.end(),
-                       isLowerHex);
+           isLowerHex(name.substr(kProbePrefix.size()));
 }
 
 // A start killed between a probe's create and its removal leaves the probe
@@ -63,12 +53,12 @@ Result<> checkWritable(FileSystem& files, const fs::path& folder)
         return cannot(
             because(ORVANE_TRANSLATABLE("Messages", "it is not a folder the system names")));
     removeLeftoverProbes(files, folder);
-    std::random_device device;
-    const std::string name(kProbePrefix);
+    const std::size_t length = std::max(kProbePrefix.size(), longestJournalNameLength());
     for (int tries = 0; tries < 8; ++tries) {
-        std::string probeName = name;
-        while (probeName.size() < longestJournalNameLength())
-            probeName += "0123456789abcdef"[device() % 16];
+        std::string probeName(kProbePrefix);
+        while (probeName.size() < length)
+            probeName += lowerHex(drawFromDevice(), 16);
+        probeName.resize(length);
         const fs::path probe = folder / probeName;
         auto created = files.open(probe, OpenMode::CreateNew);
         if (!created) {
@@ -86,10 +76,11 @@ Result<> checkWritable(FileSystem& files, const fs::path& folder)
         because(ORVANE_TRANSLATABLE("Messages", "no free name for a new file could be found")));
 }
 
-// A folder as the reason for no place names it.
+// A folder as the reason for no place names it: with the system's own
+// separators.
 std::string named(const fs::path& folder)
 {
-    return QDir::toNativeSeparators(toText(folder)).toStdString();
+    return displayName(fs::path(folder).make_preferred());
 }
 
 }  // namespace
@@ -114,14 +105,13 @@ Result<fs::path> chooseJournalPlace(FileSystem& files, const fs::path& programFo
                                         "and the system names no data folder for the "
                                         "game"),
                     {named(programFolder), reasonOf(program.failure())}));
-    std::error_code ec;
-    fs::create_directories(dataFolder, ec);
+    const Result<> made = files.makeFolders(dataFolder);
     const Result<> data =
-        ec ? Result<>(
-                 ourFailure(Failure::Kind::Other, Failure::Action::Write, dataFolder,
-                            because(ORVANE_TRANSLATABLE("Messages", "it could not be made: %1"),
-                                    {ec.message()})))
-           : checkWritable(files, dataFolder);
+        !made ? Result<>(
+                    ourFailure(Failure::Kind::Other, Failure::Action::Write, dataFolder,
+                               because(ORVANE_TRANSLATABLE("Messages", "it could not be made: %1"),
+                                       {made.failure().reason})))
+              : checkWritable(files, dataFolder);
     if (data)
         return dataFolder / kJournalFileName;
     return nowhere(because(ORVANE_TRANSLATABLE("Messages",

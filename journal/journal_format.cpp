@@ -1,8 +1,9 @@
-#include "core/journal_format.h"
+#include "journal/journal_format.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
@@ -20,6 +21,21 @@ fs::path journalOfLock(const fs::path& lock)
     fs::path journal = lock;
     journal.replace_extension();
     return journal;
+}
+
+std::string lowerHex(std::uint64_t value, int digits)
+{
+    static const char* const kDigits = "0123456789abcdef";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += kDigits[(value >> shift) & 0xf];
+    return text;
+}
+
+bool isLowerHex(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::size_t longestJournalNameLength()
@@ -60,27 +76,18 @@ std::string encodeRecord(const MoveRecord& record)
     return text;
 }
 
-MoveRecord recordOf(const SquareTable& table, const CellValue& first, const CellValue& from,
-                    const CellValue& to)
+Result<> journalPlace(const JournalState& journal)
 {
-    const int f = cellIndexOf(from);
-    const int t = cellIndexOf(to);
-    return {first, table.imageName[f], table.squareColor[f], table.pieceCode[f],
-            to,    table.imageName[t], table.squareColor[t], table.pieceCode[t]};
-}
-
-Result<> journalPlace(const GameState& state)
-{
-    if (!state.journalPath.empty())
+    if (!journal.path.empty())
         return {};
-    if (state.noJournalReason.empty())
+    if (journal.noPlaceReason.empty())
         return ourFailure(
             Failure::Kind::NoPlace, Failure::Action::Choose, {},
             because(ORVANE_TRANSLATABLE("Messages", "no folder was chosen for the journal")));
-    if (state.noJournalWords.english == state.noJournalReason)
+    if (journal.noPlaceWords.english == journal.noPlaceReason)
         return ourFailure(Failure::Kind::NoPlace, Failure::Action::Choose, {},
-                          state.noJournalWords);
-    return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, state.noJournalReason};
+                          journal.noPlaceWords);
+    return Failure{Failure::Kind::NoPlace, Failure::Action::Choose, {}, journal.noPlaceReason};
 }
 
 }  // namespace orvane

@@ -1,26 +1,15 @@
-#include "core/leftover_journals.h"
+#include "journal/leftover_journals.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/journal_format.h"
-#include "core/journal_writer.h"
+#include "journal/journal_format.h"
+#include "journal/journal_writer.h"
 
 namespace orvane {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool isHexDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-}  // namespace
 
 Result<int> removeLeftoverJournals(FileSystem& files, const fs::path& journal)
 {
@@ -35,7 +24,7 @@ Result<int> removeLeftoverJournals(FileSystem& files, const fs::path& journal)
     for (const fs::path& name : names.value()) {
         const std::string text = displayName(name);
         if (text.size() != prefix.size() + kNewJournalDigits || text.rfind(prefix, 0) != 0 ||
-            !isHexDigits(std::string_view(text).substr(prefix.size())))
+            !isLowerHex(std::string_view(text).substr(prefix.size())))
             continue;
         if (Result<> gone = files.remove(folder / name); gone)
             ++removed;

@@ -1,9 +1,9 @@
-#include "core/journal_reader.h"
+#include "journal/journal_reader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/translatable.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
@@ -188,6 +188,17 @@ CellValue JournalReader::next()
     if (!scanLine(&line, nullptr))
         return {};
     return decodeJournalValue(line);
+}
+
+std::optional<MoveRecord> JournalReader::nextRecord()
+{
+    MoveRecord record;
+    for (CellValue& field : record) {
+        if (atEnd())
+            return std::nullopt;
+        field = next();
+    }
+    return record;
 }
 
 std::int64_t JournalReader::countToEnd(std::vector<std::int64_t>& starts)

@@ -1,18 +1,14 @@
-#include "core/journal_writer.h"
+#include "journal/journal_writer.h"
 
 #include <random>
 
-#include "core/journal_reader.h"
-#include "core/pending_append.h"
-#include "core/translatable.h"
+#include "journal/journal_reader.h"
+#include "journal/pending_append.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr int kNewNameTries = 16;
 
 std::uint64_t drawFromDevice()
 {
@@ -20,15 +16,15 @@ std::uint64_t drawFromDevice()
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+namespace {
+
+constexpr int kNewNameTries = 16;
+
 // "LastMove.dat.new-" and 16 hex digits, beside `target`.
 fs::path newNameBeside(const fs::path& target, std::uint64_t random)
 {
-    static const char* const kDigits = "0123456789abcdef";
-    std::string suffix = kNewJournalInfix;
-    for (int shift = 4 * (kNewJournalDigits - 1); shift >= 0; shift -= 4)
-        suffix += kDigits[(random >> shift) & 0xf];
     fs::path made = target;
-    made += suffix;
+    made += kNewJournalInfix + lowerHex(random, kNewJournalDigits);
     return made;
 }
 
@@ -158,13 +154,42 @@ fs::path realJournalPath(FileSystem& files, const fs::path& journal)
     return files.resolve(journal).valueOr(journal);
 }
 
-Result<> saveLastMove(GameState& state, FileSystem& files)
+namespace {
+
+Result<> replaceJournal(const JournalState& journal, FileSystem& files, const MoveRecord& seed,
+                        const RandomDraw& draw)
 {
-    if (Result<> place = journalPlace(state); !place)
+    if (Result<> place = journalPlace(journal); !place)
         return place;
-    const fs::path& path = state.journalPath;
-    std::string text =
-        encodeRecord(recordOf(state.table, state.fromSquare, state.fromSquare, state.toSquare));
+    const fs::path& path = journal.path;
+    const std::string text = encodeRecord(seed) + encodeRecord(seed);
+    const fs::path target = realJournalPath(files, path);
+
+    // What stands in the journal's place now, looked at through one opening.
+    if (auto now = files.open(target, OpenMode::Read)) {
+        const auto facts = now.value()->facts();
+        now.value().reset();
+        if (facts) {
+            if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
+                return writable;
+            if (facts.value().kind == FileKind::Device)
+                return aboutJournal(writeDevice(files, target, text), path);
+        }
+    } else if (now.failure().kind == Failure::Kind::NotAFile) {
+        return aboutJournal(now.failure(), path);
+    }
+
+    return aboutJournal(replaceWhole(files, target, text, draw), path);
+}
+
+}  // namespace
+
+Result<> saveLastMove(JournalState& journal, FileSystem& files, const MoveRecord& record)
+{
+    if (Result<> place = journalPlace(journal); !place)
+        return place;
+    const fs::path& path = journal.path;
+    std::string text = encodeRecord(record);
 
     // An existing journal is appended to. A missing one is made whole with
     // its record, as Start Game makes a new one (where a link to no file yet
@@ -172,7 +197,7 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     // Where the journal really lies is asked only when it is needed: a drop
     // that appends does not need it.
     const auto target = [&] { return realJournalPath(files, path); };
-    if (state.journalFolderUnsynced) {
+    if (journal.folderUnsynced) {
         // A move shows only once it is on the disk, and the journal's own
         // name is not yet there.
         if (Result<> synced = files.syncFolder(target().parent_path()); !synced) {
@@ -183,13 +208,13 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
                             {reasonOf(synced.failure())})),
                 path);
         }
-        state.journalFolderUnsynced = false;
+        journal.folderUnsynced = false;
     }
     auto opened = files.open(path, OpenMode::Append);
     if (!opened && opened.failure().kind == Failure::Kind::Missing) {
-        state.journalCutBackTo.reset();  // no unfinished record is left to cut
+        journal.cutBackTo.reset();  // no unfinished record is left to cut
         const Result<> made = replaceWhole(files, target(), text, drawFromDevice);
-        state.journalFolderUnsynced = made && made.notDurable();
+        journal.folderUnsynced = made && made.notDurable();
         return aboutJournal(made, path);
     }
     if (!opened)
@@ -203,12 +228,12 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
 
     const bool regular = facts.value().kind == FileKind::Regular;
     std::int64_t size = facts.value().size;
-    if (regular && state.journalCutBackTo) {
+    if (regular && journal.cutBackTo) {
         // A record the disk refused earlier is still at the end: no record
         // may follow it until it is cut back. The cut is synced before the
         // note of the new append replaces the note that covers that record.
-        if (*state.journalCutBackTo <= size) {
-            Result<> cut = file.truncate(*state.journalCutBackTo);
+        if (*journal.cutBackTo <= size) {
+            Result<> cut = file.truncate(*journal.cutBackTo);
             if (cut)
                 cut = file.sync();
             if (!cut) {
@@ -220,9 +245,9 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
                                       {reasonOf(cut.failure())})),
                     path);
             }
-            size = *state.journalCutBackTo;
+            size = *journal.cutBackTo;
         }
-        state.journalCutBackTo.reset();
+        journal.cutBackTo.reset();
     }
     // Noted before a byte of it is written: a crash on the way leaves the
     // start this note, and nothing else, to settle it by.
@@ -262,7 +287,7 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     Failure failed = written.failure();
     if (regular) {
         if (Result<> cut = file.truncate(size); !cut) {
-            state.journalCutBackTo = size;
+            journal.cutBackTo = size;
             failed =
                 rephrased(failed, because(ORVANE_TRANSLATABLE("Messages",
                                                               "%1; what was written of the record "
@@ -279,36 +304,22 @@ Result<> saveLastMove(GameState& state, FileSystem& files)
     return aboutJournal(failed, path);
 }
 
-Result<> resetJournal(const GameState& state, FileSystem& files)
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed)
 {
-    return resetJournal(state, files, drawFromDevice);
+    return resetJournal(journal, files, seed, drawFromDevice);
 }
 
-Result<> resetJournal(const GameState& state, FileSystem& files, const RandomDraw& draw)
+Result<> resetJournal(JournalState& journal, FileSystem& files, const MoveRecord& seed,
+                      const RandomDraw& draw)
 {
-    if (Result<> place = journalPlace(state); !place)
-        return place;
-    const fs::path& path = state.journalPath;
-    const MoveRecord seed =
-        recordOf(state.table, CellValue::fromNumber(kSeedCell), state.fromSquare, state.toSquare);
-    const std::string text = encodeRecord(seed) + encodeRecord(seed);
-    const fs::path target = realJournalPath(files, path);
-
-    // What stands in the journal's place now, looked at through one opening.
-    if (auto now = files.open(target, OpenMode::Read)) {
-        const auto facts = now.value()->facts();
-        now.value().reset();
-        if (facts) {
-            if (Result<> writable = writableAsJournal(facts.value().kind, path); !writable)
-                return writable;
-            if (facts.value().kind == FileKind::Device)
-                return aboutJournal(writeDevice(files, target, text), path);
-        }
-    } else if (now.failure().kind == Failure::Kind::NotAFile) {
-        return aboutJournal(now.failure(), path);
+    Result<> replaced = replaceJournal(journal, files, seed, draw);
+    if (replaced) {
+        // A new journal: nothing of the old one is left to cut back, and its
+        // folder is synced or not as this replacement left it.
+        journal.cutBackTo.reset();
+        journal.folderUnsynced = replaced.notDurable().has_value();
     }
-
-    return aboutJournal(replaceWhole(files, target, text, draw), path);
+    return replaced;
 }
 
 }  // namespace orvane

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/file_system.h"
+#include "journal/file_system.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
-#include "core/journal_start.h"
+#include "journal/journal_start.h"
 
-#include "core/former_journal.h"
-#include "core/journal_format.h"
-#include "core/journal_writer.h"
-#include "core/leftover_journals.h"
-#include "core/pending_append.h"
+#include "journal/former_journal.h"
+#include "journal/journal_format.h"
+#include "journal/journal_writer.h"
+#include "journal/leftover_journals.h"
+#include "journal/pending_append.h"
 
 namespace orvane {
 

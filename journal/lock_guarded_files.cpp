@@ -1,10 +1,10 @@
-#include "core/lock_guarded_files.h"
+#include "journal/lock_guarded_files.h"
 
 #include <string>
 #include <utility>
 
-#include "core/journal_format.h"
-#include "core/translatable.h"
+#include "journal/journal_format.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <variant>
 
-#include "core/reason.h"
-#include "core/translatable.h"
+#include "journal/reason.h"
+#include "journal/translatable.h"
 
 namespace orvane {
 
