@@ -11,7 +11,6 @@
 #include "core/record_checks.h"
 #include "journal/journal_format.h"
 #include "journal/journal_reader.h"
-#include "journal/journal_writer.h"
 #include "journal/translatable.h"
 
 namespace orvane {

@@ -4,9 +4,6 @@
 #include "core/game_journal.h"
 #include "core/game_state.h"
 #include "core/pieces.h"
-#include "journal/journal_format.h"
-#include "journal/journal_reader.h"
-#include "journal/journal_writer.h"
 
 namespace orvane {
 

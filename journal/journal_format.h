@@ -47,9 +47,10 @@ inline constexpr std::size_t kJournalReadChunk = 1 << 16;
 inline constexpr const char* kNewJournalInfix = ".new-";
 inline constexpr int kNewJournalDigits = 16;
 
-// The names the game makes beside its journal end in lower-case hex digits:
-// `digits` of them, the last of `value`, the most significant first; and
-// whether a text is such digits and nothing else.
+// Lower-case hex digits, in which the names the game makes beside its journal
+// end and the lock file's note carries its check: `digits` of them, the last
+// of `value`, the most significant first; and whether a text is such digits
+// and nothing else.
 std::string lowerHex(std::uint64_t value, int digits);
 bool isLowerHex(std::string_view text);
 

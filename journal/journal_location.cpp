@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "journal/journal_format.h"
-#include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 #include "journal/translatable.h"
 

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "journal/journal_reader.h"
 #include "journal/pending_append.h"
 #include "journal/translatable.h"
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "journal/journal_format.h"
 #include "journal/translatable.h"
 
 namespace orvane {
@@ -22,15 +23,6 @@ std::uint64_t fnv1a(std::string_view bytes)
     return hash;
 }
 
-std::string hex16(std::uint64_t value)
-{
-    static const char* const kDigits = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0xf];
-    return text;
-}
-
 // The note without its check: the words the check covers come first.
 std::string unchecked(const PendingAppend& pending)
 {
@@ -40,7 +32,7 @@ std::string unchecked(const PendingAppend& pending)
 
 std::string checkOf(const PendingAppend& pending)
 {
-    return hex16(fnv1a(unchecked(pending) + "\n" + pending.bytes));
+    return lowerHex(fnv1a(unchecked(pending) + "\n" + pending.bytes), 16);
 }
 
 // A plain decimal number and the space after it, taken off the front of `text`.

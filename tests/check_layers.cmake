@@ -4,8 +4,8 @@
 # touches the operating system itself. The folders are layers: ui may include
 # core, journal and platform (and Qt); core includes of ours only core and the
 # journal's public headers (journal_public below), never its internals (its
-# start, location, lock-guarded files and notes, which the windows assemble
-# the program with); the journal includes only the journal; platform includes
+# start, location, lock-guarded files and notes, with which the program's
+# entry, app/main.cpp, assembles the program); the journal includes only the journal; platform includes
 # of ours only the journal's file interface, which it implements. Core and
 # journal include no operating-system header, call no C file function, and
 # make no std::filesystem call that touches the disk: they reach files through
@@ -56,6 +56,11 @@ foreach(rule IN LISTS rules)
       # Qt's headers: <QWidget>, <QtCore/QString>, <qglobal.h> and the like.
       if(NOT layer STREQUAL "ui" AND header MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\\.h$)")
         list(APPEND faults "${name} includes Qt (${header})")
+      endif()
+      # A header named from the including file's own folder ("../journal/…")
+      # would pass every rule below unseen: ours are named from the top.
+      if(header MATCHES "(^|/)\\.\\.?/")
+        list(APPEND faults "${name} includes ${header} by a relative path, which the check cannot place")
       endif()
       if(layer IN_LIST system_free_layers AND header MATCHES "${os_header_pattern}")
         list(APPEND faults "${name} includes the system's ${header}")
