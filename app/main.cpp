@@ -125,15 +125,12 @@ int main(int argc, char** argv)
     }
 
     orvane::MainFrame frame(context);
-    frame.showMaximized();
-    orvane::endStartupFeedback(frame);
-    // Second starts are answered from here on: the window they bring forward
-    // is on its way to the screen (show() has sent its map request), and the
-    // bus's round trip no longer holds it back.
     std::unique_ptr<orvane::RunningCopyServer> secondStarts;
     if (journalFiles)
         secondStarts = std::make_unique<orvane::RunningCopyServer>(
             journalAsOpened, [&frame] { frame.comeForward(); });
+    frame.showMaximized();
+    orvane::endStartupFeedback(frame);
     orvane::showGameIconOnceShown(frame);
     return app.exec();
 }
