@@ -62,6 +62,8 @@ struct Program {
         state.journal.path = journalFolder.filePath(QStringLiteral("LastMove.dat")).toStdString();
         context.state = &state;
         context.messages = &sink;
+        // The pictures are read through the files as the program's are.
+        context.files = files.get();
         context.programFolder = orvane::toPath(QCoreApplication::applicationDirPath());
         // Held, mended and written through as the program's entry point does.
         auto journal = orvane::startJournal(*files, state.journal.path);
