@@ -9,7 +9,7 @@
 option(ORVANE_SIZE_OPTIMISED "Optimise Release builds of the game's own code for size (-Os)" ON)
 
 if(ORVANE_SIZE_OPTIMISED AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  foreach(target orvane_core orvane_platform orvane_ui orvane)
+  foreach(target orvane_core orvane_journal orvane_platform orvane_ui orvane)
     if(TARGET ${target})
       # The target's options follow CMAKE_CXX_FLAGS_RELEASE on the command
       # line, and the last -O is the one the compiler takes.
