@@ -17,18 +17,7 @@ program=$2
 source=$3
 version=$4
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-  fi
-  echo "all checks passed"
-}
+source "$(dirname "$0")/checks.sh"
 
 check_options() {
   # The program alone in a folder it may write, so a journal or its lock would

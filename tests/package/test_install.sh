@@ -35,18 +35,7 @@ done
 readonly images
 readonly icon_sizes=(48 128 256)
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-  fi
-  echo "all checks passed"
-}
+source "$(dirname "$0")/checks.sh"
 need_tool() {
   if ! command -v "$1" > /dev/null; then
     echo "SKIPPED: $1 is not installed ($2 provides it; scripts/install-deps installs it)"
